@@ -1,0 +1,20 @@
+#include "core/gamenumber.h"
+
+namespace core {
+
+QString GameNumber::Text() const {
+  if (IsNumber()) return QString::number(std::get<std::int64_t>(value_));
+  if (IsText()) return std::get<QString>(value_);
+  return QString();
+}
+
+QString GameNumber::FieldText() const {
+  if (IsNumber()) return QString::number(std::get<std::int64_t>(value_));
+  QString t = Text();
+  // A field never holds a quote or a line break: a reader could not tell where it ends.
+  for (QChar& c : t)
+    if (c == '"' || c == '\r' || c == '\n') c = ' ';
+  return '"' + t + '"';
+}
+
+}  // namespace core
