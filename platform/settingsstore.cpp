@@ -1,11 +1,12 @@
 #include "platform/settingsstore.h"
 
 #include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QStringList>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <map>
 #include <memory>
+#include <vector>
 #include <set>
 
 #include "platform/messagebox.h"
@@ -19,18 +20,105 @@ QString ConfigHome() {
   return dir;
 }
 
-// One open store per file; the path is worked out on every call, so a test that
-// points XDG_CONFIG_HOME elsewhere gets a fresh store.
-QSettings& StoreFor(const QString& path) {
-  static std::map<QString, std::unique_ptr<QSettings>> stores;
-  auto& s = stores[path];
-  if (!s) s = std::make_unique<QSettings>(path, QSettings::IniFormat);
-  return *s;
+// A value's text on one line: backslash, CR and LF are escaped.
+QByteArray Escape(const QString& v) {
+  QByteArray out;
+  for (char c : v.toUtf8()) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out;
 }
 
-QString KeyPath(const QString& section, const QString& key) { return section + "/" + key; }
+QString Unescape(const QByteArray& raw) {
+  QByteArray out;
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size()) {
+      const char n = raw[++i];
+      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+    } else {
+      out += raw[i];
+    }
+  }
+  return QString::fromUtf8(out);
+}
+
+using Sections = std::map<QString, std::map<QString, QString>>;
+
+// One file's values, read once and then kept in step with every write; the file is replaced
+// whole and synced to disk on each write, so an abrupt end loses nothing written before it.
+class IniFile {
+ public:
+  explicit IniFile(QString path) : path_(std::move(path)) { Load(); }
+
+  const QString* Find(const QString& section, const QString& key) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return nullptr;
+    const auto k = s->second.find(key);
+    return k == s->second.end() ? nullptr : &k->second;
+  }
+
+  bool Write(const QString& section, const QString& key, const QString& value) {
+    sections_[section][key] = value;
+    QDir().mkpath(QFileInfo(path_).path());
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Lines that could not be read are kept, so a hand edit loses nothing else.
+    for (const QByteArray& line : unreadable_) file.write(line + '\n');
+    for (const auto& [name, keys] : sections_) {
+      file.write('[' + name.toUtf8() + "]\n");
+      for (const auto& [k, v] : keys) file.write(k.toUtf8() + '=' + Escape(v) + '\n');
+    }
+    return file.commit();
+  }
+
+ private:
+  void Load() {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QString section;
+    bool inSection = false;
+    for (QByteArray line : file.readAll().split('\n')) {
+      if (line.endsWith('\r')) line.chop(1);
+      const QByteArray trimmed = line.trimmed();
+      if (trimmed.isEmpty()) continue;
+      if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
+        section = QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2));
+        inSection = true;
+        continue;
+      }
+      const qsizetype eq = line.indexOf('=');
+      if (!inSection || eq <= 0 || trimmed.startsWith(';') || trimmed.startsWith('#')) {
+        if (!inSection) unreadable_.push_back(line);
+        continue;
+      }
+      sections_[section][QString::fromUtf8(line.left(eq).trimmed())] = Unescape(line.mid(eq + 1));
+    }
+  }
+
+  QString path_;
+  Sections sections_;
+  std::vector<QByteArray> unreadable_;
+};
+
+// One open file per path; the path is worked out on every call, so a test that points
+// XDG_CONFIG_HOME elsewhere gets a fresh store.
+std::map<QString, std::unique_ptr<IniFile>>& OpenFiles() {
+  static std::map<QString, std::unique_ptr<IniFile>> files;
+  return files;
+}
+
+IniFile& FileFor(const QString& path) {
+  auto& f = OpenFiles()[path];
+  if (!f) f = std::make_unique<IniFile>(path);
+  return *f;
+}
 
 }  // namespace
+
+void ReopenSettings() { OpenFiles().clear(); }
 
 QString SettingsFilePath(const QString& application) {
   return ConfigHome() + "/Quorin/" + application + ".conf";
@@ -38,20 +126,14 @@ QString SettingsFilePath(const QString& application) {
 
 QString ReadSetting(const QString& application, const QString& section, const QString& key,
                     const QString& fallback) {
-  const QVariant v = StoreFor(SettingsFilePath(application)).value(KeyPath(section, key));
-  if (!v.isValid()) return fallback;
-  // A hand-edited value with an unquoted comma reads back as a list; keep its text.
-  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(",");
-  return v.toString();
+  const QString* v = FileFor(SettingsFilePath(application)).Find(section, key);
+  return v ? *v : fallback;
 }
 
 void WriteSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value) {
   const QString path = SettingsFilePath(application);
-  QSettings& s = StoreFor(path);
-  s.setValue(KeyPath(section, key), value);
-  s.sync();
-  if (s.status() != QSettings::NoError) {
+  if (!FileFor(path).Write(section, key, value)) {
     static std::set<QString> reported;
     if (reported.insert(path).second)
       ShowMessage(application, QString("The settings could not be stored in \"%1\".").arg(path),

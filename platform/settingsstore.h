@@ -1,5 +1,5 @@
 #pragma once
-// Per-user named text values by application, section and key, kept in an INI file
+// Per-user named text values by application, section and key, kept in an INI-style file
 // "Quorin/<application>.conf" under the XDG config home. Every write is synced at once.
 #include <QString>
 
@@ -12,6 +12,8 @@ QString ReadSetting(const QString& application, const QString& section, const QS
 // once per file through the message box, titled with the application name.
 void WriteSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value);
+// Forgets what was read, so the next access reads the files again (as a new run would).
+void ReopenSettings();
 // The file that holds an application's settings (for tests and messages).
 QString SettingsFilePath(const QString& application);
 

@@ -69,11 +69,13 @@ TEST_F(SettingsTest, JunkInTheFileLosesNothingElse) {
   ASSERT_TRUE(f.open(QIODevice::Append));
   f.write("garbage line without equals\n[Broken\n=\n\x01\x02\n");
   f.close();
-  core::ReleaseData();
-  core::CreateData();
-  data().InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
+  platform::ReopenSettings();
   EXPECT_EQ(data().CardSpeed(), 9);
   EXPECT_EQ(data().GetPlayer(1), "Ann");
+  data().SetCardSpeed(8);  // rewriting keeps the other values
+  platform::ReopenSettings();
+  EXPECT_EQ(data().CardSpeed(), 8);
+  EXPECT_EQ(data().CurPlayer(), "Ann");
 }
 
 TEST_F(SettingsTest, RecentList) {

@@ -30,8 +30,10 @@ TEST_F(SettingsStoreTest, AWriteIsInTheFileBeforeTheCallReturns) {
 
 TEST_F(SettingsStoreTest, TextsRoundTripAsGiven) {
   for (const QString& v : {QString(""), QString("-1"), QString("a, b"), QString("Klondike (3)"),
-                           QString("x=y;z"), QString::fromUtf8("Jürgen")}) {
+                           QString("x=y;z"), QString::fromUtf8("Jürgen"), QString(" 7 "),
+                           QString("two\nlines\\and\rmore"), QString("[Data]")}) {
     WriteSetting("App", "Users", "1", v);
+    platform::ReopenSettings();
     EXPECT_EQ(ReadSetting("App", "Users", "1", "dflt"), v);
   }
 }
