@@ -1,0 +1,143 @@
+#include "core/datetext.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "platform/clock.h"
+
+namespace core {
+namespace {
+
+constexpr std::int64_t kDaySeconds = 86400;
+
+// "dddd-dd-dd" or "dddd-dd-dd dd:dd:dd" on ASCII bytes; false when the text has another shape.
+bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
+  if (n != 10 && n != 19) return false;
+  auto digits = [p](int at, int count, int& v) {
+    v = 0;
+    for (int i = at; i < at + count; ++i) {
+      if (p[i] < '0' || p[i] > '9') return false;
+      v = v * 10 + (p[i] - '0');
+    }
+    return true;
+  };
+  int y, mo, d, h = 0, mi = 0, s = 0;
+  if (!digits(0, 4, y) || p[4] != '-' || !digits(5, 2, mo) || p[7] != '-' || !digits(8, 2, d))
+    return false;
+  if (n == 19 && (p[10] != ' ' || !digits(11, 2, h) || p[13] != ':' || !digits(14, 2, mi) ||
+                  p[16] != ':' || !digits(17, 2, s)))
+    return false;
+  if (!QDate::isValid(y, mo, d) || h > 23 || mi > 59 || s > 59) {
+    out = DateStamp::Unreadable();
+    return true;
+  }
+  out = DateStamp(QDate(y, mo, d), QTime(h, mi, s));
+  return true;
+}
+
+QString WithoutZone(QString format) {
+  static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+  return format.remove(zone).trimmed();
+}
+
+// Windows reads two-digit years into 1930 to 2029; Qt into the 1900s.
+QDate TwoDigitYearWindow(QDate d) { return d.year() < 1930 ? d.addYears(100) : d; }
+
+DateStamp ReadLocaleForm(const QString& text, const QLocale& locale) {
+  const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+  QStringList dates;
+  const bool twoDigitYear = !shortDate.contains(QLatin1String("yyyy")) &&
+                            shortDate.contains(QLatin1String("yy"));
+  // A four-digit year first: the usual short date of the system that wrote the older files.
+  if (twoDigitYear) dates << QString(shortDate).replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  dates << shortDate;
+  const QStringList times = {WithoutZone(locale.timeFormat(QLocale::LongFormat)),
+                             WithoutZone(locale.timeFormat(QLocale::ShortFormat))};
+  for (int i = 0; i < dates.size(); ++i) {
+    const bool fixYear = twoDigitYear && i == dates.size() - 1;
+    for (const QString& t : times) {
+      const QDateTime dt = locale.toDateTime(text, dates[i] + QLatin1Char(' ') + t);
+      if (dt.isValid())
+        return DateStamp(fixYear ? TwoDigitYearWindow(dt.date()) : dt.date(), dt.time());
+    }
+    const QDate d = locale.toDate(text, dates[i]);
+    if (d.isValid()) return DateStamp(fixYear ? TwoDigitYearWindow(d) : d, QTime(0, 0));
+  }
+  return DateStamp::Unreadable();
+}
+
+}  // namespace
+
+DateStamp::DateStamp(const QDate& date, const QTime& time) {
+  if (!date.isValid()) {
+    secs_ = kUnreadable;
+    return;
+  }
+  const int ofDay = time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
+  secs_ = date.toJulianDay() * kDaySeconds + ofDay;
+}
+
+DateStamp DateStamp::Unreadable() {
+  DateStamp s;
+  s.secs_ = kUnreadable;
+  return s;
+}
+
+QDate DateStamp::Date() const {
+  if (!IsValid()) return QDate();
+  std::int64_t day = secs_ / kDaySeconds;
+  if (secs_ % kDaySeconds < 0) --day;
+  return QDate::fromJulianDay(day);
+}
+
+QTime DateStamp::Time() const {
+  if (!IsValid()) return QTime();
+  std::int64_t rest = secs_ % kDaySeconds;
+  if (rest < 0) rest += kDaySeconds;
+  return QTime::fromMSecsSinceStartOfDay(static_cast<int>(rest * 1000));
+}
+
+QDateTime DateStamp::ToDateTime() const {
+  return IsValid() ? QDateTime(Date(), Time()) : QDateTime();
+}
+
+QString DateText(const QDateTime& dt) {
+  if (!dt.isValid()) return QString();
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  // Built by hand: no locale may change its digits or order.
+  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                           t.hour(), t.minute(), t.second());
+}
+
+QString DateText(const DateStamp& stamp) { return DateText(stamp.ToDateTime()); }
+
+QString NowText() { return DateText(platform::Now()); }
+
+DateStamp ReadDate(QStringView text, const QLocale& locale) {
+  const QStringView t = text.trimmed();
+  if (t.isEmpty()) return DateStamp();
+  if (t.size() == 10 || t.size() == 19) {
+    char ascii[19];
+    bool plain = true;
+    for (qsizetype i = 0; i < t.size() && plain; ++i) {
+      plain = t[i].unicode() < 0x80;
+      ascii[i] = static_cast<char>(t[i].unicode());
+    }
+    DateStamp out;
+    if (plain && ReadWrittenForm(ascii, t.size(), out)) return out;
+  }
+  return ReadLocaleForm(t.toString(), locale);
+}
+
+DateStamp ReadDate(QByteArrayView text, const QLocale& locale) {
+  DateStamp out;
+  if (ReadWrittenForm(text.data(), text.size(), out)) return out;
+  return ReadDate(QString::fromUtf8(text), locale);
+}
+
+QDateTime ReadDateTime(const QString& text, const QLocale& locale) {
+  return ReadDate(QStringView(text), locale).ToDateTime();
+}
+
+}  // namespace core

@@ -1,0 +1,60 @@
+#pragma once
+// Dates as the records keep them, written and read in this one place. Files hold
+// "yyyy-MM-dd HH:mm:ss", which reads the same under every locale; older files may hold the
+// locale's short date, with or without a time, and still read.
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <limits>
+
+namespace core {
+
+// A local wall-clock date and time in whole seconds, with no zone: the value of a result's
+// date. Empty for session records; unreadable when a file's text could not be read.
+class DateStamp {
+ public:
+  DateStamp() = default;
+  // An invalid date gives an unreadable stamp; an invalid time counts as midnight.
+  DateStamp(const QDate& date, const QTime& time);
+  static DateStamp FromDateTime(const QDateTime& dt) { return DateStamp(dt.date(), dt.time()); }
+  static DateStamp Unreadable();
+
+  bool IsEmpty() const { return secs_ == kEmpty; }
+  bool IsUnreadable() const { return secs_ == kUnreadable; }
+  bool IsValid() const { return secs_ > kUnreadable; }
+
+  // Null for an empty or unreadable stamp.
+  QDate Date() const;
+  QTime Time() const;
+  QDateTime ToDateTime() const;
+  // Seconds since the start of Julian day 0; only meaningful when IsValid.
+  std::int64_t Seconds() const { return secs_; }
+
+  bool operator==(const DateStamp&) const = default;
+
+ private:
+  static constexpr std::int64_t kEmpty = std::numeric_limits<std::int64_t>::min();
+  static constexpr std::int64_t kUnreadable = kEmpty + 1;
+  std::int64_t secs_ = kEmpty;
+};
+
+// The written form "yyyy-MM-dd HH:mm:ss"; empty for an invalid date-time.
+QString DateText(const QDateTime& dt);
+// The written form; empty for an empty or unreadable stamp.
+QString DateText(const DateStamp& stamp);
+// The written form of platform::Now().
+QString NowText();
+
+// Reads the written form (also its date alone) or the locale's short date with or without a
+// time (long or short time format). A blank text gives an empty stamp; anything else that
+// does not read gives an unreadable one.
+DateStamp ReadDate(QStringView text, const QLocale& locale = QLocale());
+// The same on a file's UTF-8 bytes; the written form is read without building a text.
+DateStamp ReadDate(QByteArrayView text, const QLocale& locale = QLocale());
+// As a local QDateTime; invalid when the text does not read.
+QDateTime ReadDateTime(const QString& text, const QLocale& locale = QLocale());
+
+}  // namespace core
