@@ -1,0 +1,295 @@
+#include "records/cscore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+#include <limits>
+
+#include "core/cdata.h"
+#include "platform/messagebox.h"
+#include "records/playerfile.h"
+
+namespace records {
+
+cScore* oScore = nullptr;
+
+void CreateScore() {
+  delete oScore;
+  oScore = new cScore;
+}
+
+void ReleaseScore() {
+  delete oScore;
+  oScore = nullptr;
+}
+
+namespace {
+
+constexpr std::int64_t kDaySeconds = 86400;
+constexpr int kScoreFields = 7;
+
+// The slots' names in slot order, each once, empty slots left out.
+QStringList PlayersInSlots() {
+  QStringList names;
+  for (int i = 1; i <= core::cData::kPlayerSlots; ++i) {
+    const QString name = core::oData->GetPlayer(i);
+    if (!name.isEmpty() && !names.contains(name)) names << name;
+  }
+  return names;
+}
+
+template <typename List, typename Filter>
+TotalsRecord Sum(const List& list, Filter pass) {
+  TotalsRecord t;
+  for (const ScoreRecord& r : list) {
+    if (!pass(r)) continue;
+    ++t.Played;
+    if (r.Won == 1) ++t.Won;
+    t.Score += r.Score;
+    t.Moves += r.Moves;
+    t.Time += r.Time;
+  }
+  t.Lost = t.Played - t.Won;
+  return t;
+}
+
+ScoreRecord SessionRecordOfNow(std::int16_t mWon) {
+  const core::cData& d = *core::oData;
+  ScoreRecord r;
+  r.Game = d.CurGName();
+  r.GameNo = d.CurGNo();
+  r.Time = d.CurTime();
+  r.Moves = d.CurMoves();
+  r.Score = d.CurScore();
+  r.Won = mWon;
+  r.Player = d.CurPlayer();
+  return r;
+}
+
+// The seconds range [first, last] that lies in the same unit as the given moment; false for
+// a unit that has none.
+bool UnitRange(const core::DateStamp& at, const QString& unit, std::int64_t& first,
+               std::int64_t& last) {
+  const QDate day = at.Date();
+  auto days = [&](const QDate& from, const QDate& to) {
+    first = from.toJulianDay() * kDaySeconds;
+    last = (to.toJulianDay() + 1) * kDaySeconds - 1;
+    return true;
+  };
+  auto within = [&](std::int64_t size) {
+    std::int64_t base = at.Seconds() - (at.Seconds() % size + size) % size;
+    first = base;
+    last = base + size - 1;
+    return true;
+  };
+  if (unit == QLatin1String("d") || unit == QLatin1String("y")) return days(day, day);
+  if (unit == QLatin1String("m"))
+    return days(QDate(day.year(), day.month(), 1),
+                QDate(day.year(), day.month(), day.daysInMonth()));
+  if (unit == QLatin1String("yyyy")) return days(QDate(day.year(), 1, 1), QDate(day.year(), 12, 31));
+  if (unit == QLatin1String("q")) {
+    const int m = (day.month() - 1) / 3 * 3 + 1;
+    const QDate start(day.year(), m, 1);
+    return days(start, start.addMonths(3).addDays(-1));
+  }
+  if (unit == QLatin1String("ww")) {
+    const QDate sunday = day.addDays(-(day.dayOfWeek() % 7));
+    return days(sunday, sunday.addDays(6));
+  }
+  if (unit == QLatin1String("w")) return days(day.addDays(-6), day.addDays(6));
+  if (unit == QLatin1String("h")) return within(3600);
+  if (unit == QLatin1String("n")) return within(60);
+  if (unit == QLatin1String("s")) return within(1);
+  return false;
+}
+
+QString PeriodLabel(const QDate& day, const QString& unit, const QLocale& locale) {
+  if (unit == QLatin1String("d")) return locale.toString(day, QStringLiteral("MMM dd"));
+  if (unit == QLatin1String("m")) return locale.toString(day, QStringLiteral("MMM yy"));
+  if (unit == QLatin1String("yyyy")) return locale.toString(day, QStringLiteral("yyyy"));
+  return QString();
+}
+
+}  // namespace
+
+core::StoreResult cScore::AddScore(std::int16_t mWon) {
+  const core::cData& d = *core::oData;
+  const QString player = d.CurPlayer();
+  const std::optional<QString> path = PlayerFilePath(player);
+  if (!path) {
+    return {false, QStringLiteral("The result of this game was not stored: \"%1\" cannot name a "
+                                  "score file.")
+                       .arg(player)};
+  }
+  QByteArray number = d.CurGNo().FieldText().toUtf8();
+  BlankControls(number);
+  QByteArray line = QuotedField(core::NowText());
+  line += ',';
+  line += QuotedField(d.CurGName());
+  line += ',';
+  line += number;
+  line += ',' + QByteArray::number(d.CurTime()) + ',' + QByteArray::number(d.CurMoves()) + ',' +
+          QByteArray::number(d.CurScore()) + ',' + QByteArray::number(mWon);
+  QString why;
+  if (!AppendLine(*path, line, &why))
+    return {false, QStringLiteral("The result of this game was not stored: %1.").arg(why)};
+  return {};
+}
+
+void cScore::AddSesGame(std::int16_t mWon) { SessionList.push_back(SessionRecordOfNow(mWon)); }
+
+QString cScore::InternGame(QByteArrayView bytes) {
+  const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+  auto it = gameNames_.constFind(key);
+  if (it != gameNames_.constEnd()) return it.value();
+  const QString name = QString::fromUtf8(bytes);
+  gameNames_.insert(QByteArray(bytes.data(), bytes.size()), name);
+  return name;
+}
+
+void cScore::OpenScore(const QString& Player) {
+  const std::optional<QString> path = PlayerFilePath(Player);
+  if (!path) return;
+  ScoreRecord r;
+  r.Player = Player;
+  const std::size_t before = ScoreList.size();
+  FileReport report = ReadFieldFile(*path, kScoreFields, [&](const std::vector<Field>& f) {
+    std::int64_t time, moves, score, won;
+    if (!f[0].Quoted || !f[1].Quoted || f[3].Quoted || f[4].Quoted || f[5].Quoted || f[6].Quoted)
+      return false;
+    constexpr auto kMin32 = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax32 = std::numeric_limits<std::int32_t>::max();
+    if (!ReadNumber(f[3].Bytes, kMin32, kMax32, time) ||
+        !ReadNumber(f[4].Bytes, kMin32, kMax32, moves) ||
+        !ReadNumber(f[5].Bytes, kMin32, kMax32, score) ||
+        !ReadNumber(f[6].Bytes, std::numeric_limits<std::int16_t>::min(),
+                    std::numeric_limits<std::int16_t>::max(), won))
+      return false;
+    if (f[2].Quoted) {
+      r.GameNo = core::GameNumber(QString::fromUtf8(f[2].Bytes));
+    } else {
+      std::int64_t number;
+      if (!ReadNumber(f[2].Bytes, std::numeric_limits<std::int64_t>::min() + 1,
+                      std::numeric_limits<std::int64_t>::max(), number))
+        return false;
+      r.GameNo = core::GameNumber(number);
+    }
+    // A date that does not read keeps its record: it still counts, only in no period.
+    r.Date = f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : core::ReadDate(f[0].Bytes, locale_);
+    r.Game = InternGame(f[1].Bytes);
+    r.Time = static_cast<std::int32_t>(time);
+    r.Moves = static_cast<std::int32_t>(moves);
+    r.Score = static_cast<std::int32_t>(score);
+    r.Won = static_cast<std::int16_t>(won);
+    ScoreList.push_back(r);
+    return true;
+  });
+  (void)before;
+  if (report.HasProblem()) reports_.push_back(std::move(report));
+}
+
+void cScore::OpenAllScore() {
+  CloseScore();
+  for (const QString& name : PlayersInSlots()) OpenScore(name);
+}
+
+void cScore::CloseScore() {
+  std::deque<ScoreRecord>().swap(ScoreList);
+  TopList.fill(ScoreRecord{});
+  gameNames_ = {};
+  reports_.clear();
+}
+
+QString cScore::LoadProblemsText() const {
+  if (reports_.empty()) return QString();
+  QStringList lines{QStringLiteral("Some results could not be read:")};
+  for (const FileReport& r : reports_) lines << r.ProblemText();
+  return lines.join('\n');
+}
+
+void cScore::ClearStat() {
+  const QString& title = core::oData->ProdName();
+  if (platform::ShowMessage(title,
+                            QStringLiteral("Are you sure you want to clear the Statistics, High "
+                                           "Score and Log for all Players and all Games ?"),
+                            platform::MessageIcon::Question,
+                            platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
+    return;
+  QStringList staying;
+  for (const QString& name : PlayersInSlots()) {
+    const std::optional<QString> path = PlayerFilePath(name);
+    // A refused name never had a file; a folder of that name holds no statistics and stays.
+    if (!path || !QFileInfo(*path).isFile()) continue;
+    if (!QFile::remove(*path)) staying << name;
+  }
+  if (staying.isEmpty()) {
+    platform::ShowMessage(title, QStringLiteral("Statistics, High Score and Log have been Cleared."),
+                          platform::MessageIcon::Information);
+  } else {
+    platform::ShowMessage(title,
+                          QStringLiteral("The Statistics, High Score and Log of these Players "
+                                         "could not be cleared: %1.")
+                              .arg(staying.join(QStringLiteral(", "))),
+                          platform::MessageIcon::Warning);
+  }
+}
+
+TotalsRecord cScore::TotalsAll() const {
+  return Sum(ScoreList, [](const ScoreRecord&) { return true; });
+}
+
+TotalsRecord cScore::TotalsByGame(const QString& gName) const {
+  return Sum(ScoreList, [&](const ScoreRecord& r) { return r.Game == gName; });
+}
+
+TotalsRecord cScore::TotalsByPlayer(const QString& Player) const {
+  return Sum(ScoreList, [&](const ScoreRecord& r) { return r.Player == Player; });
+}
+
+TotalsRecord cScore::SessionTotals() const {
+  return Sum(SessionList, [](const ScoreRecord&) { return true; });
+}
+
+PeriodTotalsRecord cScore::PeriodTotals(const QString& dDate, const QString& unit) const {
+  return PeriodTotals(core::ReadDateTime(dDate, locale_), unit);
+}
+
+PeriodTotalsRecord cScore::PeriodTotals(const QDateTime& date, const QString& unit) const {
+  PeriodTotalsRecord p;
+  const core::DateStamp at = core::DateStamp::FromDateTime(date);
+  std::int64_t first = 0, last = -1;
+  if (at.IsValid()) {
+    p.Label = PeriodLabel(at.Date(), unit, locale_);
+    if (!UnitRange(at, unit, first, last)) last = first - 1;
+  }
+  const TotalsRecord t = Sum(ScoreList, [&](const ScoreRecord& r) {
+    return r.Date.IsValid() && r.Date.Seconds() >= first && r.Date.Seconds() <= last;
+  });
+  p.Played = t.Played;
+  p.Won = t.Won;
+  p.Lost = t.Lost;
+  p.Score = t.Score;
+  p.Moves = t.Moves;
+  p.Time = t.Time;
+  return p;
+}
+
+ScoreRecord cScore::RecordAt(int i) const {
+  if (i < 1 || i > ScoreTop()) return ScoreRecord{};
+  return ScoreList[static_cast<std::size_t>(i - 1)];
+}
+
+ScoreRecord cScore::GameRecordAt(const QString& gName, int n) const {
+  if (n < 1) return ScoreRecord{};
+  for (const ScoreRecord& r : ScoreList)
+    if (r.Game == gName && --n == 0) return r;
+  return ScoreRecord{};
+}
+
+ScoreRecord cScore::SessionRecordAt(int i) const {
+  if (i < 1 || i > SesTop()) return ScoreRecord{};
+  return SessionList[static_cast<std::size_t>(i - 1)];
+}
+
+}  // namespace records

@@ -1,0 +1,261 @@
+#include "records/fieldfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstring>
+
+namespace records {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(const unsigned char* p, qsizetype n) {
+  qsizetype i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int extra;
+    std::uint32_t cp;
+    if ((c & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= n) return false;
+    for (int k = 1; k <= extra; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString FileReport::ProblemText() const {
+  switch (FileState) {
+    case State::NotAFile:
+      return QStringLiteral("%1 is not a file; nothing was read from it.").arg(Path);
+    case State::Unreadable:
+      if (GoodLines == 0) return QStringLiteral("%1 could not be read.").arg(Path);
+      return QStringLiteral("%1 could not be read to its end; %2 results were read.")
+          .arg(Path)
+          .arg(GoodLines);
+    default:
+      break;
+  }
+  if (SkippedCount == 0) return QString();
+  QStringList lines;
+  for (int n : SkippedLines) lines << QString::number(n);
+  QString which = lines.join(QStringLiteral(", "));
+  if (SkippedCount > static_cast<int>(SkippedLines.size()))
+    which += QStringLiteral(" and %1 more").arg(SkippedCount - static_cast<int>(SkippedLines.size()));
+  return SkippedCount == 1 ? QStringLiteral("%1: line %2 is damaged and was skipped.").arg(Path, which)
+                           : QStringLiteral("%1: %2 damaged lines were skipped (lines %3).")
+                                 .arg(Path)
+                                 .arg(SkippedCount)
+                                 .arg(which);
+}
+
+bool SplitFields(QByteArrayView line, std::vector<Field>& out) {
+  out.clear();
+  const char* p = line.data();
+  const qsizetype n = line.size();
+  bool highBytes = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (IsControl(c)) return false;
+    highBytes |= c >= 0x80;
+  }
+  if (highBytes && !IsUtf8(reinterpret_cast<const unsigned char*>(p), n)) return false;
+
+  qsizetype i = 0;
+  while (true) {
+    while (i < n && IsBlank(p[i])) ++i;
+    Field f;
+    if (i < n && p[i] == '"') {
+      const qsizetype start = ++i;
+      const void* close = std::memchr(p + i, '"', static_cast<size_t>(n - i));
+      if (close == nullptr) return false;
+      i = static_cast<const char*>(close) - p;
+      f.Bytes = QByteArrayView(p + start, i - start);
+      f.Quoted = true;
+      ++i;
+      while (i < n && IsBlank(p[i])) ++i;
+      if (i < n && p[i] != ',') return false;
+    } else {
+      const qsizetype start = i;
+      while (i < n && p[i] != ',') {
+        if (p[i] == '"') return false;
+        ++i;
+      }
+      qsizetype end = i;
+      while (end > start && IsBlank(p[end - 1])) --end;
+      f.Bytes = QByteArrayView(p + start, end - start);
+    }
+    out.push_back(f);
+    if (i >= n) return true;
+    ++i;  // the comma
+  }
+}
+
+bool ReadNumber(QByteArrayView bytes, std::int64_t min, std::int64_t max, std::int64_t& out) {
+  qsizetype i = 0;
+  const bool negative = !bytes.isEmpty() && bytes[0] == '-';
+  if (negative) i = 1;
+  // 18 digits always fit in 64 bits; no field of ours needs more.
+  if (i >= bytes.size() || bytes.size() - i > 18) return false;
+  std::int64_t v = 0;
+  for (; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (negative) v = -v;
+  if (v < min || v > max) return false;
+  out = v;
+  return true;
+}
+
+FileReport ReadFieldFile(const QString& path, int fieldCount,
+                         const std::function<bool(const std::vector<Field>&)>& take) {
+  FileReport report;
+  report.Path = path;
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return report;
+  if (!info.isFile()) {
+    report.FileState = info.exists() ? FileReport::State::NotAFile : FileReport::State::Unreadable;
+    return report;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    report.FileState = FileReport::State::Unreadable;
+    return report;
+  }
+  report.FileState = FileReport::State::Read;
+
+  std::vector<Field> fields;
+  fields.reserve(static_cast<size_t>(fieldCount) + 1);
+  int lineNo = 0;
+  auto skip = [&] {
+    ++report.SkippedCount;
+    if (report.SkippedLines.size() < FileReport::kListedLines) report.SkippedLines.push_back(lineNo);
+  };
+  auto handle = [&](QByteArrayView line, bool overlong) {
+    ++lineNo;
+    if (!overlong && !line.isEmpty() && line.back() == '\r') line.chop(1);
+    if (overlong || line.size() > kMaxLineBytes) return skip();
+    bool blank = true;
+    for (char c : line) blank = blank && IsBlank(c);
+    if (blank) return;
+    if (!SplitFields(line, fields) || static_cast<int>(fields.size()) != fieldCount ||
+        !take(fields))
+      return skip();
+    ++report.GoodLines;
+  };
+
+  constexpr qsizetype kChunk = 1 << 20;
+  QByteArray chunk(kChunk, Qt::Uninitialized);
+  QByteArray pending;  // the start of a line the last chunk did not finish
+  bool overlong = false;
+  while (true) {
+    const qint64 got = file.read(chunk.data(), kChunk);
+    if (got < 0) {
+      report.FileState = FileReport::State::Unreadable;
+      return report;
+    }
+    if (got == 0) break;
+    const char* p = chunk.constData();
+    qsizetype at = 0;
+    while (at < got) {
+      const void* nl = std::memchr(p + at, '\n', static_cast<size_t>(got - at));
+      const qsizetype end = nl ? static_cast<const char*>(nl) - p : got;
+      const QByteArrayView piece(p + at, end - at);
+      if (!nl) {
+        // An endless line is never gathered whole: past the limit only its end is awaited.
+        if (!overlong) {
+          pending.append(piece);
+          overlong = pending.size() > kMaxLineBytes + 1;
+          if (overlong) pending.clear();
+        }
+        break;
+      }
+      if (pending.isEmpty() && !overlong) {
+        handle(piece, false);
+      } else {
+        if (!overlong) pending.append(piece);
+        handle(pending, overlong || pending.size() > kMaxLineBytes + 1);
+        pending.clear();
+        overlong = false;
+      }
+      at = end + 1;
+    }
+  }
+  if (!pending.isEmpty() || overlong) handle(pending, overlong);
+  return report;
+}
+
+QByteArray QuotedField(const QString& text) {
+  QByteArray bytes = text.toUtf8();
+  for (char& c : bytes)
+    if (c == '"' || IsControl(static_cast<unsigned char>(c))) c = ' ';
+  // A tab is a blank to the reader, which would trim it at a field's edge.
+  for (char& c : bytes)
+    if (c == '\t') c = ' ';
+  return '"' + bytes + '"';
+}
+
+void BlankControls(QByteArray& bytes) {
+  for (char& c : bytes)
+    if (IsControl(static_cast<unsigned char>(c)) || c == '\t') c = ' ';
+}
+
+bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
+  auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) return fail(QStringLiteral("%1 is not a file").arg(path));
+
+  QFile file(path);
+  QByteArray data;
+  data.reserve(line.size() + 4);
+  if (file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+    const qint64 size = file.size();
+    char last = '\n';
+    if (size > 0 && (!file.seek(size - 1) || !file.getChar(&last)))
+      return fail(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()));
+    if (last == '\r')
+      data += '\n';
+    else if (last != '\n')
+      data += "\r\n";
+  } else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    return fail(QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()));
+  }
+  data += line;
+  data += "\r\n";
+  if (file.write(data) != data.size())
+    return fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+  if (!file.flush())
+    return fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+  return true;
+}
+
+}  // namespace records

@@ -1,0 +1,65 @@
+#pragma once
+// Field files (score files, favourites): one record per line, fields separated by commas,
+// texts in double quotes, numbers plain, CR LF line ends. Reading is tolerant: a damaged line
+// is skipped and counted, every good line is kept and the file is never rewritten.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace records {
+
+// A longer line is damaged: no record of ours comes near it.
+constexpr qsizetype kMaxLineBytes = 1024;
+
+struct Field {
+  QByteArrayView Bytes;  // without the quotes
+  bool Quoted = false;
+};
+
+// What reading one file met.
+struct FileReport {
+  enum class State { Read, Missing, NotAFile, Unreadable };
+  QString Path;
+  State FileState = State::Missing;
+  int GoodLines = 0;
+  int SkippedCount = 0;
+  std::vector<int> SkippedLines;  // line numbers from 1; the first few only
+
+  static constexpr int kListedLines = 10;
+  // Missing files are no problem: a player who never ended a game has none.
+  bool HasProblem() const {
+    return FileState == State::NotAFile || FileState == State::Unreadable || SkippedCount > 0;
+  }
+  // One line for the loading window's message, empty when there is no problem.
+  QString ProblemText() const;
+};
+
+// Splits one line (without its line end) into fields; false when it is damaged: a control
+// character, bytes that are not UTF-8, a quote inside an unquoted field, an unterminated
+// quote or text after a closing quote. Blanks around a field are ignored.
+bool SplitFields(QByteArrayView line, std::vector<Field>& out);
+
+// Reads the file line by line. Each line that splits into exactly fieldCount fields is handed
+// to take, which returns false when a field does not read; such lines, lines of another
+// field count and lines over kMaxLineBytes are skipped and counted. Blank lines are ignored.
+FileReport ReadFieldFile(const QString& path, int fieldCount,
+                         const std::function<bool(const std::vector<Field>&)>& take);
+
+// Reads a plain decimal whole number ("-" allowed) in [min, max].
+bool ReadNumber(QByteArrayView bytes, std::int64_t min, std::int64_t max, std::int64_t& out);
+
+// A text field: between double quotes, a quote, CR, LF or other control character turned
+// into a blank so that the reader can always tell where the field ends.
+QByteArray QuotedField(const QString& text);
+// Control characters of an already built line turned into blanks.
+void BlankControls(QByteArray& bytes);
+
+// Appends line plus CR LF in one write, after writing the line end a damaged last line lacks
+// (only LF after a final lone CR). The file is created when missing. On failure returns false
+// and sets error to a reason a person can read.
+bool AppendLine(const QString& path, const QByteArray& line, QString* error);
+
+}  // namespace records

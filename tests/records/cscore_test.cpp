@@ -1,0 +1,253 @@
+#include "records/cscore.h"
+#include "records/playerfile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/records/score_fixture.h"
+
+namespace {
+
+using core::GameNumber;
+using records::ScoreRecord;
+using records::TotalsRecord;
+
+TEST_F(ScoreTest, WritesTheExampleLinesByteForByteAndReadsThemBack) {
+  EndedGame("Klondike", GameNumber(482), 412, 187, 26);
+  ASSERT_TRUE(score().AddScore(1));
+  SetNow(QDateTime(QDate(2026, 12, 14), QTime(23, 5, 9)));
+  EndedGame("Spider", GameNumber(QString("778")), 905, 240, -104);
+  ASSERT_TRUE(score().AddScore(0));
+  EndedGame("Spider", GameNumber(778), 1, 2, 3);
+  ASSERT_TRUE(score().AddScore(0));
+  EndedGame("Freecell", GameNumber(999999999999999), 0, 0, 0);
+  ASSERT_TRUE(score().AddScore(1));
+  EXPECT_EQ(ReadBytes("Alice"),
+            "\"2026-12-14 10:15:00\",\"Klondike\",482,412,187,26,1\r\n"
+            "\"2026-12-14 23:05:09\",\"Spider\",\"778\",905,240,-104,0\r\n"
+            "\"2026-12-14 23:05:09\",\"Spider\",778,1,2,3,0\r\n"
+            "\"2026-12-14 23:05:09\",\"Freecell\",999999999999999,0,0,0,1\r\n");
+  EXPECT_TRUE(messages.empty());
+
+  score().OpenAllScore();
+  ASSERT_EQ(score().ScoreTop(), 4);
+  const ScoreRecord first = score().RecordAt(1);
+  EXPECT_EQ(first.Date.ToDateTime(), QDateTime(QDate(2026, 12, 14), QTime(10, 15, 0)));
+  EXPECT_EQ(first.Game, "Klondike");
+  EXPECT_TRUE(first.GameNo.IsNumber());
+  EXPECT_EQ(first.GameNo.Number(), 482);
+  EXPECT_EQ(std::make_tuple(first.Time, first.Moves, first.Score, first.Won, first.Player),
+            std::make_tuple(412, 187, 26, std::int16_t{1}, QString("Alice")));
+  EXPECT_EQ(score().RecordAt(2).GameNo, GameNumber(QString("778")));
+  EXPECT_EQ(score().RecordAt(2).Score, -104);
+  EXPECT_EQ(score().RecordAt(3).GameNo, GameNumber(778));
+  EXPECT_EQ(score().RecordAt(4).GameNo.Text(), "999999999999999");
+  EXPECT_TRUE(score().RecordAt(5).IsEmpty());
+  EXPECT_TRUE(score().RecordAt(0).IsEmpty());
+}
+
+TEST_F(ScoreTest, TextFieldsLoseWhatWouldEndThem) {
+  EndedGame("Say \"Hi\"\r\n", GameNumber(QString("7\"7,\t8")), 1, 1, 1);
+  ASSERT_TRUE(score().AddScore(1));
+  EXPECT_EQ(ReadBytes("Alice"), "\"2026-12-14 10:15:00\",\"Say  Hi   \",\"7 7, 8\",1,1,1,1\r\n");
+  score().OpenAllScore();
+  ASSERT_EQ(score().ScoreTop(), 1);
+  EXPECT_EQ(score().RecordAt(1).GameNo, GameNumber(QString("7 7, 8")));
+}
+
+TEST_F(ScoreTest, AnAppendThatFailsSaysSoAndTouchesNothing) {
+  ASSERT_TRUE(QDir().mkdir(FileOf("Alice")));
+  EndedGame("Klondike", GameNumber(1), 1, 1, 1);
+  const core::StoreResult folder = score().AddScore(1);
+  EXPECT_FALSE(folder.Stored);
+  EXPECT_TRUE(folder.Message.contains(FileOf("Alice"))) << folder.Message.toStdString();
+  EXPECT_TRUE(messages.empty()) << "the caller shows the one message";
+
+  for (const char* name : {"", ".", "..", "a/b", "a\\b", "tab\there", "bell\x07"}) {
+    data().SetCurPlayer(QString::fromLatin1(name));
+    const core::StoreResult r = score().AddScore(0);
+    EXPECT_FALSE(r.Stored) << name;
+    EXPECT_TRUE(r.Message.contains("not stored")) << name;
+    EXPECT_FALSE(records::IsSafePlayerFileName(QString::fromLatin1(name))) << name;
+  }
+  const QStringList left = QDir(core::oData->AppDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+  EXPECT_EQ(left, QStringList{"Alice.sre"});
+  EXPECT_TRUE(QDir(core::oData->AppDir() + "a").entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(records::IsSafePlayerFileName("Anne-Marie O'Neil ..."));
+}
+
+TEST_F(ScoreTest, SessionGamesStayInMemoryWithTheCurrentPlayer) {
+  EndedGame("Klondike", GameNumber(5), 60, 10, -20);
+  score().AddSesGame(0);
+  data().SetCurPlayer("Bob");
+  EndedGame("Spider", GameNumber(QString("9")), 30, 5, 7);
+  score().AddSesGame(1);
+  ASSERT_EQ(score().SesTop(), 2);
+  const ScoreRecord s = score().SessionRecordAt(1);
+  EXPECT_TRUE(s.Date.IsEmpty());
+  EXPECT_EQ(s.Player, "Alice");
+  EXPECT_EQ(score().SessionRecordAt(2).Player, "Bob");
+  EXPECT_EQ(score().SessionRecordAt(2).GameNo, GameNumber(QString("9")));
+  EXPECT_EQ(score().SessionTotals(), (TotalsRecord{2, 1, 1, -13, 15, 90}));
+  EXPECT_TRUE(score().SessionRecordAt(3).IsEmpty());
+
+  score().OpenAllScore();
+  EXPECT_EQ(score().ScoreTop(), 0);
+  EXPECT_FALSE(QFile::exists(FileOf("Alice")));
+}
+
+class LoadedScoreTest : public ScoreTest {
+ protected:
+  void SetUp() override {
+    ScoreTest::SetUp();
+    data().SetPlayer(2, "Bob");
+    data().SetPlayer(4, "Cy");   // slot 3 empty
+    data().SetPlayer(5, "Bob");  // a name in two slots loads once
+    WriteBytes("Alice",
+               "\"2026-12-14 23:59:00\",\"Klondike\",1,100,50,20,1\r\n"
+               "\"2026-12-15 00:01:00\",\"Klondike\",2,200,60,-30,0\r\n"
+               "\"not a date\",\"klondike\",3,1,1,1,1\r\n");
+    WriteBytes("Bob",
+               "\"2026-12-01 08:00:00\",\"Spider\",4,2000000000,1,1,2\r\n"
+               "\"2025-12-14 12:00:00\",\"Klondike\",5,2000000000,70,40,1\r\n");
+    WriteBytes("Cy", "\"2026-01-31 12:00:00\",\"Spider\",\"6\",5,5,5,1\r\n");
+    WriteBytes("Zed", "\"2026-12-14 12:00:00\",\"Klondike\",7,1,1,1,1\r\n");  // in no slot
+    score().OpenAllScore();
+  }
+};
+
+TEST_F(LoadedScoreTest, LoadsSlotsInOrderOnceAndLoadingAgainReplaces) {
+  ASSERT_EQ(score().ScoreTop(), 6);
+  const char* players[] = {"Alice", "Alice", "Alice", "Bob", "Bob", "Cy"};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(score().RecordAt(i).Player, players[i - 1]) << i;
+  EXPECT_EQ(score().RecordAt(3).Game, "klondike");
+  EXPECT_TRUE(score().RecordAt(3).Date.IsUnreadable());
+  score().OpenAllScore();
+  EXPECT_EQ(score().ScoreTop(), 6);
+  score().OpenScore("Zed");
+  EXPECT_EQ(score().ScoreTop(), 7);
+  score().CloseScore();
+  EXPECT_EQ(score().ScoreTop(), 0);
+  EXPECT_EQ(score().TotalsAll(), TotalsRecord{});
+}
+
+TEST_F(LoadedScoreTest, TotalsFilterExactlyAndSumWide) {
+  EXPECT_EQ(score().TotalsAll(), (TotalsRecord{6, 4, 2, 37, 187, 4000000306}));
+  EXPECT_EQ(score().TotalsByGame("Klondike"), (TotalsRecord{3, 2, 1, 30, 180, 2000000300}));
+  EXPECT_EQ(score().TotalsByGame("Golf"), TotalsRecord{});
+  // A flag of 2 is no win.
+  EXPECT_EQ(score().TotalsByPlayer("Bob"), (TotalsRecord{2, 1, 1, 41, 71, 4000000000}));
+  EXPECT_EQ(score().TotalsByPlayer("bob"), TotalsRecord{});
+}
+
+TEST_F(LoadedScoreTest, GameRecordAtCountsInLoadOrder) {
+  EXPECT_EQ(score().GameRecordAt("Klondike", 1).GameNo, GameNumber(1));
+  EXPECT_EQ(score().GameRecordAt("Klondike", 2).GameNo, GameNumber(2));
+  EXPECT_EQ(score().GameRecordAt("Klondike", 3).GameNo, GameNumber(5));
+  EXPECT_TRUE(score().GameRecordAt("Klondike", 4).IsEmpty());
+  EXPECT_TRUE(score().GameRecordAt("Klondike", 0).IsEmpty());
+  EXPECT_TRUE(score().GameRecordAt("Golf", 1).IsEmpty());
+}
+
+TEST_F(LoadedScoreTest, PeriodTotalsCountCalendarDaysMonthsAndYears) {
+  score().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  struct Case {
+    const char* date;
+    const char* unit;
+    int played;
+    std::int64_t scoreSum;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"2026-12-14 12:00:00", "d", 1, 20, "Dec 14"},  // 23:59 counts, 00:01 next day does not
+      {"2026-12-15", "d", 1, -30, "Dec 15"},
+      {"2026-12-14", "m", 3, -9, "Dec 26"},
+      {"2026-12-14", "yyyy", 4, -4, "2026"},
+      {"2025-06-01", "yyyy", 1, 40, "2025"},
+      {"2026-12-14 23:59:30", "n", 1, 20, ""},
+      {"2026-12-14", "q", 3, -9, ""},
+      {"2026-12-14", "x", 0, 0, ""},
+      {"garbage", "d", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const records::PeriodTotalsRecord p = score().PeriodTotals(QString(c.date), QString(c.unit));
+    EXPECT_EQ(p.Played, c.played) << c.date << " " << c.unit;
+    EXPECT_EQ(p.Score, c.scoreSum) << c.date << " " << c.unit;
+    EXPECT_EQ(p.Label, c.label) << c.date << " " << c.unit;
+    EXPECT_EQ(p.Lost, p.Played - p.Won);
+  }
+  score().SetLocale(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(score().PeriodTotals(QString("14.12.26"), "d").Played, 1);
+  EXPECT_EQ(score().PeriodTotals(QString("14.12.26"), "m").Label, "Dez. 26");
+}
+
+TEST_F(ScoreTest, OlderShortDateLinesReadLikeWrittenOnes) {
+  WriteBytes("Alice",
+             "\"2026-12-14 23:59:00\",\"Klondike\",1,1,1,1,1\r\n"
+             "\"12/14/2026 11:59:00 PM\",\"Klondike\",2,1,1,1,1\r\n"
+             "\"12/15/2026\",\"Klondike\",3,1,1,1,1\r\n");
+  records::cScore us;
+  us.SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  us.OpenAllScore();
+  ASSERT_EQ(us.ScoreTop(), 3);
+  EXPECT_EQ(us.RecordAt(1).Date, us.RecordAt(2).Date);
+  EXPECT_EQ(us.PeriodTotals(QString("12/14/2026"), "d").Played, 2);
+  EXPECT_EQ(us.PeriodTotals(QString("2026-12-15"), "d").Played, 1);
+
+  WriteBytes("Alice",
+             "\"2026-12-14 23:59:00\",\"Klondike\",1,1,1,1,1\r\n"
+             "\"14.12.2026 23:59:00\",\"Klondike\",2,1,1,1,1\r\n");
+  records::cScore de;
+  de.SetLocale(QLocale(QLocale::German, QLocale::Germany));
+  de.OpenAllScore();
+  ASSERT_EQ(de.ScoreTop(), 2);
+  EXPECT_EQ(de.RecordAt(1).Date, de.RecordAt(2).Date);
+  EXPECT_TRUE(de.LoadReports().empty());
+}
+
+TEST_F(LoadedScoreTest, ClearStatNoChangesNothingYesDeletesEveryPlayersFile) {
+  answer = platform::MessageResult::No;
+  score().ClearStat();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, data().ProdName());
+  EXPECT_EQ(messages[0].text,
+            "Are you sure you want to clear the Statistics, High Score and Log for all Players "
+            "and all Games ?");
+  EXPECT_EQ(messages[0].buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(messages[0].icon, platform::MessageIcon::Question);
+  EXPECT_TRUE(QFile::exists(FileOf("Alice")));
+
+  score().AddSesGame(1);
+  answer = platform::MessageResult::Yes;
+  score().ClearStat();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[2].text, "Statistics, High Score and Log have been Cleared.");
+  EXPECT_EQ(messages[2].icon, platform::MessageIcon::Information);
+  for (const char* p : {"Alice", "Bob", "Cy"}) EXPECT_FALSE(QFile::exists(FileOf(p))) << p;
+  EXPECT_TRUE(QFile::exists(FileOf("Zed")));
+  EXPECT_EQ(score().ScoreTop(), 6);
+  EXPECT_EQ(score().SesTop(), 1);
+}
+
+TEST_F(LoadedScoreTest, ClearStatNamesThePlayersWhoseFilesStay) {
+  data().SetPlayer(3, "Dir");
+  ASSERT_TRUE(QDir().mkdir(FileOf("Dir")));
+  if (geteuid() == 0) GTEST_SKIP() << "root deletes in a read-only folder";
+  const QByteArray dir = QFile::encodeName(core::oData->AppDir());
+  ASSERT_EQ(chmod(dir.constData(), 0555), 0);
+  answer = platform::MessageResult::Yes;
+  score().ClearStat();
+  chmod(dir.constData(), 0755);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].icon, platform::MessageIcon::Warning);
+  EXPECT_TRUE(messages[1].text.contains("Alice, Bob, Cy")) << messages[1].text.toStdString();
+  EXPECT_FALSE(messages[1].text.contains("Dir"));
+  EXPECT_TRUE(QFileInfo(FileOf("Dir")).isDir());
+}
+
+TEST(WonLostText, OnlyExactlyOneWins) {
+  EXPECT_EQ(records::WonLostText(1), "Won");
+  for (std::int16_t v : {0, -1, 2}) EXPECT_EQ(records::WonLostText(v), "Lost") << v;
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The tolerant reader and the appending writer, seen through the score files they serve.
+#include "records/fieldfile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/records/score_fixture.h"
+
+namespace {
+
+const QByteArray kGood = "\"2026-12-14 10:15:00\",\"Klondike\",482,412,187,26,1";
+
+QByteArray Lines(std::initializer_list<QByteArray> lines, const QByteArray& end = "\r\n") {
+  QByteArray out;
+  for (const QByteArray& l : lines) out += l + end;
+  return out;
+}
+
+struct DamageCase {
+  const char* what;
+  QByteArray file;
+  int good;
+  std::vector<int> skipped;
+};
+
+class ReaderTest : public ScoreTest {};
+
+TEST_F(ReaderTest, KeepsEveryGoodLineAndCountsEachBadOne) {
+  const QByteArray endless(3 << 20, 'x');  // longer than any read chunk
+  const DamageCase cases[] = {
+      {"truncated line", Lines({kGood, "\"2026-12-14 10:16:00\",\"Klondike\",482,41", kGood}), 2, {2}},
+      {"quote inside a field", Lines({"\"2026-12-14\",\"Kl\"ondike\",1,2,3,4,1", kGood}), 1, {1}},
+      {"quote in a number", Lines({kGood, "\"2026-12-14\",\"Klondike\",4\"82,1,2,3,1"}), 1, {2}},
+      {"unterminated quote", Lines({"\"2026-12-14\",\"Klondike,1,2,3,4,1", kGood}), 1, {1}},
+      {"binary junk", Lines({kGood, QByteArray("\x00\x01\xff\xfe\x7f junk", 10), kGood}), 2, {2}},
+      {"invalid UTF-8 in a name", Lines({"\"2026-12-14\",\"Kl\xc3ondike\",1,2,3,4,1"}), 0, {1}},
+      {"bad numbers", Lines({"\"d\",\"K\",1,2,x,4,1", "\"d\",\"K\",1,2,3,4,99999", "\"d\",\"K\",1.5,2,3,4,1",
+                             "\"d\",\"K\",1,99999999999,3,4,1", kGood}), 1, {1, 2, 3, 4}},
+      {"eight fields", Lines({kGood + ",7", kGood}), 1, {1}},
+      {"2 KiB line", Lines({kGood, "\"d\",\"" + QByteArray(2048, 'K') + "\",1,2,3,4,1", kGood}), 2, {2}},
+      {"endless line in the middle", Lines({kGood, endless, kGood}), 2, {2}},
+      {"endless last line", Lines({kGood}) + endless, 1, {2}},
+      {"blank lines", Lines({kGood, "", "  ", kGood}), 2, {}},
+  };
+  for (const DamageCase& c : cases) {
+    WriteBytes("Alice", c.file);
+    score().OpenAllScore();
+    EXPECT_EQ(score().ScoreTop(), c.good) << c.what;
+    const int skipped = static_cast<int>(c.skipped.size());
+    if (skipped == 0) {
+      EXPECT_TRUE(score().LoadReports().empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(score().LoadReports().size(), 1u) << c.what;
+    const records::FileReport& r = score().LoadReports().front();
+    EXPECT_EQ(r.SkippedCount, skipped) << c.what;
+    EXPECT_EQ(r.SkippedLines, c.skipped) << c.what;
+    EXPECT_TRUE(score().LoadProblemsText().contains(FileOf("Alice"))) << c.what;
+    for (int i = 1; i <= score().ScoreTop(); ++i)
+      EXPECT_EQ(score().RecordAt(i).Game, "Klondike") << c.what;
+  }
+  // Reading repairs nothing and rewrites nothing.
+  EXPECT_EQ(ReadBytes("Alice"), cases[std::size(cases) - 1].file);
+}
+
+TEST_F(ReaderTest, LineEndsOfEveryKindAndLargeFilesLoadWithoutReport) {
+  QByteArray big;
+  for (int i = 0; i < 200000; ++i)
+    big += "\"2026-12-14 10:15:00\",\"Spider\"," + QByteArray::number(i) + ",1,2,3,0\r\n";
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"CR LF", Lines({kGood, kGood, kGood})},
+      {"LF", Lines({kGood, kGood, kGood}, "\n")},
+      {"mixed", kGood + "\r\n" + kGood + "\n" + kGood},
+      {"empty", QByteArray()},
+      {"200,000 lines", big},
+  };
+  const int expected[] = {3, 3, 3, 0, 200000};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    WriteBytes("Alice", cases[i].second);
+    score().OpenAllScore();
+    EXPECT_EQ(score().ScoreTop(), expected[i]) << cases[i].first;
+    EXPECT_TRUE(score().LoadReports().empty()) << cases[i].first;
+    EXPECT_EQ(score().LoadProblemsText(), "") << cases[i].first;
+  }
+  EXPECT_EQ(score().RecordAt(200000).GameNo, core::GameNumber(199999));
+}
+
+TEST_F(ReaderTest, AFileThatCannotBeReadLoadsNothingForItsPlayerOnly) {
+  data().SetPlayer(2, "P");
+  data().SetPlayer(3, "Q");
+  WriteBytes("Alice", Lines({kGood}));
+  WriteBytes("Q", Lines({kGood, kGood}));
+  ASSERT_TRUE(QDir().mkdir(FileOf("P")));
+  score().OpenAllScore();
+  EXPECT_EQ(score().ScoreTop(), 3);
+  ASSERT_EQ(score().LoadReports().size(), 1u);
+  EXPECT_EQ(score().LoadReports()[0].FileState, records::FileReport::State::NotAFile);
+  EXPECT_TRUE(score().LoadProblemsText().contains(FileOf("P")));
+  EXPECT_EQ(score().TotalsByPlayer("Q").Played, 2);
+
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a mode-000 file";
+  ASSERT_TRUE(QDir().rmdir(FileOf("P")));
+  WriteBytes("P", Lines({kGood}));
+  ASSERT_EQ(chmod(QFile::encodeName(FileOf("P")).constData(), 0), 0);
+  score().OpenAllScore();
+  EXPECT_EQ(score().ScoreTop(), 3);
+  ASSERT_EQ(score().LoadReports().size(), 1u);
+  EXPECT_EQ(score().LoadReports()[0].FileState, records::FileReport::State::Unreadable);
+  EXPECT_TRUE(score().LoadProblemsText().contains("could not be read"));
+}
+
+TEST_F(ReaderTest, AppendAfterAMissingFinalLineEndKeepsBothLines) {
+  const std::pair<QByteArray, QByteArray> cases[] = {
+      {kGood, kGood + "\r\n"},          // no line end: CR LF first
+      {kGood + "\r", kGood + "\r\n"},   // a lone CR: only LF
+      {kGood + "\n", kGood + "\n"},     // LF is a line end already
+      {QByteArray(), QByteArray()},
+  };
+  EndedGame("Spider", core::GameNumber(QString("778")), 905, 240, -104);
+  for (const auto& [before, kept] : cases) {
+    WriteBytes("Alice", before);
+    ASSERT_TRUE(score().AddScore(0));
+    EXPECT_EQ(ReadBytes("Alice"), kept + "\"2026-12-14 10:15:00\",\"Spider\",\"778\",905,240,-104,0\r\n");
+    score().OpenAllScore();
+    EXPECT_EQ(score().ScoreTop(), before.isEmpty() ? 1 : 2);
+    EXPECT_TRUE(score().LoadReports().empty());
+  }
+}
+
+TEST(FieldFile, QuotedFieldsNeverHoldWhatEndsThem) {
+  EXPECT_EQ(records::QuotedField("a\"b\r\nc\td\x01"), "\"a b  c d \"");
+  EXPECT_EQ(records::QuotedField(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f")), "\"Gr\xc3\xbc\xc3\x9f\"");
+  std::vector<records::Field> f;
+  ASSERT_TRUE(records::SplitFields(" \"a,b\" , 12 ,\"\"", f));
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].Bytes, "a,b");
+  EXPECT_TRUE(f[0].Quoted);
+  EXPECT_EQ(f[1].Bytes, "12");
+  EXPECT_FALSE(f[1].Quoted);
+  EXPECT_EQ(f[2].Bytes, "");
+  EXPECT_TRUE(f[2].Quoted);
+  EXPECT_FALSE(records::SplitFields("\"a\"b,1", f));
+}
+
+}  // namespace
