@@ -1,0 +1,256 @@
+// The catalogue: registration order and numbers, set-up by exact name, and a few rows read back
+// value by value.
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <map>
+
+#include "catalogue/families.h"
+#include "tests/catalogue/catalogue_fixture.h"
+
+namespace {
+
+using engine::CellLayout;
+using engine::GameDefinition;
+
+TEST(CatalogueRegistryTest, RegistersElevenFamiliesInGroupOrder) {
+  core::cData data;
+  catalogue::RegisterGames(data);
+  EXPECT_EQ(data.TotalGroups(), 11);
+  EXPECT_EQ(data.TotalGames(), 350);
+  EXPECT_EQ(data.GetGame(1), "Baker's Dozen");
+  EXPECT_EQ(data.GroupfromGiD(1), "Baker's Dozen");
+  EXPECT_EQ(data.GetGameID("Baker's Dozen"), 101);
+  EXPECT_EQ(data.GetGameID("Yukon One Suit"), 1120);
+  EXPECT_EQ(data.GetGameID("Freecell"), 727);
+
+  struct Family {
+    const char* name;
+    int games, originals;
+  };
+  const Family families[] = {
+      {"Baker's Dozen", 20, 15}, {"Beleaguered Castle", 25, 16}, {"Canfield", 20, 10},
+      {"Fan", 15, 8},            {"Forty Thieves", 45, 9},       {"Four Seasons", 10, 5},
+      {"Freecell", 65, 51},      {"Klondike", 60, 39},           {"Sir Tommy", 10, 5},
+      {"Spider", 60, 50},        {"Yukon", 20, 17}};
+  std::map<int, int> games, originals, lastMid;
+  QSet<QString> names;
+  QSet<int> ids;
+  int totalOriginals = 0;
+  for (int sid = 1; sid <= data.TotalGames(); ++sid) {
+    const core::GameEntry* e = data.Entry(sid);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GroupName, data.GroupfromGiD(e->GiD));
+    EXPECT_EQ(e->Mid, lastMid[e->GiD] + 1) << e->GameName.toStdString() << ": Mid order";
+    EXPECT_GE(e->GiD, lastMid.rbegin()->first) << "groups follow each other";
+    lastMid[e->GiD] = e->Mid;
+    ++games[e->GiD];
+    originals[e->GiD] += e->IsOriginal ? 1 : 0;
+    totalOriginals += e->IsOriginal ? 1 : 0;
+    names.insert(e->GameName);
+    ids.insert(data.GetGameID(e->GameName));
+  }
+  for (int gid = 1; gid <= 11; ++gid) {
+    const Family& f = families[gid - 1];
+    EXPECT_EQ(data.GroupfromGiD(gid), f.name);
+    EXPECT_EQ(games[gid], f.games) << f.name;
+    EXPECT_EQ(originals[gid], f.originals) << f.name;
+  }
+  EXPECT_EQ(totalOriginals, 225);
+  EXPECT_EQ(names.size(), 350) << "names are unique";
+  EXPECT_EQ(ids.size(), 350) << "GameIDs are unique";
+  EXPECT_EQ(*std::min_element(ids.begin(), ids.end()), 101);
+  EXPECT_EQ(*std::max_element(ids.begin(), ids.end()), 1120);
+}
+
+TEST(CatalogueRegistryTest, KeepsTheTablesOrderNotASortedOne) {
+  core::cData data;
+  catalogue::RegisterGames(data);
+  // Sorting the names, by character or by byte, would move these.
+  EXPECT_EQ(data.GetGameID("Spidercells"), 756);
+  EXPECT_EQ(data.GetGameID("Spiderette"), 1051);
+  EXPECT_EQ(data.GetGameID("Red Fort"), 535);
+  EXPECT_EQ(data.GetGameID("Marathon"), 836);
+}
+
+TEST_F(CatalogueTest, EveryRegisteredNameSetsUpTheSameDefinitionWhateverCameBefore) {
+  const auto& names = AllNames();
+  ASSERT_EQ(names.size(), 350u);
+  std::vector<GameDefinition> fresh;
+  for (const QString& name : names) fresh.push_back(SetupFresh(name));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      ASSERT_TRUE(Setup(names[j]));
+      // What play writes must not leak into the next game either.
+      games.SetEmptyNum(7);
+      games.SetStockNum(1);
+      games.SetCarreNapCount(3);
+      ASSERT_TRUE(Setup(names[i])) << names[i].toStdString();
+      ASSERT_EQ(games.Definition(), fresh[i])
+          << names[i].toStdString() << " set up after " << names[j].toStdString();
+    }
+  }
+}
+
+TEST_F(CatalogueTest, NamesMatchExactly) {
+  games.NewGameStart();
+  ASSERT_TRUE(catalogue::SetupLayout("Canfield", games));
+  const GameDefinition before = games.Definition();
+  for (const char* name : {"freecell", "FreeCell", "Freecell ", " Freecell", "Tam o' Shanter",
+                           "Will o 'the Wisp", "Niagara", "Fortunes Favor", "", "Spider\n"}) {
+    EXPECT_FALSE(catalogue::SetupLayout(name, games)) << name;
+    EXPECT_EQ(games.Definition(), before) << name << ": no call at all";
+  }
+  for (const char* name : {"Freecell", "Niagra", "Fortune's Favor", "Tam o 'Shanter",
+                           "Will o' the Wisp", "Thirty-Six", "See-Saw Spider", "Seven By Four",
+                           "Baker's Dozen"})
+    EXPECT_TRUE(Setup(name)) << name;
+}
+
+TEST_F(CatalogueTest, ExactlyOneFamilyKnowsEachName) {
+  using Offer = bool (*)(const QString&, engine::cGames&);
+  const Offer offers[] = {
+      catalogue::gBDozen::SetupLayout,      catalogue::gBeCastle::SetupLayout,
+      catalogue::gCanfield::SetupLayout,    catalogue::gFan::SetupLayout,
+      catalogue::gFortyThieves::SetupLayout, catalogue::gFourSeasons::SetupLayout,
+      catalogue::gFreecell::SetupLayout,    catalogue::gKlondike::SetupLayout,
+      catalogue::gSirTommy::SetupLayout,    catalogue::gSpider::SetupLayout,
+      catalogue::gYukon::SetupLayout};
+  core::cData data;
+  catalogue::RegisterGames(data);
+  for (int sid = 1; sid <= data.TotalGames(); ++sid) {
+    const core::GameEntry* e = data.Entry(sid);
+    int acted = 0, by = 0;
+    for (int f = 0; f < 11; ++f)
+      if (offers[f](e->GameName, games)) acted++, by = f + 1;
+    EXPECT_EQ(acted, 1) << e->GameName.toStdString();
+    EXPECT_EQ(by, e->GiD) << e->GameName.toStdString();
+  }
+}
+
+TEST_F(CatalogueTest, FreecellReadsBackParameterByParameter) {
+  ASSERT_TRUE(Setup("Freecell"));
+  GameDefinition d;
+  // Home 8,4,52,0,0,1,0,1640,1165,250,20,0,0,0,0,2,0
+  d.Cells[0] = CellLayout{.Piles = 8, .Cards = 52, .Order = 4, .AK = 0, .StartX = 0,
+                          .StartY = 1640, .PileWidth = 1165, .PosWidth = 250, .Div = 20,
+                          .DivWidth = 0, .PileOrder = 0};
+  d.EmptyFillType = 0;
+  d.EmptyNum = -1;
+  d.MultiMove = 1;
+  d.HomeType = 0;
+  d.MultiOrder = 0;
+  d.SuitType = 2;
+  d.CardsOpen = 0;
+  // Goal 4,2,0,0,0,4960,0,1115,0,20,0,0,0
+  d.Cells[3] = CellLayout{.Piles = 4, .Cards = 0, .Order = 2, .AK = 0, .StartX = 4960,
+                          .StartY = 0, .PileWidth = 1115, .PosWidth = 0, .Div = 20,
+                          .DivWidth = 0, .PileOrder = 0};
+  d.GoalType = 0;
+  d.GoalUpDown = false;
+  // Stock 1,0,-150,0,0,0,0
+  d.Cells[1] = CellLayout{.Piles = 1, .StartX = -150, .StartY = 0, .PosWidth = 0};
+  d.StockMove = 0;
+  d.StockNum = 0;
+  d.StockType = 0;
+  // No Waste call: the reset's 0,0,0,0,0,30
+  d.Cells[2] = CellLayout{.PosWidth = 30};
+  // Res 4,0,-150,0,1115,0,20,0,0,0
+  d.Cells[4] = CellLayout{.Piles = 4, .Cards = 0, .StartX = -150, .StartY = 0,
+                          .PileWidth = 1115, .PosWidth = 0, .Div = 20, .DivWidth = 0,
+                          .PileOrder = 0};
+  d.ResNum = 0;
+  // Ext 9220,200,52,0,"",0,0,1,0,0,0
+  d.BaseX = 9220;
+  d.BaseY = 200;
+  d.TotalCards = 52;
+  d.Redeals = 0;
+  d.Tag = "";
+  d.DisAutoPlay = false;
+  d.GoalDiv = 0;
+  d.GameType = 1;
+  d.AutoFill = 0;
+  d.RedealType = 0;
+  d.MoveKings = false;
+  EXPECT_EQ(games.Definition(), d);
+  EXPECT_EQ(games.GetCordX(0, 0, 0), 3130);
+  EXPECT_EQ(games.GetCordX(1, 0, 0), 2980);
+  EXPECT_EQ(games.GetCordY(0, 7, 2), 200 + 1640 + 500);
+}
+
+// Handpicked rows that carry the catalogue's unusual values, read back field by field.
+TEST_F(CatalogueTest, UnusualRowsReadBackExactly) {
+  ASSERT_TRUE(Setup("Penguin"));
+  EXPECT_EQ(games.AK(0), -1);
+  EXPECT_EQ(games.Cards(3), 3);
+  EXPECT_EQ(games.GameType(), 3);
+
+  ASSERT_TRUE(Setup("Shamrocks"));
+  EXPECT_EQ(games.HomeMaxCards(), 3);
+  EXPECT_EQ(games.Order(0), 12);
+  EXPECT_TRUE(games.MoveKings());
+  ASSERT_TRUE(Setup("Fan"));
+  EXPECT_EQ(games.HomeMaxCards(), 0) << "reset by the next game";
+
+  ASSERT_TRUE(Setup("Sir Tommy"));
+  EXPECT_TRUE(games.NoH2HMove());
+  ASSERT_TRUE(Setup("Auld Lang Syne"));
+  EXPECT_FALSE(games.NoH2HMove());
+  EXPECT_EQ(games.Order(0), 0);
+  EXPECT_TRUE(games.DisAutoPlay());
+
+  ASSERT_TRUE(Setup("Open Yukon"));
+  EXPECT_EQ(games.Tag(), "3");
+
+  // Durbar Hall: Stock 1,3,100,1840,30,1,1; Res 1,13,1465,1640,0,250,20,0,0,1; Ext ...,3,0,0
+  ASSERT_TRUE(Setup("Durbar Hall"));
+  EXPECT_EQ(games.Layout(1), (CellLayout{.Piles = 1, .StartX = 100, .StartY = 1840, .PosWidth = 30}));
+  EXPECT_EQ(games.StockMove(), 3);
+  EXPECT_EQ(games.StockNum(), 1);
+  EXPECT_EQ(games.StockType(), 1);
+  EXPECT_EQ(games.Layout(4), (CellLayout{.Piles = 1, .Cards = 13, .StartX = 1465, .StartY = 1640,
+                                         .PosWidth = 250, .Div = 20}));
+  EXPECT_EQ(games.ResNum(), 1);
+  EXPECT_EQ(games.AutoFill(), 3);
+  EXPECT_EQ(games.TotalCards(), 104);
+  EXPECT_EQ(games.Layout(3).StartX, 0);
+
+  // Baker's Dozen: Home 13,7,52,0,3,0,0,0,1165,200,7,4000,0,0,0,2,0, cMoveKings -1.
+  ASSERT_TRUE(Setup("Baker's Dozen"));
+  EXPECT_EQ(games.Layout(0), (CellLayout{.Piles = 13, .Cards = 52, .Order = 7, .PileWidth = 1165,
+                                         .PosWidth = 200, .Div = 7, .DivWidth = 4000}));
+  EXPECT_EQ(games.EmptyNum(), -10);
+  EXPECT_TRUE(games.MoveKings());
+  EXPECT_EQ(games.Layout(3).PileOrder, 3);
+
+  // Good Measure then Baker's Dozen Plus: nothing of the first foundation stays.
+  ASSERT_TRUE(Setup("Good Measure"));
+  ASSERT_TRUE(Setup("Baker's Dozen Plus"));
+  EXPECT_EQ(games.Cards(3), 1);
+  EXPECT_EQ(games.GoalType(), 16);
+  EXPECT_EQ(games.AK(3), 1);
+
+  // Canfield has a waste and a reserve; Fan after it has neither.
+  ASSERT_TRUE(Setup("Canfield"));
+  EXPECT_EQ(games.Piles(2), 1);
+  EXPECT_GT(games.Piles(4), 0);
+  ASSERT_TRUE(Setup("Fan"));
+  EXPECT_EQ(games.Layout(2), CellLayout{.PosWidth = 30});
+  EXPECT_EQ(games.Layout(4), CellLayout{.Div = 20});
+  EXPECT_EQ(games.ResNum(), 1);
+}
+
+TEST_F(CatalogueTest, MarathonSendsCompleteRunsHomeLikeEpic) {
+  ASSERT_TRUE(Setup("Marathon"));
+  EXPECT_EQ(games.GameType(), 2);
+  EXPECT_EQ(games.GoalDiv(), 4);
+  EXPECT_FALSE(games.DisAutoPlay());
+  EXPECT_EQ(games.Piles(3), 4);
+  EXPECT_EQ(games.Order(3), 5);
+  EXPECT_EQ(games.TotalCards(), 104);
+  ASSERT_TRUE(Setup("Epic"));
+  EXPECT_EQ(games.GameType(), 2);
+  EXPECT_EQ(games.GoalDiv(), 4);
+}
+
+}  // namespace
