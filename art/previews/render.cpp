@@ -1,0 +1,132 @@
+#include "art/previews/render.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace previews {
+namespace {
+
+const QColor kFelt(0, 112, 48);
+const QColor kHolder(96, 176, 112);
+const QColor kFace(255, 255, 255);
+const QColor kEdge(32, 32, 32);
+const QColor kBack(32, 64, 160);
+const QColor kBackLine(96, 136, 224);
+const QColor kRed(200, 16, 16);
+const QColor kBlack(0, 0, 0);
+
+// Twips of felt kept around the layout, and the largest scale, so a small layout does not
+// blow up into a few giant cards.
+constexpr int kMargin = 240;
+constexpr double kMaxScale = 0.032;
+
+void DrawPip(QPainter& p, int suit, int cx, int cy, int r) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(suit == 1 || suit == 2 ? kRed : kBlack);
+  if (r <= 1) {
+    p.drawRect(cx - 1, cy - 1, 2, 2);
+    return;
+  }
+  switch (suit) {
+    case 2:  // diamonds
+      p.drawPolygon(QPolygon({QPoint(cx, cy - r), QPoint(cx + r, cy), QPoint(cx, cy + r),
+                              QPoint(cx - r, cy)}));
+      break;
+    case 1:  // hearts
+      p.drawPolygon(QPolygon({QPoint(cx - r, cy - r / 2), QPoint(cx, cy - r / 4),
+                              QPoint(cx + r, cy - r / 2), QPoint(cx, cy + r)}));
+      break;
+    case 3:  // spades
+      p.drawPolygon(QPolygon({QPoint(cx, cy - r), QPoint(cx + r, cy + r / 2),
+                              QPoint(cx - r, cy + r / 2)}));
+      p.drawRect(cx - r / 4, cy, std::max(1, r / 2), r);
+      break;
+    default:  // clubs
+      p.drawEllipse(QPoint(cx, cy), r, r);
+      break;
+  }
+}
+
+void DrawCard(QPainter& p, const Placement& c, const QRect& r) {
+  switch (c.Face) {
+    case Placement::Holder:
+      p.setPen(kHolder);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      return;
+    case Placement::FaceDown: {
+      p.setPen(kEdge);
+      p.setBrush(kBack);
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      p.setPen(kBackLine);
+      const QRect inner = r.adjusted(2, 2, -3, -3);
+      for (int d = 0; d < inner.width() + inner.height(); d += 3) {
+        // One diagonal of the lattice, clipped to the inner rectangle.
+        const int x0 = inner.left() + std::max(0, d - inner.height());
+        const int y0 = inner.top() + std::min(d, inner.height());
+        const int len = std::min(inner.right() - x0, y0 - inner.top());
+        if (len > 0) p.drawLine(x0, y0, x0 + len, y0 - len);
+      }
+      return;
+    }
+    case Placement::FaceUp: {
+      p.setPen(kEdge);
+      p.setBrush(kFace);
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      const int suit = (c.Card / 13) % 4;
+      const int rank = c.Card % 13;
+      const int small = std::max(1, r.width() / 10);
+      DrawPip(p, suit, r.left() + 2 + small, r.top() + 2 + small, small);
+      // Court cards get a framed middle, the others a bigger pip.
+      if (rank >= 10 && r.width() >= 12) {
+        p.setPen(suit == 1 || suit == 2 ? kRed : kBlack);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4 - 1,
+                              -r.height() / 4 - 1));
+      } else {
+        DrawPip(p, suit, r.center().x(), r.center().y(), std::max(1, r.width() / 5));
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+QImage RenderPreview(const std::vector<Placement>& placements) {
+  QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+  image.fill(kFelt);
+  if (placements.empty()) return image;
+
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const Placement& c : placements) {
+    left = std::min(left, c.X);
+    top = std::min(top, c.Y);
+    right = std::max(right, c.X + kCardWidth);
+    bottom = std::max(bottom, c.Y + kCardHeight);
+  }
+  left -= kMargin;
+  top -= kMargin;
+  right += kMargin;
+  bottom += kMargin;
+  const double scale = std::min({double(kPreviewWidth) / (right - left),
+                                 double(kPreviewHeight) / (bottom - top), kMaxScale});
+  const double offsetX = (kPreviewWidth - (right - left) * scale) / 2 - left * scale;
+  const double offsetY = (kPreviewHeight - (bottom - top) * scale) / 2 - top * scale;
+
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (const Placement& c : placements) {
+    const int x0 = int(std::lround(offsetX + c.X * scale));
+    const int y0 = int(std::lround(offsetY + c.Y * scale));
+    const int x1 = int(std::lround(offsetX + (c.X + kCardWidth) * scale));
+    const int y1 = int(std::lround(offsetY + (c.Y + kCardHeight) * scale));
+    DrawCard(painter, c, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)));
+  }
+  return image;
+}
+
+}  // namespace previews

@@ -1,0 +1,26 @@
+#pragma once
+// Draws a table sketch (cards and empty places in twips) as a 250 x 158 preview.
+#include <QImage>
+#include <vector>
+
+namespace previews {
+
+inline constexpr int kPreviewWidth = 250;
+inline constexpr int kPreviewHeight = 158;
+inline constexpr int kCardWidth = 1065;   // twips
+inline constexpr int kCardHeight = 1440;  // twips
+
+struct Placement {
+  enum Kind { FaceUp, FaceDown, Holder };
+  int X = 0;  // left edge, twips
+  int Y = 0;  // top edge, twips
+  Kind Face = Holder;
+  int Card = 0;  // 0 to 51 for a face-up card: rank = Card % 13, suit = Card / 13
+};
+
+// The placements in drawing order (later ones lie on earlier ones), scaled uniformly to fit
+// the preview, centred. Drawn without antialiasing, so the picture has a handful of exact
+// colours and packs well as a GIF.
+QImage RenderPreview(const std::vector<Placement>& placements);
+
+}  // namespace previews
