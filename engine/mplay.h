@@ -1,0 +1,69 @@
+#pragma once
+// mPlay: what the player's mouse does to the table (pick-up, drag, drop, stock actions,
+// redeals) and the after-move pass that every move runs.
+//
+// The table window and the headless random player reach the game only through the input
+// entry below; the rest are the steps it is built from, public for tests and for the few
+// callers the game flow has (the deal's first pass, the Autoplay switch).
+#include <cstdint>
+
+namespace engine::mPlay {
+
+// ---------------------------------------------------------------------------------------------
+// The input entry. Positions are twips inside the card control that got the press (the window
+// keeps the mouse grabbed on that card until the release, so moves and the release come with
+// the pressed card's PicID). Every call is safe at any time: with no game running, while a
+// deal is laid out, with an out-of-range PicID, it does nothing.
+// ---------------------------------------------------------------------------------------------
+
+enum class PressResult {
+  Ignored,      // no game, deal in progress, bad PicID, or a second button while a pick is held
+  Refused,      // the card may not be picked up; nothing changed
+  Picked,       // the card (and DragCount cards on it) is held: moves drag it, release drops it
+  StockAction,  // the press turned or dealt stock cards; nothing is held
+};
+
+// A press on card PicID at (X, Y) inside it, any mouse button. Plays "CardDown" whenever a
+// game runs and the press was not ignored.
+PressResult CardMouseDown(std::int16_t PicID, double X, double Y);
+// The mouse moved to (X, Y) inside the pressed card; drags while a pick is held.
+void CardMouseMove(std::int16_t PicID, double X, double Y);
+// The release. Only after a pick: Dragging is cleared, the cards are dropped or go back, then
+// "CardUp" plays. True when the cards moved to another pile.
+bool CardMouseUp(std::int16_t PicID);
+// A click on the stock's place-holder (it only gets one when the stock is empty): a redeal when
+// the game allows one more. True when a redeal was made.
+bool StockClick();
+// The player switched Autoplay on: the pass runs now, or after the release when a drag is held.
+void AutoplaySwitchedOn();
+
+// ---------------------------------------------------------------------------------------------
+// The steps (module variables DragState and the reserve pull live in the engine context).
+// ---------------------------------------------------------------------------------------------
+
+// A press on card PicID lying in (Cell, Pile, Pos): picks it up (Dragging, DragCount) or makes a
+// stock action. The caller has set the grab point, the origin and DragCount = 0.
+void PickCard(std::int16_t PicID, std::int16_t Cell, std::int16_t Pile, std::int16_t Pos);
+// Moves the held card so the grab point stays under the mouse, the carried cards fanned on it.
+void DragCard(std::int16_t PicID, std::int16_t Pile, std::int16_t Pos, double X, double Y);
+// The release, with Dragging already cleared: the first target that is hit and accepts the
+// card gets it, else the cards go back. True when the cards moved.
+bool DropCard(std::int16_t PicID, std::int16_t Cell, std::int16_t Pile, std::int16_t Pos);
+// Puts the held cards back on their own places; nothing is recorded.
+void ReturnCard(std::int16_t PicID, std::int16_t Pile, std::int16_t Pos);
+// GameType 6: any card of reserve pile 0 may be pulled out; the cards above close up.
+void PullFromRes(std::int16_t Pos);
+void PutBackRes(std::int16_t Pos, std::int16_t PicID);
+
+// The after-move pass: complete runs home (GameType 2), auto-play, auto-fill.
+void AfterMove();
+// Plays PicID onto the first foundation pile that takes it; true when it went.
+bool AutoPlayCard(std::int16_t PicID);
+// One stock card onto every tableau pile, one undo group, then one pass.
+void DealRow();
+// The click on the empty stock: RedealWaste or RedealHome by RedealType.
+void Redeal();
+void RedealWaste();
+void RedealHome();
+
+}  // namespace engine::mPlay
