@@ -1,6 +1,12 @@
 #include "art/previews/previewset.h"
 
+#include <algorithm>
+
 #include "art/previews/render.h"
+#include "art/previews/sketch.h"
+#include "catalogue/catalogue.h"
+#include "core/cdata.h"
+#include "engine/cgames.h"
 
 namespace previews {
 
@@ -15,18 +21,37 @@ std::vector<int> ExpectedGameIDs() {
 }
 
 bool DrawAllPreviews(std::vector<Preview>& out, QString* error) {
-  (void)error;
   out.clear();
-  // Until the game definitions are drawn, a plain row of piles that differs from game to game.
-  for (int id : ExpectedGameIDs()) {
-    std::vector<Placement> cards;
-    const int piles = 4 + id % 7;
-    for (int p = 0; p < piles; ++p)
-      for (int k = 0; k <= (id + p) % 5; ++k)
-        cards.push_back({1000 + p * 1300, 2200 + k * 250, Placement::FaceUp, (id * 7 + p * 13 + k) % 52});
-    cards.push_back({1000, 400, Placement::FaceDown, 0});
-    for (int f = 0; f < 4; ++f) cards.push_back({1000 + (3 + f) * 1300, 400, Placement::Holder, 0});
-    out.push_back({id, QStringLiteral("game %1").arg(id), RenderPreview(cards)});
+  core::cData registry;
+  catalogue::RegisterGames(registry);
+  for (int sid = 1; sid <= registry.TotalGames(); ++sid) {
+    const QString name = registry.GetGame(sid);
+    const int id = registry.GetGameID(name);
+    // One fresh definition per game, as the program sets a game up.
+    engine::cGames games;
+    games.NewGameStart();
+    if (!catalogue::SetupLayout(name, games)) {
+      if (error) *error = QStringLiteral("%1 (%2): no family sets it up").arg(name).arg(id);
+      return false;
+    }
+    std::vector<Placement> table;
+    QString why;
+    if (!SketchDeal(games, unsigned(id), table, &why)) {
+      if (error) *error = QStringLiteral("%1 (%2): cannot deal: %3").arg(name, QString::number(id), why);
+      return false;
+    }
+    out.push_back({id, name, RenderPreview(table)});
+  }
+  std::sort(out.begin(), out.end(),
+            [](const Preview& a, const Preview& b) { return a.GameID < b.GameID; });
+
+  std::vector<int> ids;
+  for (const Preview& p : out) ids.push_back(p.GameID);
+  if (ids != ExpectedGameIDs()) {
+    if (error)
+      *error = QStringLiteral("the registry gives %1 games whose ids are not the eleven families'")
+                   .arg(ids.size());
+    return false;
   }
   return true;
 }

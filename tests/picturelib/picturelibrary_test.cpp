@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "catalogue/catalogue.h"
+#include "core/cdata.h"
 #include "tests/support/temphome.h"
+#include <set>
 
 namespace {
 
@@ -77,6 +80,28 @@ TEST_F(PictureLibraryTest, RealLibraryHasAPreviewOfEveryGameAndNoOther) {
     EXPECT_EQ(asked, id);
     EXPECT_TRUE(picture.isNull()) << "no picture empties the caller's picture, id " << id;
   }
+}
+
+TEST_F(PictureLibraryTest, OnePreviewPerRegisteredGame) {
+  core::cData registry;
+  catalogue::RegisterGames(registry);
+  auto lib = PictureLibrary::OpenFile(kReal);
+  ASSERT_TRUE(lib);
+  std::set<std::int16_t> ids;
+  for (int sid = 1; sid <= registry.TotalGames(); ++sid) {
+    const QString name = registry.GetGame(sid);
+    std::int16_t id = registry.GetGameID(name);
+    ids.insert(id);
+    QImage picture;
+    EXPECT_EQ(lib->GetPic(id, picture), PictureOutcome::Picture) << qPrintable(name);
+    EXPECT_EQ(picture.size(), QSize(250, 158)) << qPrintable(name);
+  }
+  const std::vector<std::int16_t> all = GameIds();
+  EXPECT_EQ(ids, std::set<std::int16_t>(all.begin(), all.end()));
+  // The id the registry gives a name it does not know.
+  std::int16_t unknown = registry.GetGameID(QStringLiteral("No Such Game"));
+  QImage picture;
+  EXPECT_EQ(lib->GetPic(unknown, picture), PictureOutcome::NoPicture);
 }
 
 TEST_F(PictureLibraryTest, OpenLooksBesideTheProgram) {
