@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gamenumber.h"
+#include "core/mgen1.h"
 #include "core/options.h"
 
 namespace core {
@@ -127,6 +128,31 @@ class cData {
   DECKMOOR_OPTION(TvIndex)
   DECKMOOR_OPTION(Fade)
 #undef DECKMOOR_OPTION
+
+  // --- pictures, backgrounds, sounds and help (cdata_art.cpp, sounds.cpp, help.cpp) ---
+  // The card back `ind`, fresh per call; back 531 for an id that is no card back.
+  QPixmap GetPic(int ind) const;
+  // The named colour 1001 to 1025; nothing for any other index.
+  std::optional<NamedColour> GetCol(int i) const;
+  // Paints background `ind` onto Obj: a tile below 1000, CustColor at 1000, a named colour at
+  // 1001 to 1025; any other index paints 1007. Gradients fade only when mFade is 1.
+  void SetBG(int ind, BackgroundSurface& Obj, std::int16_t mFade = 0, std::int32_t CustColor = 0) const;
+  // Card face `ind` = Num + 13 x Suit + 1 (1 to 52); a null picture outside.
+  QPixmap MainPic(int ind) const;
+  // Place-holder picture `ind` (0 to 17); a null picture outside.
+  QPixmap RightPic(std::int32_t ind) const;
+  // The card back of the option "DeckIndex", fresh per call (531 when it names no back).
+  QPixmap DeckPic() const;
+  // Plays sound `s` ("Start", "CardDown", "CardUp", "AutoPlay", "Undo", "Redo", "Win") when its
+  // option is on (-1) and, except for "Start", a game runs; a sound already playing wins.
+  void PlaySound(const QString& s) const;
+  // Opens the rules of game gName in the help window "popup" (context id = its GameID, 0 if unknown).
+  void ShowRules(const QString& gName) const;
+  // Opens the help contents in the help window "main".
+  void ShowContents() const;
+  // Closes every help window (the shutdown's call).
+  void CloseAllHelp() const;
+  // --- end of pictures, backgrounds, sounds and help ---
 
   // The settings' raw text access, for the few callers that need a key of their own section.
   QString ReadSetting(const QString& section, const QString& key, const QString& fallback) const;
