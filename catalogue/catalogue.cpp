@@ -25,10 +25,10 @@ bool SetupLayout(const QString& gameName, engine::cGames& games) {
   // Names are unique across the families, so at most one acts; the most played are asked first.
   using Offer = bool (*)(const QString&, engine::cGames&);
   static constexpr Offer kOffers[] = {
-      gFreecell::SetupLayout, gKlondike::SetupLayout,  gSpider::SetupLayout,
+      gFreecell::SetupLayout,     gKlondike::SetupLayout, gSpider::SetupLayout,
       gFortyThieves::SetupLayout, gBeCastle::SetupLayout, gFan::SetupLayout,
-      gBDozen::SetupLayout,   gCanfield::SetupLayout,  gYukon::SetupLayout,
-      gFourSeasons::SetupLayout, gSirTommy::SetupLayout};
+      gBDozen::SetupLayout,       gCanfield::SetupLayout, gYukon::SetupLayout,
+      gFourSeasons::SetupLayout,  gSirTommy::SetupLayout};
   for (Offer offer : kOffers)
     if (offer(gameName, games)) return true;
   return false;

@@ -32,9 +32,14 @@ void ApplyRow(const GameRow& row, engine::cGames& games) {
   games.Ext(e.BaseX, e.BaseY, e.Cards, e.cRedeals, Latin1(e.Tag), e.cDisAutoPlay != 0, e.GoalDiv,
             e.GameType, e.cAutoFill, e.cRedealType, e.cMoveKings != 0);
   switch (row.Also.kind) {
-    case Setting::kHomeMaxCards: games.SetHomeMaxCards(row.Also.value); break;
-    case Setting::kNoH2HMove: games.SetNoH2HMove(row.Also.value != 0); break;
-    case Setting::kNone: break;
+    case Setting::kHomeMaxCards:
+      games.SetHomeMaxCards(row.Also.value);
+      break;
+    case Setting::kNoH2HMove:
+      games.SetNoH2HMove(row.Also.value != 0);
+      break;
+    case Setting::kNone:
+      break;
   }
 }
 

@@ -75,11 +75,20 @@ void cGames::Home(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
   // The rank an empty tableau pile takes: -1 any, 12 King, 0 Ace, -10 none.
   switch (EmptyFillType) {
     case 0:
-    case 2: def_.EmptyNum = -1; break;
-    case 1: def_.EmptyNum = 12; break;
-    case 3: def_.EmptyNum = -10; break;
-    case 4: def_.EmptyNum = 0; break;
-    default: break;
+    case 2:
+      def_.EmptyNum = -1;
+      break;
+    case 1:
+      def_.EmptyNum = 12;
+      break;
+    case 3:
+      def_.EmptyNum = -10;
+      break;
+    case 4:
+      def_.EmptyNum = 0;
+      break;
+    default:
+      break;
   }
 }
 
@@ -107,11 +116,10 @@ void cGames::Waste(std::int16_t Piles, std::int16_t StartX, std::int16_t StartY,
   c.PosWidth = PosWidth;
 }
 
-void cGames::Goal(std::int16_t Piles, std::int32_t Order, std::int16_t Cards,
-                  std::int32_t GoalType, std::int16_t AK, std::int16_t StartX,
-                  std::int16_t StartY, std::int16_t PileWidth, std::int16_t PosWidth,
-                  std::int16_t Div, std::int16_t DivWidth, std::int32_t PileOrder,
-                  bool GoalUpDown) {
+void cGames::Goal(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, std::int32_t GoalType,
+                  std::int16_t AK, std::int16_t StartX, std::int16_t StartY, std::int16_t PileWidth,
+                  std::int16_t PosWidth, std::int16_t Div, std::int16_t DivWidth,
+                  std::int32_t PileOrder, bool GoalUpDown) {
   CellLayout& c = def_.Cells[kGoal];
   c.Piles = Piles;
   c.Order = Order;
@@ -128,10 +136,9 @@ void cGames::Goal(std::int16_t Piles, std::int32_t Order, std::int16_t Cards,
   def_.GoalUpDown = GoalUpDown;
 }
 
-void cGames::Res(std::int16_t Piles, std::int16_t Cards, std::int16_t StartX,
-                 std::int16_t StartY, std::int16_t PileWidth, std::int16_t PosWidth,
-                 std::int16_t Div, std::int16_t DivWidth, std::int32_t PileOrder,
-                 std::int32_t cResNum) {
+void cGames::Res(std::int16_t Piles, std::int16_t Cards, std::int16_t StartX, std::int16_t StartY,
+                 std::int16_t PileWidth, std::int16_t PosWidth, std::int16_t Div,
+                 std::int16_t DivWidth, std::int32_t PileOrder, std::int32_t cResNum) {
   CellLayout& c = def_.Cells[kRes];
   c.Piles = Piles;
   c.Cards = Cards;
@@ -145,10 +152,9 @@ void cGames::Res(std::int16_t Piles, std::int16_t Cards, std::int16_t StartX,
   def_.ResNum = cResNum;
 }
 
-void cGames::Ext(std::int16_t BaseX, std::int16_t BaseY, std::int16_t Cards,
-                 std::int16_t cRedeals, const QString& Tag, bool cDisAutoPlay,
-                 std::int16_t GoalDiv, std::int32_t GameType, std::int32_t cAutoFill,
-                 std::int32_t cRedealType, bool cMoveKings) {
+void cGames::Ext(std::int16_t BaseX, std::int16_t BaseY, std::int16_t Cards, std::int16_t cRedeals,
+                 const QString& Tag, bool cDisAutoPlay, std::int16_t GoalDiv, std::int32_t GameType,
+                 std::int32_t cAutoFill, std::int32_t cRedealType, bool cMoveKings) {
   def_.BaseX = BaseX;
   def_.BaseY = BaseY;
   def_.TotalCards = Cards;
@@ -246,8 +252,11 @@ cGames::Offset cGames::PileOffset(int Cell, int Pile, int Pos) const {
       break;
     case 4: {
       // A cross of five piles; every card of a pile lies on the others.
-      static constexpr std::int64_t kCross[5][2] = {
-          {kCrossX, 0}, {0, kCrossY}, {kCrossX, kCrossY}, {2 * kCrossX, kCrossY}, {kCrossX, 2 * kCrossY}};
+      static constexpr std::int64_t kCross[5][2] = {{kCrossX, 0},
+                                                    {0, kCrossY},
+                                                    {kCrossX, kCrossY},
+                                                    {2 * kCrossX, kCrossY},
+                                                    {kCrossX, 2 * kCrossY}};
       if (p >= 0 && p < 5) {
         o.dx = l.StartX + kCross[p][0];
         o.dy = l.StartY + kCross[p][1];
@@ -282,9 +291,9 @@ void PrintTo(const GameDefinition& d, std::ostream* os) {
   static const char* const kCellNames[kCells] = {"Home", "Stock", "Waste", "Goal", "Res"};
   *os << "{GameType " << d.GameType << ", AutoFill " << d.AutoFill << ", GoalType " << d.GoalType
       << ", EmptyNum " << d.EmptyNum << ", ResNum " << d.ResNum << ", MultiMove " << d.MultiMove
-      << ", Redeals " << d.Redeals << ", StockType " << d.StockType << ", StockMove "
-      << d.StockMove << ", HomeType " << d.HomeType << ", MultiOrder " << d.MultiOrder
-      << ", SuitType " << d.SuitType;
+      << ", Redeals " << d.Redeals << ", StockType " << d.StockType << ", StockMove " << d.StockMove
+      << ", HomeType " << d.HomeType << ", MultiOrder " << d.MultiOrder << ", SuitType "
+      << d.SuitType;
   for (int i = 0; i < kCells; ++i) {
     *os << ", " << kCellNames[i] << " ";
     PrintTo(d.Cells[i], os);
@@ -293,9 +302,8 @@ void PrintTo(const GameDefinition& d, std::ostream* os) {
       << d.TotalCards << ", BaseX " << d.BaseX << ", BaseY " << d.BaseY << ", DisAutoPlay "
       << d.DisAutoPlay << ", StockNum " << d.StockNum << ", GoalDiv " << d.GoalDiv
       << ", GoalUpDown " << d.GoalUpDown << ", CarreNapCount " << d.CarreNapCount
-      << ", EmptyFillType " << d.EmptyFillType << ", RedealType " << d.RedealType
-      << ", MoveKings " << d.MoveKings << ", HomeMaxCards " << d.HomeMaxCards << ", NoH2HMove "
-      << d.NoH2HMove << "}";
+      << ", EmptyFillType " << d.EmptyFillType << ", RedealType " << d.RedealType << ", MoveKings "
+      << d.MoveKings << ", HomeMaxCards " << d.HomeMaxCards << ", NoH2HMove " << d.NoH2HMove << "}";
 }
 
 }  // namespace engine

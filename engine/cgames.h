@@ -33,9 +33,8 @@ class cGames {
             std::int16_t Div = 20, std::int16_t DivWidth = 0, std::int32_t PileOrder = 0,
             std::int32_t cHomeType = 0, std::int32_t cMultiOrder = 0, std::int32_t SuitType = 0,
             std::int16_t cCardsOpen = 0);
-  void Stock(std::int16_t Piles, std::int32_t StockMove, std::int16_t StartX,
-             std::int16_t StartY, std::int16_t PosWidth = 0, std::int16_t StockNum = 0,
-             std::int32_t StockType = 0);
+  void Stock(std::int16_t Piles, std::int32_t StockMove, std::int16_t StartX, std::int16_t StartY,
+             std::int16_t PosWidth = 0, std::int16_t StockNum = 0, std::int32_t StockType = 0);
   void Waste(std::int16_t Piles, std::int16_t StartX, std::int16_t StartY,
              std::int16_t PileWidth = 0, std::int16_t Cards = 0, std::int16_t PosWidth = 0);
   void Goal(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, std::int32_t GoalType,

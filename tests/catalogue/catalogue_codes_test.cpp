@@ -37,9 +37,9 @@ class CatalogueCodesTest : public CatalogueTest {
   }
   static std::vector<std::span<const catalogue::GameRow>> Tables() {
     using namespace catalogue;
-    return {gBDozen::Rows(),   gBeCastle::Rows(),    gCanfield::Rows(), gFan::Rows(),
+    return {gBDozen::Rows(),       gBeCastle::Rows(),    gCanfield::Rows(), gFan::Rows(),
             gFortyThieves::Rows(), gFourSeasons::Rows(), gFreecell::Rows(), gKlondike::Rows(),
-            gSirTommy::Rows(), gSpider::Rows(),      gYukon::Rows()};
+            gSirTommy::Rows(),     gSpider::Rows(),      gYukon::Rows()};
   }
 };
 
@@ -118,7 +118,7 @@ TEST_F(CatalogueCodesTest, CodesThatFewGamesUse) {
   const Read redeals = [](const GameDefinition& d) { return d.Redeals; };
   const QStringList fiveAK = {"Wheatsheaf", "Wheatsheaf Two Suit", "Double Freecell AK",
                               "Freecell AK", "Klondike AK"};
-  const QStringList sixRedeal = {"Fascination Fan", "History", "La Belle Lucie",
+  const QStringList sixRedeal = {"Fascination Fan",     "History", "La Belle Lucie",
                                  "Super Flower Garden", "Trefoil", "Zero Hour"};
   const QStringList fourSeasons = [] {
     QStringList v;
@@ -127,7 +127,9 @@ TEST_F(CatalogueCodesTest, CodesThatFewGamesUse) {
     return v;
   }();
   const Case cases[] = {
-      {"Home Order", homeOrder, 0,
+      {"Home Order",
+       homeOrder,
+       0,
        {"Corners", "Single Corners", "Stalactites", "Auld Lang Syne", "Tam o 'Shanter"}},
       {"Home Order", homeOrder, 2, {"Reversed Acme", "Theme Park", "Zero Hour"}},
       {"Home Order", homeOrder, 5, {"Freecell Reversed", "Klondike Reversed", "Reversed Yukon"}},
@@ -135,7 +137,9 @@ TEST_F(CatalogueCodesTest, CodesThatFewGamesUse) {
       {"Home Order", homeOrder, 12, {"Shamrocks"}},
       {"Home Order", homeOrder, 18, {"Cabinet", "Luxury", "Canister Plus"}},
       {"Home AK", home([](auto& c) { return c.AK; }), -1, {"Penguin"}},
-      {"Home EmptyFillType", [](const GameDefinition& d) { return d.EmptyFillType; }, 4,
+      {"Home EmptyFillType",
+       [](const GameDefinition& d) { return d.EmptyFillType; },
+       4,
        {"Theme Park", "Klondike Reversed", "Reversed Yukon"}},
       {"Home PileOrder", home([](auto& c) { return c.PileOrder; }), 4, fourSeasons},
       {"cHomeType", homeType, 2, {"Four Colors"}},
@@ -148,7 +152,9 @@ TEST_F(CatalogueCodesTest, CodesThatFewGamesUse) {
       {"cMultiOrder", multiOrder, 2, {"Reversed Spider"}},
       {"cMultiOrder", multiOrder, 15, {"Seashell"}},
       {"cMultiOrder", multiOrder, 16, {"Athena", "Coral", "Little Coral"}},
-      {"SuitType", [](const GameDefinition& d) { return d.SuitType; }, 1,
+      {"SuitType",
+       [](const GameDefinition& d) { return d.SuitType; },
+       1,
        {"Baker's Dozen Two Suit", "Wheatsheaf Two Suit", "Freecell Two Suit", "Double Statue",
         "Statue", "Spider Two Suit"}},
       {"Goal Piles", goalPiles, 1, {"Double Fan Spider", "Lake View", "Scorpion"}},
@@ -159,17 +165,23 @@ TEST_F(CatalogueCodesTest, CodesThatFewGamesUse) {
       {"GoalType", goalType, 1, {"Storehouse", "Deuces", "Square", "Mission"}},
       {"GoalType", goalType, 14, fiveAK},
       {"GoalUpDown", [](const GameDefinition& d) { return d.GoalUpDown ? -1 : 0; }, -1, fiveAK},
-      {"GoalType", goalType, 17,
+      {"GoalType",
+       goalType,
+       17,
        {"Hill Station", "Goodwill", "Corners", "Zenith", "Petal", "Stalactites",
         "Expert Klondike"}},
       {"Goal PileOrder", goal([](auto& c) { return c.PileOrder; }), 1, {"Sea Towers"}},
       {"StockMove", [](const GameDefinition& d) { return d.StockMove; }, 10, {"Carre Napoleon"}},
       {"StockType", [](const GameDefinition& d) { return d.StockType; }, 2, {"Stripped Freecell"}},
-      {"Ext Cards", [](const GameDefinition& d) { return d.TotalCards; }, 26,
+      {"Ext Cards",
+       [](const GameDefinition& d) { return d.TotalCards; },
+       26,
        {"Stripped Freecell", "Stripped Klondike", "Stripped Spider"}},
       {"cRedeals", redeals, 3, {"Little Forty"}},
       {"cRedeals", redeals, 6, {"Fascination Fan"}},
-      {"GoalDiv", goalDiv, 4,
+      {"GoalDiv",
+       goalDiv,
+       4,
        {"Double Spidercells", "Marathon", "Double Baker's Spider", "Double Galaxy",
         "Double Scorpion", "Epic", "Meadow"}},
       {"GoalDiv", goalDiv, 8, {"Lake View", "Scorpion"}},
@@ -178,7 +190,9 @@ TEST_F(CatalogueCodesTest, CodesThatFewGamesUse) {
       {"GameType", gameType, 5, sixRedeal},
       {"cRedealType", [](const GameDefinition& d) { return d.RedealType; }, 1, sixRedeal},
       {"cAutoFill", [](const GameDefinition& d) { return d.AutoFill; }, 2, {"Blockade"}},
-      {"cMoveKings", [](const GameDefinition& d) { return d.MoveKings ? -1 : 0; }, -1,
+      {"cMoveKings",
+       [](const GameDefinition& d) { return d.MoveKings ? -1 : 0; },
+       -1,
        {"Baker's Dozen", "Baker's Dozen Two Suit", "Color Patience", "Good Measure",
         "Mobile Gallery", "Nebula", "Silver Screen", "Spanish Patience", "Venus", "Shamrocks"}},
   };
@@ -202,33 +216,73 @@ TEST_F(CatalogueCodesTest, HowOftenTheMainCodesOccur) {
   };
   const Case cases[] = {
       // "Marathon" counts under 2: its complete runs go home.
-      {"GameType", [](const GameDefinition& d) { return d.GameType; },
+      {"GameType",
+       [](const GameDefinition& d) { return d.GameType; },
        {{0, 217}, {1, 59}, {2, 66}, {3, 1}, {4, 1}, {5, 6}}},
-      {"GoalType", [](const GameDefinition& d) { return d.GoalType; },
+      {"GoalType",
+       [](const GameDefinition& d) { return d.GoalType; },
        {{0, 225}, {1, 4}, {12, 13}, {13, 60}, {14, 5}, {16, 36}, {17, 7}}},
-      {"cHomeType", [](const GameDefinition& d) { return d.HomeType; },
-       {{0, 230}, {1, 47}, {2, 1}, {3, 5}, {4, 1}, {5, 4}, {6, 5}, {7, 6}, {8, 9}, {9, 9},
-        {11, 1}, {12, 2}, {13, 2}, {14, 3}, {15, 2}, {16, 16}, {17, 2}, {18, 5}}},
-      {"Home Order", [](const GameDefinition& d) { return d.Cells[0].Order; },
-       {{0, 5}, {1, 64}, {2, 3}, {3, 6}, {4, 124}, {5, 3}, {6, 4}, {7, 101}, {8, 4}, {9, 7},
-        {10, 2}, {12, 1}, {15, 9}, {16, 14}, {18, 3}}},
-      {"EmptyFillType", [](const GameDefinition& d) { return d.EmptyFillType; },
+      {"cHomeType",
+       [](const GameDefinition& d) { return d.HomeType; },
+       {{0, 230},
+        {1, 47},
+        {2, 1},
+        {3, 5},
+        {4, 1},
+        {5, 4},
+        {6, 5},
+        {7, 6},
+        {8, 9},
+        {9, 9},
+        {11, 1},
+        {12, 2},
+        {13, 2},
+        {14, 3},
+        {15, 2},
+        {16, 16},
+        {17, 2},
+        {18, 5}}},
+      {"Home Order",
+       [](const GameDefinition& d) { return d.Cells[0].Order; },
+       {{0, 5},
+        {1, 64},
+        {2, 3},
+        {3, 6},
+        {4, 124},
+        {5, 3},
+        {6, 4},
+        {7, 101},
+        {8, 4},
+        {9, 7},
+        {10, 2},
+        {12, 1},
+        {15, 9},
+        {16, 14},
+        {18, 3}}},
+      {"EmptyFillType",
+       [](const GameDefinition& d) { return d.EmptyFillType; },
        {{0, 239}, {1, 60}, {2, 28}, {3, 20}, {4, 3}}},
-      {"SuitType", [](const GameDefinition& d) { return d.SuitType; },
-       {{0, 22}, {1, 6}, {2, 322}}},
-      {"StockMove", [](const GameDefinition& d) { return d.StockMove; },
+      {"SuitType", [](const GameDefinition& d) { return d.SuitType; }, {{0, 22}, {1, 6}, {2, 322}}},
+      {"StockMove",
+       [](const GameDefinition& d) { return d.StockMove; },
        {{0, 160}, {1, 120}, {2, 47}, {3, 11}, {4, 11}, {10, 1}}},
-      {"StockNum", [](const GameDefinition& d) { return d.StockNum; },
+      {"StockNum",
+       [](const GameDefinition& d) { return d.StockNum; },
        {{0, 153}, {1, 134}, {2, 63}}},
-      {"StockType", [](const GameDefinition& d) { return d.StockType; },
+      {"StockType",
+       [](const GameDefinition& d) { return d.StockType; },
        {{0, 338}, {1, 11}, {2, 1}}},
-      {"cRedeals", [](const GameDefinition& d) { return d.Redeals; },
+      {"cRedeals",
+       [](const GameDefinition& d) { return d.Redeals; },
        {{-1, 29}, {0, 290}, {1, 18}, {2, 11}, {3, 1}, {6, 1}}},
-      {"cAutoFill", [](const GameDefinition& d) { return d.AutoFill; },
+      {"cAutoFill",
+       [](const GameDefinition& d) { return d.AutoFill; },
        {{0, 303}, {1, 25}, {2, 1}, {3, 21}}},
-      {"cDisAutoPlay", [](const GameDefinition& d) { return d.DisAutoPlay ? -1 : 0; },
+      {"cDisAutoPlay",
+       [](const GameDefinition& d) { return d.DisAutoPlay ? -1 : 0; },
        {{-1, 70}, {0, 280}}},
-      {"Ext Cards", [](const GameDefinition& d) { return d.TotalCards; },
+      {"Ext Cards",
+       [](const GameDefinition& d) { return d.TotalCards; },
        {{26, 3}, {52, 209}, {104, 138}}},
   };
   for (const Case& c : cases) {
@@ -268,12 +322,14 @@ TEST_F(CatalogueCodesTest, EveryPileLiesOnTheSurface) {
         places.push_back({3, games.GoalDiv() == 0 ? suitpile : suitpile % games.GoalDiv()});
     for (auto [cell, pile] : places) {
       const int x = games.GetCordX(cell, pile, 0), y = games.GetCordY(cell, pile, 0);
-      EXPECT_TRUE(x >= 0 && x + engine::cGames::kCardWidth <= kW) << cell << "/" << pile << " x " << x;
+      EXPECT_TRUE(x >= 0 && x + engine::cGames::kCardWidth <= kW)
+          << cell << "/" << pile << " x " << x;
       if (name == "Double Fan Spider" && (cell == 1 || cell == 3)) {
         EXPECT_EQ(y, -1590) << "drawn above the surface, as its row says";
         continue;
       }
-      EXPECT_TRUE(y >= 0 && y + engine::cGames::kCardHeight <= kH) << cell << "/" << pile << " y " << y;
+      EXPECT_TRUE(y >= 0 && y + engine::cGames::kCardHeight <= kH)
+          << cell << "/" << pile << " y " << y;
     }
   }
 }

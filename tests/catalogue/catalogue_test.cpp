@@ -28,11 +28,12 @@ TEST(CatalogueRegistryTest, RegistersElevenFamiliesInGroupOrder) {
     const char* name;
     int games, originals;
   };
-  const Family families[] = {
-      {"Baker's Dozen", 20, 15}, {"Beleaguered Castle", 25, 16}, {"Canfield", 20, 10},
-      {"Fan", 15, 8},            {"Forty Thieves", 45, 9},       {"Four Seasons", 10, 5},
-      {"Freecell", 65, 51},      {"Klondike", 60, 39},           {"Sir Tommy", 10, 5},
-      {"Spider", 60, 50},        {"Yukon", 20, 17}};
+  const Family families[] = {{"Baker's Dozen", 20, 15}, {"Beleaguered Castle", 25, 16},
+                             {"Canfield", 20, 10},      {"Fan", 15, 8},
+                             {"Forty Thieves", 45, 9},  {"Four Seasons", 10, 5},
+                             {"Freecell", 65, 51},      {"Klondike", 60, 39},
+                             {"Sir Tommy", 10, 5},      {"Spider", 60, 50},
+                             {"Yukon", 20, 17}};
   std::map<int, int> games, originals, lastMid;
   QSet<QString> names;
   QSet<int> ids;
@@ -101,20 +102,20 @@ TEST_F(CatalogueTest, NamesMatchExactly) {
     EXPECT_FALSE(catalogue::SetupLayout(name, games)) << name;
     EXPECT_EQ(games.Definition(), before) << name << ": no call at all";
   }
-  for (const char* name : {"Freecell", "Niagra", "Fortune's Favor", "Tam o 'Shanter",
-                           "Will o' the Wisp", "Thirty-Six", "See-Saw Spider", "Seven By Four",
-                           "Baker's Dozen"})
+  for (const char* name :
+       {"Freecell", "Niagra", "Fortune's Favor", "Tam o 'Shanter", "Will o' the Wisp", "Thirty-Six",
+        "See-Saw Spider", "Seven By Four", "Baker's Dozen"})
     EXPECT_TRUE(Setup(name)) << name;
 }
 
 TEST_F(CatalogueTest, ExactlyOneFamilyKnowsEachName) {
   using Offer = bool (*)(const QString&, engine::cGames&);
   const Offer offers[] = {
-      catalogue::gBDozen::SetupLayout,      catalogue::gBeCastle::SetupLayout,
-      catalogue::gCanfield::SetupLayout,    catalogue::gFan::SetupLayout,
+      catalogue::gBDozen::SetupLayout,       catalogue::gBeCastle::SetupLayout,
+      catalogue::gCanfield::SetupLayout,     catalogue::gFan::SetupLayout,
       catalogue::gFortyThieves::SetupLayout, catalogue::gFourSeasons::SetupLayout,
-      catalogue::gFreecell::SetupLayout,    catalogue::gKlondike::SetupLayout,
-      catalogue::gSirTommy::SetupLayout,    catalogue::gSpider::SetupLayout,
+      catalogue::gFreecell::SetupLayout,     catalogue::gKlondike::SetupLayout,
+      catalogue::gSirTommy::SetupLayout,     catalogue::gSpider::SetupLayout,
       catalogue::gYukon::SetupLayout};
   core::cData data;
   catalogue::RegisterGames(data);
@@ -132,9 +133,17 @@ TEST_F(CatalogueTest, FreecellReadsBackParameterByParameter) {
   ASSERT_TRUE(Setup("Freecell"));
   GameDefinition d;
   // Home 8,4,52,0,0,1,0,1640,1165,250,20,0,0,0,0,2,0
-  d.Cells[0] = CellLayout{.Piles = 8, .Cards = 52, .Order = 4, .AK = 0, .StartX = 0,
-                          .StartY = 1640, .PileWidth = 1165, .PosWidth = 250, .Div = 20,
-                          .DivWidth = 0, .PileOrder = 0};
+  d.Cells[0] = CellLayout{.Piles = 8,
+                          .Cards = 52,
+                          .Order = 4,
+                          .AK = 0,
+                          .StartX = 0,
+                          .StartY = 1640,
+                          .PileWidth = 1165,
+                          .PosWidth = 250,
+                          .Div = 20,
+                          .DivWidth = 0,
+                          .PileOrder = 0};
   d.EmptyFillType = 0;
   d.EmptyNum = -1;
   d.MultiMove = 1;
@@ -143,9 +152,17 @@ TEST_F(CatalogueTest, FreecellReadsBackParameterByParameter) {
   d.SuitType = 2;
   d.CardsOpen = 0;
   // Goal 4,2,0,0,0,4960,0,1115,0,20,0,0,0
-  d.Cells[3] = CellLayout{.Piles = 4, .Cards = 0, .Order = 2, .AK = 0, .StartX = 4960,
-                          .StartY = 0, .PileWidth = 1115, .PosWidth = 0, .Div = 20,
-                          .DivWidth = 0, .PileOrder = 0};
+  d.Cells[3] = CellLayout{.Piles = 4,
+                          .Cards = 0,
+                          .Order = 2,
+                          .AK = 0,
+                          .StartX = 4960,
+                          .StartY = 0,
+                          .PileWidth = 1115,
+                          .PosWidth = 0,
+                          .Div = 20,
+                          .DivWidth = 0,
+                          .PileOrder = 0};
   d.GoalType = 0;
   d.GoalUpDown = false;
   // Stock 1,0,-150,0,0,0,0
@@ -156,8 +173,14 @@ TEST_F(CatalogueTest, FreecellReadsBackParameterByParameter) {
   // No Waste call: the reset's 0,0,0,0,0,30
   d.Cells[2] = CellLayout{.PosWidth = 30};
   // Res 4,0,-150,0,1115,0,20,0,0,0
-  d.Cells[4] = CellLayout{.Piles = 4, .Cards = 0, .StartX = -150, .StartY = 0,
-                          .PileWidth = 1115, .PosWidth = 0, .Div = 20, .DivWidth = 0,
+  d.Cells[4] = CellLayout{.Piles = 4,
+                          .Cards = 0,
+                          .StartX = -150,
+                          .StartY = 0,
+                          .PileWidth = 1115,
+                          .PosWidth = 0,
+                          .Div = 20,
+                          .DivWidth = 0,
                           .PileOrder = 0};
   d.ResNum = 0;
   // Ext 9220,200,52,0,"",0,0,1,0,0,0
@@ -204,12 +227,15 @@ TEST_F(CatalogueTest, UnusualRowsReadBackExactly) {
 
   // Durbar Hall: Stock 1,3,100,1840,30,1,1; Res 1,13,1465,1640,0,250,20,0,0,1; Ext ...,3,0,0
   ASSERT_TRUE(Setup("Durbar Hall"));
-  EXPECT_EQ(games.Layout(1), (CellLayout{.Piles = 1, .StartX = 100, .StartY = 1840, .PosWidth = 30}));
+  EXPECT_EQ(games.Layout(1),
+            (CellLayout{.Piles = 1, .StartX = 100, .StartY = 1840, .PosWidth = 30}));
   EXPECT_EQ(games.StockMove(), 3);
   EXPECT_EQ(games.StockNum(), 1);
   EXPECT_EQ(games.StockType(), 1);
-  EXPECT_EQ(games.Layout(4), (CellLayout{.Piles = 1, .Cards = 13, .StartX = 1465, .StartY = 1640,
-                                         .PosWidth = 250, .Div = 20}));
+  EXPECT_EQ(
+      games.Layout(4),
+      (CellLayout{
+          .Piles = 1, .Cards = 13, .StartX = 1465, .StartY = 1640, .PosWidth = 250, .Div = 20}));
   EXPECT_EQ(games.ResNum(), 1);
   EXPECT_EQ(games.AutoFill(), 3);
   EXPECT_EQ(games.TotalCards(), 104);
@@ -217,8 +243,13 @@ TEST_F(CatalogueTest, UnusualRowsReadBackExactly) {
 
   // Baker's Dozen: Home 13,7,52,0,3,0,0,0,1165,200,7,4000,0,0,0,2,0, cMoveKings -1.
   ASSERT_TRUE(Setup("Baker's Dozen"));
-  EXPECT_EQ(games.Layout(0), (CellLayout{.Piles = 13, .Cards = 52, .Order = 7, .PileWidth = 1165,
-                                         .PosWidth = 200, .Div = 7, .DivWidth = 4000}));
+  EXPECT_EQ(games.Layout(0), (CellLayout{.Piles = 13,
+                                         .Cards = 52,
+                                         .Order = 7,
+                                         .PileWidth = 1165,
+                                         .PosWidth = 200,
+                                         .Div = 7,
+                                         .DivWidth = 4000}));
   EXPECT_EQ(games.EmptyNum(), -10);
   EXPECT_TRUE(games.MoveKings());
   EXPECT_EQ(games.Layout(3).PileOrder, 3);

@@ -6,8 +6,8 @@
 
 namespace {
 
-using engine::cGames;
 using engine::CellLayout;
+using engine::cGames;
 using engine::GameDefinition;
 
 TEST(GameDefinitionTest, StartsAllZeroFalseAndEmpty) {
@@ -24,9 +24,17 @@ TEST(GameDefinitionTest, HomeStoresItsSeventeenParametersInOrder) {
   cGames g;
   g.Home(1, 2, 3, -1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
   const GameDefinition d = g.Definition();
-  EXPECT_EQ(d.Cells[0], (CellLayout{.Piles = 1, .Cards = 3, .Order = 2, .AK = -1, .StartX = 6,
-                                     .StartY = 7, .PileWidth = 8, .PosWidth = 9, .Div = 10,
-                                     .DivWidth = 11, .PileOrder = 12}));
+  EXPECT_EQ(d.Cells[0], (CellLayout{.Piles = 1,
+                                    .Cards = 3,
+                                    .Order = 2,
+                                    .AK = -1,
+                                    .StartX = 6,
+                                    .StartY = 7,
+                                    .PileWidth = 8,
+                                    .PosWidth = 9,
+                                    .Div = 10,
+                                    .DivWidth = 11,
+                                    .PileOrder = 12}));
   EXPECT_EQ(d.EmptyFillType, 4);
   EXPECT_EQ(d.MultiMove, 5);
   EXPECT_EQ(d.HomeType, 13);
@@ -42,9 +50,17 @@ TEST(GameDefinitionTest, GoalHasGoalTypeBeforeAK) {
   cGames g;
   g.Goal(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, true);
   const GameDefinition d = g.Definition();
-  EXPECT_EQ(d.Cells[3], (CellLayout{.Piles = 1, .Cards = 3, .Order = 2, .AK = 5, .StartX = 6,
-                                     .StartY = 7, .PileWidth = 8, .PosWidth = 9, .Div = 10,
-                                     .DivWidth = 11, .PileOrder = 12}));
+  EXPECT_EQ(d.Cells[3], (CellLayout{.Piles = 1,
+                                    .Cards = 3,
+                                    .Order = 2,
+                                    .AK = 5,
+                                    .StartX = 6,
+                                    .StartY = 7,
+                                    .PileWidth = 8,
+                                    .PosWidth = 9,
+                                    .Div = 10,
+                                    .DivWidth = 11,
+                                    .PileOrder = 12}));
   EXPECT_EQ(d.GoalType, 4);
   EXPECT_TRUE(d.GoalUpDown);
 }
@@ -63,17 +79,23 @@ TEST(GameDefinitionTest, WasteHasCardsFifth) {
   cGames g;
   g.Waste(1, 2, 3, 4, 5, 6);
   EXPECT_EQ(g.Definition().Cells[2],
-            (CellLayout{.Piles = 1, .Cards = 5, .StartX = 2, .StartY = 3, .PileWidth = 4,
-                        .PosWidth = 6}));
+            (CellLayout{
+                .Piles = 1, .Cards = 5, .StartX = 2, .StartY = 3, .PileWidth = 4, .PosWidth = 6}));
 }
 
 TEST(GameDefinitionTest, ResStoresLayoutThenResNum) {
   cGames g;
   g.Res(1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
   const GameDefinition d = g.Definition();
-  EXPECT_EQ(d.Cells[4], (CellLayout{.Piles = 1, .Cards = 2, .StartX = 3, .StartY = 4,
-                                     .PileWidth = 5, .PosWidth = 6, .Div = 7, .DivWidth = 8,
-                                     .PileOrder = 9}));
+  EXPECT_EQ(d.Cells[4], (CellLayout{.Piles = 1,
+                                    .Cards = 2,
+                                    .StartX = 3,
+                                    .StartY = 4,
+                                    .PileWidth = 5,
+                                    .PosWidth = 6,
+                                    .Div = 7,
+                                    .DivWidth = 8,
+                                    .PileOrder = 9}));
   EXPECT_EQ(d.ResNum, 10);
 }
 

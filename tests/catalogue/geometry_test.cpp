@@ -38,7 +38,7 @@ TEST_F(GeometryTest, XCentresTheLayoutAndRoundsHalvesToEven) {
     std::int16_t baseX, startX;
     int x;
   };
-  const Case cases[] = {{9220, 0, 3130}, {8055, 0, 3712}, {8055, 1, 3714}, {8055, -1, 3712},
+  const Case cases[] = {{9220, 0, 3130},  {8055, 0, 3712},  {8055, 1, 3714}, {8055, -1, 3712},
                         {11900, 0, 1790}, {11551, 0, 1964}, {11551, 1, 1966}};
   for (const Case& c : cases) {
     g.Ext(c.baseX, 200, 52);
@@ -51,7 +51,7 @@ TEST_F(GeometryTest, StockAndWasteGrowUpAndLeftBySquareRootSteps) {
   struct Case {
     int k, s;
   };
-  const Case cases[] = {{0, 0}, {2, 0}, {3, 1}, {12, 1}, {13, 2}, {30, 2},
+  const Case cases[] = {{0, 0},  {2, 0},  {3, 1},  {12, 1}, {13, 2}, {30, 2},
                         {31, 3}, {56, 3}, {57, 4}, {90, 4}, {91, 5}};
   g.Stock(1, 0, -150, 500, 30, 0, 0);
   g.Waste(1, 1000, 0, 0, 0, 40);
