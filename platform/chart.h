@@ -1,0 +1,55 @@
+#pragma once
+// The chart control: it takes a table of values (rows are points, columns are series, a cell
+// may be empty), then each column's label by column number. Kind, colours, legend and axes
+// are each chart's design settings, never set by the data.
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+using ChartCell = std::optional<double>;          // empty: nothing drawn for it
+using ChartTable = std::vector<std::vector<ChartCell>>;  // [row][column]
+
+enum class ChartKind {
+  Bars,   // a group of bars per row, one bar per column
+  Lines,  // a line per column across the rows; an empty cell breaks the line
+  Pie,    // the first row's columns as slices
+};
+
+struct ChartStyle {
+  ChartKind Kind = ChartKind::Bars;
+  std::vector<QColor> Colors;  // per column, repeating; empty: the theme's own
+  bool Legend = true;
+  bool Axes = true;
+};
+
+class Chart : public QWidget {
+ public:
+  explicit Chart(QWidget* parent = nullptr, ChartStyle style = {});
+  ~Chart() override;
+
+  void SetStyle(const ChartStyle& style);
+  const ChartStyle& Style() const;
+
+  // Replaces the table and forgets the old labels; short rows are padded with empty cells.
+  void SetData(const ChartTable& table);
+  // Column 1 to ColumnCount; any other column is ignored.
+  void SetColumnLabel(int column, const QString& label);
+
+  int RowCount() const;
+  int ColumnCount() const;
+  // Row and column from 1; empty outside the table.
+  ChartCell Value(int row, int column) const;
+  QString ColumnLabel(int column) const;
+
+ private:
+  void Redraw();
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+}  // namespace platform
