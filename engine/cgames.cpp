@@ -9,18 +9,6 @@
 
 namespace engine {
 
-cGames* oGames = nullptr;
-
-void CreateGames() {
-  delete oGames;
-  oGames = new cGames();
-}
-
-void ReleaseGames() {
-  delete oGames;
-  oGames = nullptr;
-}
-
 namespace {
 
 // Face-down cards of a tableau pile lie this far apart.

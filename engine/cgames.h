@@ -116,9 +116,4 @@ class cGames {
   const TableCounts* counts_ = nullptr;
 };
 
-// The one game definition object, created by the engine's start-up and released at shutdown.
-extern cGames* oGames;
-void CreateGames();
-void ReleaseGames();
-
 }  // namespace engine

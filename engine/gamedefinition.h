@@ -9,7 +9,7 @@
 namespace engine {
 
 // Cell codes of a slot.
-enum Cell : int { kHome = 0, kStock = 1, kWaste = 2, kGoal = 3, kRes = 4 };
+enum CellCode : int { kHome = 0, kStock = 1, kWaste = 2, kGoal = 3, kRes = 4 };
 inline constexpr int kCells = 5;
 
 struct CellLayout {
