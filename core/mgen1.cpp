@@ -73,7 +73,7 @@ void GradientFill(BackgroundSurface& target, std::int32_t colour, std::int16_t f
 
   QImage& img = PrepareBacking(target);
   const int h = img.height(), w = img.width();
-  // Band i covers device rows [i*h/256, (i+1)*h/256): together they cover every row once.
+  QRgb band[256];
   for (int i = 0; i < 256; ++i) {
     int v[3];
     for (int c = 0; c < 3; ++c) {
@@ -81,13 +81,14 @@ void GradientFill(BackgroundSurface& target, std::int32_t colour, std::int16_t f
       if (x < 0) x = 0;
       v[c] = static_cast<int>(RoundHalfEven(x));
     }
-    const QRgb rgb = qRgb(v[0], v[1], v[2]);
-    const int y0 = static_cast<int>(static_cast<std::int64_t>(i) * h / 256);
-    const int y1 = static_cast<int>(static_cast<std::int64_t>(i + 1) * h / 256);
-    for (int y = y0; y < y1; ++y) {
-      auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-      std::fill(line, line + w, rgb);
-    }
+    band[i] = qRgb(v[0], v[1], v[2]);
+  }
+  // Each device row takes the band at its centre: the bands cover the surface with no gap or
+  // overlap at any size and ratio, and from 256 rows up every band shows, the last one black.
+  for (int y = 0; y < h; ++y) {
+    const auto i = static_cast<int>((2 * static_cast<std::int64_t>(y) + 1) * 256 / (2 * static_cast<std::int64_t>(h)));
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    std::fill(line, line + w, band[std::min(i, 255)]);
   }
   target.BackingChanged();
   target.Raise();
