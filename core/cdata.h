@@ -73,8 +73,9 @@ class cData {
   void SetCurGNo(const GameNumber& v) { curGNo_ = v; }
   std::int32_t CurTime() const { return curTime_; }
   void SetCurTime(std::int32_t v) { curTime_ = v; }
-  std::int16_t CurMoves() const { return curMoves_; }
-  void SetCurMoves(std::int16_t v) { curMoves_ = v; }
+  // Moves are 32-bit inside: a long game must not wrap; a stored format narrows them itself.
+  std::int32_t CurMoves() const { return curMoves_; }
+  void SetCurMoves(std::int32_t v) { curMoves_ = v; }
   std::int16_t CurScore() const { return curScore_; }
   void SetCurScore(std::int16_t v) { curScore_ = v; }
 
@@ -169,7 +170,7 @@ class cData {
   bool gameRunning_ = false;
   QString curGName_;
   GameNumber curGNo_;
-  std::int16_t curMoves_ = 0;
+  std::int32_t curMoves_ = 0;
   std::int16_t curScore_ = 0;
   std::int32_t curTime_ = 0;
   QString version_;
