@@ -44,6 +44,7 @@ QPixmap ImageList::Image(int i, qreal ratio) const {
 }
 
 frmData::frmData() {
+  pictures::Preload();
   ilsCards.Load("faces", 1, 52);
   ilsRight.Load("holders", 0, 17);
 }

@@ -3,19 +3,81 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace core::pictures {
 namespace {
 
-QImage Load(const QString& folder, int id, qreal ratio) {
-  if (ratio <= 0) ratio = ScreenRatio();
-  const bool twice = ratio > 1;
-  QImage img(QString(":/art/%1/%2%3.png").arg(folder).arg(id).arg(twice ? "@2x" : ""));
+// Decoded pictures by path. A QImage handed out shares the decoded pixels until its holder
+// paints on it, so every caller still gets a picture of its own.
+struct Cache {
+  std::mutex lock;
+  std::map<QString, QImage> images;
+};
+Cache& TheCache() {
+  static Cache c;
+  return c;
+}
+
+QString PathOf(const QString& folder, int id, bool twice) {
+  return QString(":/art/%1/%2%3.png").arg(folder).arg(id).arg(twice ? "@2x" : "");
+}
+
+QImage Decode(const QString& path, bool twice) {
+  QImage img(path);
   if (!img.isNull()) img.setDevicePixelRatio(twice ? 2 : 1);
   return img;
 }
 
+QImage Load(const QString& folder, int id, qreal ratio) {
+  if (ratio <= 0) ratio = ScreenRatio();
+  const bool twice = ratio > 1;
+  const QString path = PathOf(folder, id, twice);
+  Cache& c = TheCache();
+  {
+    std::lock_guard<std::mutex> hold(c.lock);
+    auto it = c.images.find(path);
+    if (it != c.images.end()) return it->second;
+  }
+  QImage img = Decode(path, twice);
+  std::lock_guard<std::mutex> hold(c.lock);
+  c.images.emplace(path, img);
+  return img;
+}
+
 }  // namespace
+
+void Preload() {
+  std::vector<std::pair<QString, bool>> paths;
+  for (bool twice : {false, true}) {
+    for (int i = 1; i <= 52; ++i) paths.emplace_back(PathOf("faces", i, twice), twice);
+    for (int i = 0; i <= 17; ++i) paths.emplace_back(PathOf("holders", i, twice), twice);
+    for (int id : kCardBacks) paths.emplace_back(PathOf("backs", id, twice), twice);
+    for (int id : kTiles) paths.emplace_back(PathOf("tiles", id, twice), twice);
+  }
+  // Decoding is independent per picture, so a few threads share it.
+  const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::vector<std::pair<QString, QImage>>> done(n);
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < n; ++t)
+    workers.emplace_back([&, t] {
+      for (std::size_t i = t; i < paths.size(); i += n) done[t].emplace_back(paths[i].first, Decode(paths[i].first, paths[i].second));
+    });
+  for (std::thread& w : workers) w.join();
+  Cache& c = TheCache();
+  std::lock_guard<std::mutex> hold(c.lock);
+  for (auto& part : done)
+    for (auto& [path, img] : part) c.images[path] = std::move(img);
+}
+
+void ForgetDecoded() {
+  Cache& c = TheCache();
+  std::lock_guard<std::mutex> hold(c.lock);
+  c.images.clear();
+}
 
 bool IsCardBack(int id) { return std::find(kCardBacks.begin(), kCardBacks.end(), id) != kCardBacks.end(); }
 bool IsTile(int id) { return std::find(kTiles.begin(), kTiles.end(), id) != kTiles.end(); }

@@ -29,6 +29,12 @@ QImage FaceImage(int image, qreal ratio = 0);    // 1 to 52
 QImage HolderImage(int number, qreal ratio = 0); // 0 to 17
 QImage BackImage(int id, qreal ratio = 0);       // a card back id
 QImage TileImage(int id, qreal ratio = 0);       // a tile id
+// Decodes every picture at both ratios on a few threads, so the first use finds it ready;
+// frmData calls it when it loads. Without it each picture is decoded on its first request.
+void Preload();
+// Drops the decoded pictures (for measuring a cold start).
+void ForgetDecoded();
+
 // A tile's size in logical pixels; empty for an id that is no tile.
 QSize TileSize(int id);
 

@@ -1,0 +1,58 @@
+// Start-up art loading and one background frame of the table surface.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include "art/artresources.h"
+#include "core/bgsurface.h"
+#include "core/mgen1.h"
+#include "core/pictures.h"
+
+namespace {
+
+// Every embedded picture decoded at 1x and 2x from cold: 52 faces, 18 place-holders, 16 backs,
+// 33 tiles, as frmData's load does it.
+void BM_PreloadAllArt(benchmark::State& state) {
+  for (auto _ : state) {
+    core::pictures::ForgetDecoded();
+    core::pictures::Preload();
+  }
+}
+BENCHMARK(BM_PreloadAllArt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same one picture at a time on one thread, for comparison.
+void BM_DecodeAllArtSerially(benchmark::State& state) {
+  for (auto _ : state) {
+    core::pictures::ForgetDecoded();
+    for (qreal ratio : {1.0, 2.0}) {
+      for (int i = 1; i <= 52; ++i) benchmark::DoNotOptimize(core::pictures::FaceImage(i, ratio));
+      for (int i = 0; i <= 17; ++i) benchmark::DoNotOptimize(core::pictures::HolderImage(i, ratio));
+      for (int id : core::pictures::kCardBacks) benchmark::DoNotOptimize(core::pictures::BackImage(id, ratio));
+      for (int id : core::pictures::kTiles) benchmark::DoNotOptimize(core::pictures::TileImage(id, ratio));
+    }
+  }
+}
+BENCHMARK(BM_DecodeAllArtSerially)->Unit(benchmark::kMillisecond);
+
+void BM_TiledFrame(benchmark::State& state) {
+  core::ImageSurface s(QSize(15480, 11205), static_cast<qreal>(state.range(0)));
+  for (auto _ : state) core::mGen1::TileResPicture(s, 1);
+}
+BENCHMARK(BM_TiledFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_FadedGradientFrame(benchmark::State& state) {
+  core::ImageSurface s(QSize(15480, 11205), static_cast<qreal>(state.range(0)));
+  for (auto _ : state) core::mGen1::GradientFill(s, 100 * 256, 1);
+}
+BENCHMARK(BM_FadedGradientFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  art::InitResources();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
