@@ -1,0 +1,70 @@
+#pragma once
+// EngineContext: the one object that holds a table's engine state: the game definition
+// (oGames), the table model (oArray), the move log (oTrans), the card and place-holder states,
+// the view, the drag variables, the deal's generator and the game counter. No engine state
+// lives in hidden statics, so each test builds a fresh context. The program holds one, filled
+// by mGen.InitTable; its objects keep the Parts' names and lifetimes.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/cardstate.h"
+#include "engine/carray.h"
+#include "engine/cgames.h"
+#include "engine/ctrans.h"
+#include "engine/dragstate.h"
+#include "engine/rng.h"
+#include "engine/view.h"
+
+namespace engine {
+
+// Calls from the engine core up to the parts built on it. Empty functions use the defaults
+// given; the game flow and play rules install theirs when the table is set up.
+struct EngineHooks {
+  std::function<void()> AfterMove;                // mPlay.AfterMove; default: nothing
+  std::function<void()> CheckWin;                 // mGen.CheckWin; default: nothing
+  std::function<void(const QString&)> PlaySound;  // default: core::oData->PlaySound, if any
+  std::function<bool()> GameRunning;              // default: core::oData->GameRunning(), if any
+};
+
+class EngineContext {
+ public:
+  // A null view shows nothing (NullView). The view must outlive the context or be replaced.
+  explicit EngineContext(View* view = nullptr);
+  ~EngineContext();
+  EngineContext(const EngineContext&) = delete;
+  EngineContext& operator=(const EngineContext&) = delete;
+
+  cGames oGames;   // first: oArray registers with it
+  cArray oArray;
+  std::shared_ptr<cTrans> oTrans;  // replaced per game by NewTrans
+  CardStore Cards;
+  HolderStore Holders;
+  DragState Drag;
+  Rng Rnd;          // the deal's generator: the shuffle restarts it, the deal continues it
+  EngineHooks Hooks;
+  // Raised by every game start and end. A loop that makes several moves notes it first and
+  // stops once it changed: its game is gone.
+  std::uint64_t GameCounter = 0;
+
+  View& view() { return *view_; }
+  void SetView(View* view);
+
+  // A fresh, empty move log for a new game. A log still running one of its own calls lives on
+  // until that call returns.
+  void NewTrans();
+  void BumpGameCounter() { ++GameCounter; }
+
+  // The hooks with their defaults.
+  void AfterMove();
+  void CheckWin();
+  void PlaySound(const QString& s);
+  bool GameRunning() const;
+
+ private:
+  NullView nullView_;
+  View* view_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/controls/kezempty.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "engine/check.h"
+#include "engine/controls/kezcard.h"
+#include "engine/view.h"
+
+namespace engine {
+
+KezEmpty::KezEmpty(QWidget* parent) : QWidget(parent) {
+  setFixedSize(KezCard::kWidthTwips / KezCard::kTwipsPerPixel,
+               KezCard::kHeightTwips / KezCard::kTwipsPerPixel);
+  setBackgroundRole(QPalette::Window);
+  setAutoFillBackground(true);
+  Refreshcard();
+}
+
+void KezEmpty::Bind(const PlaceHolderState* state) {
+  state_ = state ? state : &own_;
+  Sync(kChangePicture | kChangePlace | kChangeVisible);
+}
+
+void KezEmpty::Sync(unsigned what) {
+  if (what & kChangePicture) Refreshcard();
+  if (what & kChangePlace) {
+    const auto px = [](double twips) {
+      const double v = twips / KezCard::kTwipsPerPixel;
+      return std::abs(v) < 1e9 ? static_cast<int>(std::nearbyint(v)) : 0;
+    };
+    move(px(state_->Left), px(state_->Top));
+  }
+  if (what & kChangeVisible) setVisible(state_->Visible);
+}
+
+PlaceHolderState& KezEmpty::Own() {
+  ENGINE_CHECK(state_ == &own_, "a bound place-holder is written through the engine's store");
+  return own_;
+}
+
+void KezEmpty::Pic(const QPixmap& mPic) {
+  if (mPic.isNull()) return;
+  Own().Pic = mPic;
+  Refreshcard();
+}
+
+void KezEmpty::SetMode(std::int32_t Mode) {
+  Own().Mode = Mode;
+  Refreshcard();
+}
+
+void KezEmpty::Refreshcard() {
+  ++redraws_;
+  shown_ = state_->Pic;
+  update();
+}
+
+void KezEmpty::paintEvent(QPaintEvent*) {
+  if (shown_.isNull()) return;
+  QPainter p(this);
+  p.drawPixmap(rect(), shown_);
+}
+
+void KezEmpty::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+
+void KezEmpty::mouseReleaseEvent(QMouseEvent* e) {
+  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  pressed_ = false;
+  if (click) emit Click();
+}
+
+// The second press of a double click is no second Click: one redeal, not two.
+void KezEmpty::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/rng.h"
+
+#include <bit>
+
+#include "platform/clock.h"
+
+namespace engine {
+namespace {
+
+// A bijective 64-bit finaliser: every input bit reaches every output bit.
+std::uint64_t Mix(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+void Rng::Restart(std::int64_t negativeSeed) {
+  state_ = Mix(static_cast<std::uint64_t>(negativeSeed) ^ 0x5deece66dULL);
+}
+
+void Rng::Reseed(double value) {
+  if (value == 0.0) value = 0.0;  // -0 and +0 are the same number
+  state_ = Mix(state_ ^ Mix(std::bit_cast<std::uint64_t>(value)));
+}
+
+void Rng::ReseedFromClock() {
+  state_ = Mix(state_ ^ Mix(static_cast<std::uint64_t>(platform::Now().toMSecsSinceEpoch())));
+}
+
+float Rng::Next() {
+  state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+  const auto bits = static_cast<std::uint32_t>(Mix(state_) >> 40);
+  return static_cast<float>(bits) * (1.0f / 16777216.0f);
+}
+
+}  // namespace engine

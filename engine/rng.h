@@ -1,0 +1,27 @@
+#pragma once
+// The pseudo-random generator of the deals: our own, integer only, so a game number gives the
+// same deck on every build, compiler and machine. Its state is one 64-bit integer; a draw
+// steps the state and takes the top 24 bits of a mixed copy, r = bits / 2^24, in [0, 1).
+#include <cstdint>
+
+namespace engine {
+
+class Rng {
+ public:
+  // Restarts the sequence from a fixed negative seed (the draw with a negative argument).
+  void Restart(std::int64_t negativeSeed);
+  // Mixes all 64 bits of the value's double into the running state; the sequence goes on
+  // from there rather than starting again, so the draws of one shuffle differ.
+  void Reseed(double value);
+  // Mixes the injected clock (platform::Now, milliseconds) into the state.
+  void ReseedFromClock();
+  // The next number in [0, 1): a multiple of 2^-24, exact as a float.
+  float Next();
+
+  std::uint64_t State() const { return state_; }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+
+}  // namespace engine
