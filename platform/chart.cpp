@@ -160,6 +160,12 @@ void Chart::Redraw() {
     yAxis->setRange(low, high);
     yAxis->applyNiceNumbers();
     yAxis->setLabelFormat(QStringLiteral("%g"));
+    // Fonts before the axes join the chart, or their labels are measured in the old font.
+    xAxis->setLabelsFont(font());
+    yAxis->setLabelsFont(font());
+    // Small charts would otherwise show "..." for every value.
+    xAxis->setTruncateLabels(false);
+    yAxis->setTruncateLabels(false);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
@@ -170,6 +176,8 @@ void Chart::Redraw() {
     yAxis->setVisible(style.Axes);
   }
   chart->legend()->setVisible(style.Legend);
+  chart->legend()->setAlignment(style.LegendAlignment);
+  chart->legend()->setFont(font());
 }
 
 }  // namespace platform

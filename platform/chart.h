@@ -1,7 +1,7 @@
 #pragma once
 // The chart control: it takes a table of values (rows are points, columns are series, a cell
 // may be empty), then each column's label by column number. Kind, colours, legend and axes
-// are each chart's design settings, never set by the data.
+// are each chart's design settings, never set by the data; texts take the widget's font.
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -25,6 +25,7 @@ struct ChartStyle {
   std::vector<QColor> Colors;  // per column, repeating; empty: the theme's own
   bool Legend = true;
   bool Axes = true;
+  Qt::Alignment LegendAlignment = Qt::AlignTop;
 };
 
 class Chart : public QWidget {

@@ -1,0 +1,155 @@
+#include "table/frmfinish.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolBar>
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+
+#include "core/cdata.h"
+#include "platform/chart.h"
+
+namespace table {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+QRect Twips(int x, int y, int w, int h) {
+  return QRect(x / kTwipsPerPixel, y / kTwipsPerPixel, w / kTwipsPerPixel, h / kTwipsPerPixel);
+}
+
+// Narrows to whatever width the data object stores, saturating at its ends.
+template <typename T>
+T Narrow(std::int64_t v) {
+  return static_cast<T>(std::clamp<std::int64_t>(v, std::numeric_limits<T>::min(),
+                                                 std::numeric_limits<T>::max()));
+}
+
+struct Button {
+  const char* caption;
+  const char* key;
+};
+constexpr Button kButtons[] = {{"New Game", "New"},         {"Select Game", "Select"},
+                               {"Restart Game", "Restart"}, {"Statistics", "Statistics"},
+                               {"High Score", "Highscore"}, {"Close", "Close"}};
+
+}  // namespace
+
+frmFinish::frmFinish(FinishHooks hooks) : QDialog(nullptr), hooks_(std::move(hooks)) {
+  setWindowTitle(QStringLiteral("Congrats"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(5400 / kTwipsPerPixel, 4305 / kTwipsPerPixel);
+  QFont tahoma(QStringLiteral("Tahoma"));
+  tahoma.setPointSizeF(8.25);
+  tahoma.setBold(false);  // set, not inherited: the frame around the list and chart is bold
+  setFont(tahoma);
+
+  frame1_ = new QGroupBox(this);
+  frame1_->setGeometry(Twips(120, 0, 3615, 4095));
+  QFont frameFont = tahoma;
+  frameFont.setPointSizeF(9.75);
+  frameFont.setBold(true);
+  frame1_->setFont(frameFont);
+
+  chFin_ = new platform::Chart(frame1_, {platform::ChartKind::Bars, {}, true, true, Qt::AlignBottom});
+  QFont small = tahoma;
+  small.setPointSizeF(7);
+  chFin_->setFont(small);
+  chFin_->setGeometry(Twips(120, 360, 3375, 2175));
+  listView1_ = new QListWidget(frame1_);
+  listView1_->setGeometry(Twips(480, 2520, 2535, 1455));
+  listView1_->setFont(tahoma);
+  listView1_->setSelectionMode(QAbstractItemView::NoSelection);
+  listView1_->setFocusPolicy(Qt::NoFocus);
+
+  toolbar1_ = new QToolBar(this);
+  toolbar1_->setOrientation(Qt::Vertical);
+  toolbar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolbar1_->setFont(tahoma);
+  toolbar1_->move(3960 / kTwipsPerPixel, 120 / kTwipsPerPixel);
+  for (const Button& b : kButtons) {
+    if (toolbar1_->actions().size() > 0) toolbar1_->addSeparator();
+    QAction* a = toolbar1_->addAction(QString::fromLatin1(b.caption));
+    const QString key = QString::fromLatin1(b.key);
+    a->setObjectName(key);
+    connect(a, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+  }
+  // The statistics windows join when they exist; till then their buttons say so by being off.
+  toolbar1_->findChild<QAction*>(QStringLiteral("Statistics"))->setEnabled(bool(hooks_.ShowStatistics));
+  toolbar1_->findChild<QAction*>(QStringLiteral("Highscore"))->setEnabled(bool(hooks_.ShowHighScore));
+  toolbar1_->setFixedWidth(1320 / kTwipsPerPixel);
+  toolbar1_->adjustSize();
+}
+
+void frmFinish::Load() {
+  core::cData& d = *core::oData;
+  using Moves = std::remove_cvref_t<decltype(d.CurMoves())>;
+  using Score = std::remove_cvref_t<decltype(d.CurScore())>;
+  using Time = std::remove_cvref_t<decltype(d.CurTime())>;
+  // The read-out has not seen the winning move and its cascade: count them all now.
+  d.SetCurTime(Narrow<Time>(hooks_.ElapsedSeconds ? hooks_.ElapsedSeconds() : d.CurTime()));
+  d.SetCurMoves(Narrow<Moves>(hooks_.TransID ? hooks_.TransID() : d.CurMoves()));
+  d.SetCurScore(Narrow<Score>(hooks_.CurrentScore ? hooks_.CurrentScore() : d.CurScore()));
+
+  frame1_->setTitle(d.CurGName());
+  setWindowIcon(d.Icon());
+  const QString time = hooks_.FormatDuration ? hooks_.FormatDuration(d.CurTime())
+                                             : QString::number(d.CurTime());
+  listView1_->clear();
+  listView1_->addItems({QStringLiteral(" Game : ") + d.CurGNo().Text(),
+                        QStringLiteral(" Player : ") + d.CurPlayer(),
+                        QStringLiteral(" Time : ") + time,
+                        QStringLiteral(" Moves : ") + QString::number(d.CurMoves()),
+                        QStringLiteral(" Score : ") + QString::number(d.CurScore())});
+  chFin_->SetData({{double(std::max<std::int64_t>(d.CurScore(), 0)), double(d.CurMoves()),
+                    double(d.CurTime())}});
+  chFin_->SetColumnLabel(1, QStringLiteral("Score"));
+  chFin_->SetColumnLabel(2, QStringLiteral("Moves"));
+  chFin_->SetColumnLabel(3, QStringLiteral("Time"));
+  d.PlaySound(QStringLiteral("Win"));
+  if (hooks_.EndGame) hooks_.EndGame(1);
+}
+
+void frmFinish::ButtonClick(const QString& key) {
+  core::cData& d = *core::oData;
+  if (key == QLatin1String("New")) {
+    done(QDialog::Accepted);
+    if (hooks_.StartGame && hooks_.RandomGameNumber)
+      hooks_.StartGame(d.LastGName(), hooks_.RandomGameNumber());
+  } else if (key == QLatin1String("Select")) {
+    done(QDialog::Accepted);
+    if (hooks_.SelectGame) hooks_.SelectGame();
+  } else if (key == QLatin1String("Restart")) {
+    done(QDialog::Accepted);
+    // Copies: starting the game rewrites the very values it is given.
+    const QString name = d.CurGName();
+    const core::GameNumber number = d.CurGNo();
+    if (hooks_.StartGame) hooks_.StartGame(name, number);
+  } else if (key == QLatin1String("Statistics")) {
+    if (hooks_.ShowStatistics) hooks_.ShowStatistics();
+  } else if (key == QLatin1String("Highscore")) {
+    if (hooks_.ShowHighScore) hooks_.ShowHighScore();
+  } else if (key == QLatin1String("Close")) {
+    done(QDialog::Rejected);
+  }
+}
+
+void frmFinish::showEvent(QShowEvent* event) {
+  // Centred on the screen: the dialog has no owner to centre on.
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);
+}
+
+void ShowFinish(FinishHooks hooks) {
+  frmFinish dialog(std::move(hooks));
+  dialog.Load();
+  dialog.exec();
+}
+
+}  // namespace table

@@ -1,0 +1,66 @@
+#pragma once
+// frmFinish, "Congrats": announces a won game. Before it shows, it brings the stored result up
+// to date, fills its list and chart, plays the win sound and ends the game as won; then it
+// offers the next step. It runs modally inside the winning move.
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "core/gamenumber.h"
+
+class QGroupBox;
+class QListWidget;
+class QToolBar;
+namespace platform {
+class Chart;
+}
+
+namespace table {
+
+// What the won dialog needs of the game flow; the main window binds these to the engine.
+struct FinishHooks {
+  std::function<std::int32_t()> ElapsedSeconds;  // mFunc.ElapsedSeconds
+  std::function<std::int32_t()> TransID;         // oTrans.GetTransID
+  std::function<std::int32_t()> CurrentScore;    // mGen.CurrentScore, from the stored time and moves
+  std::function<QString(std::int64_t)> FormatDuration;  // mFunc.FormatDuration
+  std::function<void(std::int16_t)> EndGame;            // mGen.EndGame
+  std::function<void(const QString&, const core::GameNumber&)> StartGame;  // mGen.StartGame
+  std::function<core::GameNumber()> RandomGameNumber;  // mFunc.RandomGameNumber
+  std::function<void()> SelectGame;      // frmSelect, modal, owner frmMain
+  std::function<void()> ShowStatistics;  // frmGameStat over the dialog; empty: shown disabled
+  std::function<void()> ShowHighScore;   // frmHighScore over the dialog; empty: shown disabled
+};
+
+class frmFinish : public QDialog {
+ public:
+  explicit frmFinish(FinishHooks hooks);
+
+  // Form.Load, in order: CurTime, CurMoves, then CurScore; the caption, list and chart; the
+  // "Win" sound; EndGame with 1. The won line is stored before the dialog is seen.
+  void Load();
+  // Toolbar1.ButtonClick by key: "New", "Select" and "Restart" unload the dialog first, then
+  // start the next step; "Statistics" and "Highscore" open over it; "Close" unloads.
+  void ButtonClick(const QString& key);
+
+  QGroupBox* Frame1() const { return frame1_; }
+  QListWidget* ListView1() const { return listView1_; }
+  platform::Chart* chFin() const { return chFin_; }
+  QToolBar* Toolbar1() const { return toolbar1_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  FinishHooks hooks_;
+  QGroupBox* frame1_ = nullptr;
+  QListWidget* listView1_ = nullptr;
+  platform::Chart* chFin_ = nullptr;
+  QToolBar* toolbar1_ = nullptr;
+};
+
+// The win: loads the dialog and shows it modally, without an owner; returns when it is gone
+// and any next game it started has been dealt.
+void ShowFinish(FinishHooks hooks);
+
+}  // namespace table

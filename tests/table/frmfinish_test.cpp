@@ -1,0 +1,140 @@
+// The won dialog, with the game flow's steps faked and the real score store behind EndGame.
+#include "table/frmfinish.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolBar>
+
+#include "platform/chart.h"
+#include "tests/records/score_fixture.h"
+
+namespace {
+
+using core::GameNumber;
+
+class FinishTest : public ScoreTest {
+ protected:
+  void SetUp() override {
+    ScoreTest::SetUp();
+    EndedGame("Klondike", GameNumber(482), 400, 180, 0);  // the read-out's last, stale values
+    hooks.ElapsedSeconds = [] { return 412; };
+    hooks.TransID = [] { return 187; };
+    hooks.CurrentScore = [this] {
+      steps.push_back(QString("score at %1 s, %2 moves").arg(data().CurTime()).arg(data().CurMoves()));
+      return score_;
+    };
+    hooks.FormatDuration = [](std::int64_t s) { return QString("0:%1").arg(s); };
+    hooks.EndGame = [this](std::int16_t won) {
+      steps.push_back(QString("end %1").arg(won));
+      records::oScore->AddScore(won);
+      records::oScore->AddSesGame(won);
+    };
+    hooks.StartGame = [this](const QString& name, const GameNumber& number) {
+      steps.push_back("start " + name + " " + number.Text() + (open_ && open_->isVisible() ? " over the dialog" : ""));
+    };
+    hooks.RandomGameNumber = [] { return GameNumber(31337); };
+    hooks.SelectGame = [this] { steps.push_back("select"); };
+  }
+  QAction* ButtonOf(table::frmFinish& f, const char* key) {
+    return f.Toolbar1()->findChild<QAction*>(QString::fromLatin1(key));
+  }
+
+  table::FinishHooks hooks;
+  std::vector<QString> steps;
+  std::int32_t score_ = -26;
+  table::frmFinish* open_ = nullptr;
+};
+
+TEST_F(FinishTest, LoadCountsTheWholeCascadeAndStoresOneWonLineBeforeShowing) {
+  table::frmFinish f(hooks);
+  f.Load();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(steps, (std::vector<QString>{"score at 412 s, 187 moves", "end 1"}));
+  EXPECT_EQ(ReadBytes("Alice"), "\"2026-12-14 10:15:00\",\"Klondike\",482,412,187,-26,1\r\n");
+  EXPECT_EQ(f.Frame1()->title(), "Klondike");
+  QStringList lines;
+  for (int i = 0; i < f.ListView1()->count(); ++i) lines << f.ListView1()->item(i)->text();
+  EXPECT_EQ(lines, (QStringList{" Game : 482", " Player : Alice", " Time : 0:412", " Moves : 187",
+                                " Score : -26"}));
+  // A negative score is shown with its sign and charted as 0.
+  EXPECT_EQ(f.chFin()->RowCount(), 1);
+  EXPECT_EQ(f.chFin()->Value(1, 1), 0.0);
+  EXPECT_EQ(f.chFin()->Value(1, 2), 187.0);
+  EXPECT_EQ(f.chFin()->Value(1, 3), 412.0);
+  EXPECT_EQ(f.chFin()->ColumnLabel(1), "Score");
+  EXPECT_EQ(f.chFin()->ColumnLabel(3), "Time");
+
+  // The close box and Esc only close: the game stays stored once.
+  f.show();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&f, &esc);
+  EXPECT_FALSE(f.isVisible());
+  f.show();
+  f.close();
+  EXPECT_EQ(f.result(), QDialog::Rejected);
+  EXPECT_EQ(ReadBytes("Alice").count('\n'), 1);
+  EXPECT_EQ(records::oScore->SesTop(), 1);
+  EXPECT_EQ(steps.size(), 2u);
+}
+
+TEST_F(FinishTest, EachButtonUnloadsFirstThenStartsItsNextStep) {
+  data().SetCurGName("Spider");  // LastGName follows CurGName
+  data().SetCurGNo(GameNumber(QString("778")));
+  struct Case {
+    const char* key;
+    std::vector<QString> after;
+    bool stillOpen;
+  };
+  const Case cases[] = {
+      {"Restart", {"start Spider 778"}, false},
+      {"New", {"start Spider 31337"}, false},
+      {"Select", {"select"}, false},
+      {"Close", {}, false},
+      {"Statistics", {}, true},
+  };
+  for (const Case& c : cases) {
+    table::frmFinish f(hooks);
+    open_ = &f;
+    f.show();
+    steps.clear();
+    ButtonOf(f, c.key)->trigger();
+    EXPECT_EQ(steps, c.after) << c.key;
+    EXPECT_EQ(f.isVisible(), c.stillOpen) << c.key;
+    open_ = nullptr;
+  }
+}
+
+TEST_F(FinishTest, StatisticsButtonsAreOffUntilTheirWindowsExist) {
+  table::frmFinish off(hooks);
+  EXPECT_FALSE(ButtonOf(off, "Statistics")->isEnabled());
+  EXPECT_FALSE(ButtonOf(off, "Highscore")->isEnabled());
+  EXPECT_TRUE(ButtonOf(off, "New")->isEnabled());
+  EXPECT_EQ(off.Toolbar1()->actions().size(), 11);  // six buttons, five separators
+
+  hooks.ShowHighScore = [this] { steps.push_back("high score"); };
+  table::frmFinish on(hooks);
+  on.show();
+  ButtonOf(on, "Highscore")->trigger();
+  EXPECT_TRUE(on.isVisible());
+  EXPECT_EQ(steps, std::vector<QString>{"high score"});
+}
+
+TEST_F(FinishTest, AGameStartedFromTheModalDialogIsDealtBeforeItReturns) {
+  score_ = 55;
+  QTimer::singleShot(0, [this] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<table::frmFinish*>(w); f && f->isVisible())
+        ButtonOf(*f, "Restart")->trigger();
+  });
+  table::ShowFinish(hooks);
+  steps.push_back("returned");
+  EXPECT_EQ(steps, (std::vector<QString>{"score at 412 s, 187 moves", "end 1", "start Klondike 482",
+                                         "returned"}));
+  EXPECT_TRUE(ReadBytes("Alice").endsWith(",412,187,55,1\r\n"));
+}
+
+}  // namespace
