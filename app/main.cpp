@@ -1,17 +1,16 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "core/cdata.h"
+#include "app/programhost.h"
+#include "art/artresources.h"
+#include "core/mload.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // argv serves Qt's own options only
-  core::CreateData();
-  core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
-  QMainWindow window;
-  window.setWindowTitle(core::oData->ProdName());
-  window.resize(1032, 747);
-  window.show();
+  art::InitResources();
+  app::ProgramHost host;
+  core::mLoad::SetHost(&host);
+  core::mLoad::Main();
   const int rc = app.exec();
-  core::ReleaseData();
+  core::mLoad::SetHost(nullptr);
   return rc;
 }

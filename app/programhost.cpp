@@ -1,0 +1,50 @@
+#include "app/programhost.h"
+
+#include "engine/context.h"
+#include "records/cscore.h"
+#include "table/frmmain.h"
+#include "table/gamelink.h"
+#include "table/tableview.h"
+
+namespace app {
+
+ProgramHost::ProgramHost() = default;
+ProgramHost::~ProgramHost() {
+  table::game::SetContext(nullptr);
+}
+
+QIcon ProgramHost::LoadMainWindow() {
+  if (!main_) {
+    main_ = new table::frmMain();
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+    ctx_ = std::make_unique<engine::EngineContext>();
+    view_ = std::make_unique<table::TableView>(*main_->PicBack(), *ctx_);
+    table::game::SetContext(ctx_.get());
+    main_->Form_Load();
+  }
+  return main_->windowIcon();
+}
+
+void ProgramHost::ShowMainWindow() {
+  if (main_) main_->showMaximized();
+}
+
+void ProgramHost::ShowChooser() {
+  // The game chooser is not part of the program yet: it behaves as if cancelled.
+}
+
+void ProgramHost::ReleaseObject(const QString& name) {
+  // oGames, oTrans and oArray live in the one engine context, released with the first of them.
+  if (name == QLatin1String("oGames")) {
+    table::game::SetContext(nullptr);
+    if (ctx_) ctx_->SetView(nullptr);
+    view_.reset();
+    ctx_.reset();
+  } else if (name == QLatin1String("oScore")) {
+    records::ReleaseScore();
+  }
+}
+
+void ProgramHost::UnloadWindow(const QString&) {}
+
+}  // namespace app

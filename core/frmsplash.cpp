@@ -1,0 +1,101 @@
+#include "core/frmsplash.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "core/frmsplash_art.h"
+#include "core/cdata.h"
+
+namespace core {
+
+namespace {
+frmSplash* gSplash = nullptr;
+constexpr qreal kTwips = 15.0;
+QRectF TwipRect(int left, int top, int width, int height) {
+  return QRectF(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
+}
+}  // namespace
+
+frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) {
+  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFixedSize(qRound(5085 / kTwips), qRound(3405 / kTwips));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+  setAutoFillBackground(true);
+  if (oData) setWindowIcon(oData->Icon());
+
+  lblVersion_ = new QLabel(this);
+  lblVersion_->setGeometry(TwipRect(2160, 1440, 1335, 255).toRect());
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPointSizeF(9.75);
+  lblVersion_->setFont(f);
+  QPalette lp = lblVersion_->palette();
+  lp.setColor(QPalette::WindowText, Qt::black);
+  lp.setColor(QPalette::Window, Qt::white);
+  lblVersion_->setPalette(lp);
+  lblVersion_->setText(QStringLiteral("Version : ") + (oData ? oData->Version() : QString()));
+
+  timer1_.setInterval(3000);
+  timer1_.setSingleShot(true);
+  connect(&timer1_, &QTimer::timeout, this, &frmSplash::Finish);
+  timer1_.start();
+
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::mousePressEvent(QMouseEvent*) { Finish(); }
+
+void frmSplash::keyPressEvent(QKeyEvent* e) {
+  // Only a key that gives a character ends the splash; shift, arrows and function keys do not.
+  if (!e->text().isEmpty()) Finish();
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const qreal dpr = devicePixelRatioF();
+  // Shape1: the red band along the bottom, no border.
+  p.fillRect(TwipRect(0, 2520, 6495, 975), QColor(206, 48, 30));
+  const QRectF image1 = TwipRect(120, 690, 1950, 1875);
+  p.drawPixmap(image1, BrandPicture(BrandArt::Emblem, image1.size(), dpr), QRectF());
+  const QRectF words = TwipRect(960, 120, 3150, 600);
+  p.drawPixmap(words, BrandPicture(BrandArt::Words, words.size(), dpr), QRectF());
+  const QRectF picture3 = TwipRect(3480, 960, 1200, 1185);
+  p.drawPixmap(picture3, BrandPicture(BrandArt::Fan, picture3.size(), dpr), QRectF());
+  // The fixed single border.
+  p.setPen(QColor(96, 96, 96));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+}
+
+void frmSplash::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  timer1_.stop();
+  auto done = std::move(onDone_);
+  UnloadSplash();
+  if (done) done();
+}
+
+frmSplash* Splash() { return gSplash; }
+
+void LoadSplash(std::function<void()> onDone) {
+  UnloadSplash();
+  gSplash = new frmSplash(std::move(onDone));
+  gSplash->show();
+}
+
+void UnloadSplash() {
+  if (!gSplash) return;
+  frmSplash* s = gSplash;
+  gSplash = nullptr;
+  s->hide();
+  s->deleteLater();
+}
+
+}  // namespace core

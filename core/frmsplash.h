@@ -1,0 +1,40 @@
+#pragma once
+// frmSplash: the borderless start picture shown in front of the already built table. The first
+// timer tick, click or character key unloads it and brings up the table once.
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace core {
+
+class frmSplash : public QWidget {
+  Q_OBJECT
+ public:
+  // onDone runs once, after the splash has been unloaded (mLoad.ShowMain in the program).
+  explicit frmSplash(std::function<void()> onDone);
+  QLabel* lblVersion() const { return lblVersion_; }
+  QTimer& Timer1() { return timer1_; }
+  bool Finished() const { return finished_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void Finish();
+
+  std::function<void()> onDone_;
+  QLabel* lblVersion_ = nullptr;
+  QTimer timer1_;
+  bool finished_ = false;
+};
+
+// The loaded splash, or null.
+frmSplash* Splash();
+void LoadSplash(std::function<void()> onDone);
+void UnloadSplash();
+
+}  // namespace core

@@ -1,0 +1,568 @@
+#include "table/frmmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/cdata.h"
+#include "core/frmabout.h"
+#include "core/mload.h"
+#include "core/numbers.h"
+#include "platform/messagebox.h"
+#include "table/gamelink.h"
+#include "table/picback.h"
+#include "table/toolbarart.h"
+
+namespace table {
+
+namespace {
+frmMain* gMain = nullptr;
+}  // namespace
+
+frmMain* MainWindow() { return gMain; }
+
+// Counts the window's handlers that are running; a close asked meanwhile waits for the last.
+class HandlerScope {
+ public:
+  explicit HandlerScope(frmMain& w) : w_(w) { ++w_.depth_; }
+  ~HandlerScope() {
+    if (--w_.depth_ == 0 && w_.closePending_) w_.RunPendingClose();
+  }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  frmMain& w_;
+};
+
+frmMain::frmMain() {
+  gMain = this;
+  setObjectName(QStringLiteral("frmMain"));
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPointSizeF(8.25);
+  setFont(f);
+  setWindowIcon(ApplicationIcon());
+
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+  picMain_ = new QWidget(client_);
+  picMain_->setObjectName(QStringLiteral("PicMain"));
+  picBack_ = new table::PicBack(picMain_);
+
+  BuildMenus();
+  BuildToolbar();
+
+  // Restored size and place: 10095 x 6555 twips, centred on the screen.
+  resize(10095 / kTwipsPerPixel, 6555 / kTwipsPerPixel);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+
+  tmrMain_.setInterval(100);
+  tmrTime_.setInterval(500);
+  tmrForward_.setInterval(500);
+  tmrBackward_.setInterval(500);
+  connect(&tmrMain_, &QTimer::timeout, this, &frmMain::tmrMain_Timer);
+  connect(&tmrTime_, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+  connect(&tmrForward_, &QTimer::timeout, this, &frmMain::tmrForward_Timer);
+  connect(&tmrBackward_, &QTimer::timeout, this, &frmMain::tmrBackward_Timer);
+  tmrMain_.start();
+  tmrTime_.start();
+  exit_ = [] { core::mLoad::ExitNow(); };
+}
+
+frmMain::~frmMain() {
+  tmrMain_.stop();
+  tmrTime_.stop();
+  tmrForward_.stop();
+  tmrBackward_.stop();
+  if (gMain == this) gMain = nullptr;
+}
+
+std::vector<QAction*> frmMain::AddItems(QMenu* menu, Menu id, std::initializer_list<Item> items) {
+  std::vector<QAction*> out{nullptr};  // indexes start at 1
+  int index = 0;
+  for (const Item& it : items) {
+    ++index;
+    QAction* a = nullptr;
+    if (QString::fromLatin1(it.caption) == QLatin1String("-")) {
+      a = menu->addSeparator();
+    } else {
+      a = menu->addAction(QString::fromLatin1(it.caption));
+      a->setShortcut(it.shortcut);
+      a->setShortcutContext(Qt::WindowShortcut);
+      a->setIconVisibleInMenu(false);
+      connect(a, &QAction::triggered, this, [this, id, index] { Dispatch(id, index); });
+    }
+    a->setObjectName(QStringLiteral("m%1_%2").arg(int(id)).arg(index));
+    out.push_back(a);
+  }
+  return out;
+}
+
+void frmMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  const char* tops[] = {"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help"};
+  const char* names[] = {"mnuFile", "mnuGame", "mnuReplay", "mnufav", "mnustat", "mnuTools", "mnuHelp"};
+  for (int i = 0; i < 7; ++i) {
+    menus_[i] = bar->addMenu(QString::fromLatin1(tops[i]));
+    menus_[i]->setObjectName(QString::fromLatin1(names[i]));
+  }
+  using K = QKeySequence;
+  mFile_ = AddItems(menus_[0], File,
+                    {{"&New Game", K(Qt::Key_F2)},
+                     {"&Select Game", K(Qt::Key_F3)},
+                     {"-"},
+                     {"&Restart Game", K(Qt::CTRL | Qt::Key_F2)},
+                     {"&Close Game", K(Qt::Key_F12)},
+                     {"-"},
+                     {"Select a Number", K(Qt::CTRL | Qt::Key_F12)},
+                     {"-"},
+                     {"Recent Games"},
+                     {"-"},
+                     {"E&xit"}});
+  // Item 9 opens the recent games: it becomes a submenu in its place.
+  recentMenu_ = new QMenu(QStringLiteral("Recent Games"), menus_[0]);
+  recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+  menus_[0]->insertMenu(mFile_[9], recentMenu_);
+  menus_[0]->removeAction(mFile_[9]);
+  delete mFile_[9];
+  mFile_[9] = recentMenu_->menuAction();
+  mRecent_ = {nullptr};
+  for (int i = 1; i <= 5; ++i) {
+    QAction* a = recentMenu_->addAction(QString());
+    a->setObjectName(QStringLiteral("mRecent_%1").arg(i));
+    connect(a, &QAction::triggered, this, [this, i] { Dispatch(Recent, i); });
+    mRecent_.push_back(a);
+  }
+  mGame_ = AddItems(menus_[1], Game,
+                    {{"&Undo", K(Qt::CTRL | Qt::Key_Z)},
+                     {"&Redo", K(Qt::CTRL | Qt::Key_X)},
+                     {"-"},
+                     {"Autoplay", K(Qt::Key_F7)},
+                     {"-"},
+                     {"U&ndo All", K(Qt::CTRL | Qt::Key_C)},
+                     {"R&edo All", K(Qt::CTRL | Qt::Key_V)},
+                     {"-"},
+                     {"View Toolbar"}});
+  mGame_[4]->setCheckable(true);
+  mGame_[9]->setCheckable(true);
+  mReplay_ = AddItems(menus_[2], Replay,
+                      {{"&Forward", K(Qt::SHIFT | Qt::Key_F1)},
+                       {"&Back", K(Qt::SHIFT | Qt::Key_F2)},
+                       {"-"},
+                       {"Replay &All"},
+                       {"-"},
+                       {"Sto&p"}});
+  mReplay_[6]->setEnabled(false);
+  mFav_ = AddItems(menus_[3], Fav,
+                   {{"&Add to Favorites", K(Qt::CTRL | Qt::Key_A)},
+                    {"&Organize Favorites", K(Qt::CTRL | Qt::Key_F)},
+                    {"-"},
+                    {"&Play from Favorites", K(Qt::CTRL | Qt::Key_P)}});
+  mStat_ = AddItems(menus_[4], Stat,
+                    {{"&Game Statistics", K(Qt::Key_F4)},
+                     {"&Session Statistics"},
+                     {"-"},
+                     {"&High Scores", K(Qt::Key_F9)},
+                     {"-"},
+                     {"&Log Statistics"}});
+  mTools_ = AddItems(menus_[5], Tools,
+                     {{"Customize", K(Qt::CTRL | Qt::Key_U)},
+                      {"-"},
+                      {"&Players", K(Qt::CTRL | Qt::Key_L)},
+                      {"-"},
+                      {"&History", K(Qt::CTRL | Qt::Key_H)}});
+  mHelp_ = AddItems(menus_[6], Help, {{"Rules", K(Qt::Key_F1)}, {"Contents"}, {"-"}, {"About..."}});
+
+  // Three empty spacers, then the read-out: plain items of the bar that open nothing.
+  mtemp_ = {nullptr};
+  for (int i = 1; i <= 3; ++i) {
+    QAction* a = bar->addAction(QString());
+    a->setObjectName(QStringLiteral("mtemp_%1").arg(i));
+    mtemp_.push_back(a);
+  }
+  mScore_ = bar->addAction(QString());
+  mScore_->setObjectName(QStringLiteral("mScore"));
+  mTime_ = bar->addAction(QString());
+  mTime_->setObjectName(QStringLiteral("mTime"));
+  mMoves_ = bar->addAction(QString());
+  mMoves_->setObjectName(QStringLiteral("mMoves"));
+}
+
+void frmMain::BuildToolbar() {
+  toolbar_ = new QToolBar(client_);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(16, 16));
+  toolbar_->setFixedHeight(360 / kTwipsPerPixel);
+  toolbar_->setContentsMargins(0, 0, 0, 0);
+  toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px 2px; }"));
+  struct Button {
+    const char* key;
+    const char* tip;
+    const char* picture;
+    QAction* action;
+  };
+  const Button table[] = {
+      {"New", "New Game", "New", mFile_[1]},
+      {"Select", "Select Game", "Select", mFile_[2]},
+      {"Restart", "Restart Game", "Restart", mFile_[4]},
+      {nullptr, nullptr, nullptr, nullptr},
+      {"Autoplay", "Autoplay", "Autoplay", mGame_[4]},
+      {nullptr, nullptr, nullptr, nullptr},
+      {"Undo", "Undo", "Undo", mGame_[1]},
+      {"Redo", "Redo", "Redo", mGame_[2]},
+      {nullptr, nullptr, nullptr, nullptr},
+      {"Back", "Replay Back", "Back", mReplay_[2]},
+      {"ReplayStop", "Replay Stop", "Stop", mReplay_[6]},
+      {"Forward", "Replay Forward", "Forward", mReplay_[1]},
+      {nullptr, nullptr, nullptr, nullptr},
+      {"Statistics", "Statistics", "Statistics", mStat_[1]},
+      {nullptr, nullptr, nullptr, nullptr},
+      {"Help", "Help", "Help", mHelp_[1]},
+  };
+  buttons_ = {nullptr};
+  for (const Button& b : table) {
+    if (!b.key) {
+      buttons_.push_back(toolbar_->addSeparator());
+      continue;
+    }
+    b.action->setIcon(ToolbarPicture(QString::fromLatin1(b.picture)));
+    b.action->setToolTip(QString::fromLatin1(b.tip));
+    b.action->setData(QString::fromLatin1(b.key));
+    toolbar_->addAction(b.action);
+    buttons_.push_back(b.action);
+  }
+}
+
+void frmMain::Form_Load() {
+  HandlerScope scope(*this);
+  game::InitTable();
+  if (core::oData) {
+    toolbar_->setVisible(core::oData->ShowToolbar() != 0);
+    setWindowTitle(core::oData->ProdName());
+  }
+  LayoutTable();
+}
+
+double frmMain::InnerWidthTwips() const { return double(client_->width()) * kTwipsPerPixel; }
+double frmMain::InnerHeightTwips() const { return double(client_->height()) * kTwipsPerPixel; }
+
+void frmMain::LayoutTable() {
+  const int show = core::oData ? (core::oData->ShowToolbar() != 0 ? 1 : 0) : 1;
+  layout_ = LayoutFor(InnerWidthTwips(), InnerHeightTwips(), show, isMinimized(), layout_);
+  const auto px = [](double twips) { return int(core::RoundHalfEven(twips / kTwipsPerPixel)); };
+  picMain_->setGeometry(px(layout_.MainLeft), px(layout_.MainTop), px(layout_.MainWidth),
+                        px(layout_.MainHeight));
+  picBack_->move(px(layout_.BackLeft), px(layout_.BackTop));
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  toolbar_->setGeometry(0, 0, client_->width(), toolbar_->height());
+  LayoutTable();
+}
+
+void frmMain::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) LayoutTable();
+}
+
+void frmMain::SetCommand(Menu menu, int Index, std::function<void()> open) {
+  commands_[{int(menu), Index}] = std::move(open);
+}
+
+void frmMain::Dispatch(Menu menu, int Index) {
+  // While the deal lays out its cards no command reaches the game.
+  if (game::DealInProgress() || unloaded_) return;
+  HandlerScope scope(*this);
+  RunCommand(menu, Index);
+}
+
+void frmMain::RunCommand(Menu menu, int Index) {
+  switch (menu) {
+    case File: mFile_Click(Index); break;
+    case Recent: mRecent_Click(Index); break;
+    case Game: mGame_Click(Index); break;
+    case Replay: mReplay_Click(Index); break;
+    case Fav: mFav_Click(Index); break;
+    case Stat: mStat_Click(Index); break;
+    case Tools: mTools_Click(Index); break;
+    case Help: mHelp_Click(Index); break;
+  }
+}
+
+namespace {
+bool RunHook(const std::map<std::pair<int, int>, std::function<void()>>& commands, int menu, int index) {
+  const auto it = commands.find({menu, index});
+  if (it == commands.end() || !it->second) return false;
+  it->second();
+  return true;
+}
+}  // namespace
+
+void frmMain::mFile_Click(int Index) {
+  HandlerScope scope(*this);
+  if (!core::oData) return;
+  switch (Index) {
+    case 1: game::StartGame(core::oData->LastGName(), game::RandomGameNumber()); break;
+    case 4: {
+      // StartGame ends the running game first; the name and number are taken before it.
+      const QString name = core::oData->CurGName();
+      const core::GameNumber number = core::oData->CurGNo();
+      game::StartGame(name, number);
+      break;
+    }
+    case 5: game::EndGame(0); break;
+    case 11: if (exit_) exit_(); break;
+    default: RunHook(commands_, File, Index); break;  // 2 chooser, 7 number chooser
+  }
+}
+
+void frmMain::mRecent_Click(int Index) {
+  HandlerScope scope(*this);
+  if (!core::oData || Index < 1 || Index > 5) return;
+  const QString entry = core::oData->GetRecent(Index);
+  if (entry.isEmpty()) return;
+  game::StartGame(entry, game::RandomGameNumber());
+}
+
+bool frmMain::EngineBusy() const { return game::Dragging() || game::DealInProgress() || replayStepping_; }
+
+void frmMain::mGame_Click(int Index) {
+  HandlerScope scope(*this);
+  if (!core::oData) return;
+  const bool moves = game::Running() && !EngineBusy();
+  switch (Index) {
+    case 1: if (moves) game::Undo(core::oData->UndoSpeed()); break;
+    case 2: if (moves) game::Redo(core::oData->UndoSpeed()); break;
+    case 4:
+      if (core::oData->Autoplay() == 1) {
+        core::oData->SetAutoplay(0);
+      } else {
+        core::oData->SetAutoplay(1);
+        if (game::Running()) game::AutoplaySwitchedOn();
+      }
+      mGame_[4]->setChecked(core::oData && core::oData->Autoplay() != 0);
+      break;
+    case 6: if (moves) game::UndoAll(core::oData->UndoallSpeed()); break;
+    case 7: if (moves) game::RedoAll(core::oData->UndoallSpeed()); break;
+    case 9:
+      core::oData->SetShowToolbar(core::oData->ShowToolbar() == 1 ? 0 : 1);
+      toolbar_->setVisible(core::oData->ShowToolbar() != 0);
+      mGame_[9]->setChecked(core::oData->ShowToolbar() != 0);
+      LayoutTable();
+      break;
+    default: break;
+  }
+}
+
+void frmMain::mReplay_Click(int Index) {
+  HandlerScope scope(*this);
+  switch (Index) {
+    case 1: tmrForward_.start(); break;
+    case 2: tmrBackward_.start(); break;
+    case 4: {
+      if (!game::Running() || EngineBusy()) break;
+      const std::uint64_t counter = game::GameCounter();
+      game::UndoAll(1);
+      if (game::GameCounter() == counter) tmrForward_.start();
+      break;
+    }
+    case 6: StopReplay(); break;
+    default: break;
+  }
+}
+
+void frmMain::mFav_Click(int Index) {
+  HandlerScope scope(*this);
+  if (!core::oData) return;
+  if (Index == 1) {
+    if (!game::Running()) return;
+    const QString name = core::oData->CurGName();
+    const core::GameNumber number = core::oData->CurGNo();
+    if (game::AddFav(name, number))
+      platform::ShowMessage(core::oData->ProdName(),
+                            "Game <" + number.Text() + "> Successfully Added to Favorites Under <" + name +
+                                "> Folder",
+                            platform::MessageIcon::Information);
+    return;
+  }
+  RunHook(commands_, Fav, Index);  // 2 organise, 4 play from favourites
+}
+
+void frmMain::mStat_Click(int Index) {
+  HandlerScope scope(*this);
+  RunHook(commands_, Stat, Index);
+}
+
+void frmMain::mTools_Click(int Index) {
+  HandlerScope scope(*this);
+  RunHook(commands_, Tools, Index);
+}
+
+void frmMain::mHelp_Click(int Index) {
+  HandlerScope scope(*this);
+  if (!core::oData) return;
+  switch (Index) {
+    case 1:
+      if (game::Running()) {
+        core::oData->ShowRules(core::oData->CurGName());
+      } else {
+        core::oData->ShowContents();
+      }
+      break;
+    case 2: core::oData->ShowContents(); break;
+    case 4: core::ShowAbout(this); break;
+    default: break;
+  }
+}
+
+void frmMain::Toolbar1_ButtonClick(int Button) {
+  struct Target {
+    Menu menu;
+    int index;
+  };
+  static const std::map<int, Target> targets = {
+      {1, {File, 1}},   {2, {File, 2}},    {3, {File, 4}},    {5, {Game, 4}},  {7, {Game, 1}},
+      {8, {Game, 2}},   {10, {Replay, 2}}, {11, {Replay, 6}}, {12, {Replay, 1}},
+      {14, {Stat, 1}},  {16, {Help, 1}}};
+  const auto it = targets.find(Button);
+  if (it == targets.end()) return;
+  Dispatch(it->second.menu, it->second.index);
+}
+
+void frmMain::UpdateMenus() {
+  if (!core::oData) return;
+  const bool running = game::Running();
+  mGame_[9]->setChecked(core::oData->ShowToolbar() != 0);
+  for (QAction* a : {mFile_[4], mFile_[5], mFav_[1], mTools_[5]}) a->setEnabled(running);
+  mGame_[4]->setChecked(core::oData->Autoplay() != 0);
+  mGame_[4]->setEnabled(!game::DisAutoPlay());
+  if (tmrBackward_.isActive() || tmrForward_.isActive() || !running) {
+    for (QAction* a : {mGame_[1], mGame_[2], mGame_[6], mGame_[7], mReplay_[1], mReplay_[2], mReplay_[4]})
+      a->setEnabled(false);
+  } else {
+    const bool undo = game::UndoPossible();
+    const bool redo = game::RedoPossible();
+    for (QAction* a : {mGame_[1], mGame_[6], mReplay_[2]}) a->setEnabled(undo);
+    for (QAction* a : {mGame_[2], mGame_[7], mReplay_[1]}) a->setEnabled(redo);
+    mReplay_[4]->setEnabled(undo || redo);
+  }
+  RefreshRecentMenu();
+}
+
+void frmMain::UpdateToolbar() {
+  // The buttons share their menu items' actions, so they carry the same enabled state; what
+  // remains is button 5's pressed look, which follows Autoplay exactly.
+  if (!core::oData) return;
+  const std::int16_t autoplay = core::oData->Autoplay();
+  if (autoplay == 1 || autoplay == 0) buttons_[5]->setChecked(autoplay == 1);
+}
+
+void frmMain::RefreshRecentMenu() {
+  if (!core::oData) return;
+  for (int i = 1; i <= 5; ++i) {
+    const QString entry = core::oData->GetRecent(i);
+    QAction* a = mRecent_[i];
+    if (!entry.isEmpty()) {
+      a->setText(QStringLiteral("&%1 ").arg(i) + entry);
+      a->setVisible(true);
+    } else {
+      a->setText(QString());
+      a->setVisible(i == 1);
+    }
+  }
+}
+
+void frmMain::StopReplay() {
+  mReplay_[6]->setEnabled(false);
+  tmrBackward_.stop();
+  tmrForward_.stop();
+}
+
+void frmMain::tmrMain_Timer() {
+  if (!core::oData || unloaded_) return;
+  UpdateMenus();
+  UpdateToolbar();
+  // A close that came while a deal started elsewhere (the chooser) was running.
+  if (closePending_ && depth_ == 0) RunPendingClose();
+}
+
+void frmMain::tmrTime_Timer() {
+  if (!core::oData || unloaded_) return;
+  mScore_->setText(QString());
+  mTime_->setText(QString());
+  mMoves_->setText(QString());
+  if (!game::Running()) return;
+  const std::int16_t score = game::CurrentScore();
+  const std::int32_t seconds = game::ElapsedSeconds();
+  const std::int32_t moves = game::GetTransID();
+  if (core::oData->ShowScore() == 1) mScore_->setText(QStringLiteral("Score :") + QString::number(score));
+  if (core::oData->ShowTime() == 1) mTime_->setText(QStringLiteral("Time :") + game::FormatDuration(seconds));
+  if (core::oData->ShowMoves() == 1) mMoves_->setText(QStringLiteral("Moves :") + QString::number(moves));
+  core::oData->SetCurScore(score);
+  core::oData->SetCurTime(seconds);
+  core::oData->SetCurMoves(core::SaturateToInt16(moves));
+  if (game::StockNum() == 2) {
+    const bool empty = game::GetTop(1, 0) == -1 && game::GetTop(2, 0) == -1 && game::GameType() != 5;
+    game::SetStockMark(empty ? 15 : 16);
+  }
+}
+
+void frmMain::ReplayStep(bool forward) {
+  // A tick that comes during a drag, a deal or its own step waits for the next.
+  if (game::Dragging() || game::DealInProgress() || replayStepping_ || unloaded_) return;
+  if (!game::Running()) {
+    StopReplay();
+    return;
+  }
+  HandlerScope scope(*this);
+  replayStepping_ = true;
+  (forward ? tmrBackward_ : tmrForward_).stop();
+  mReplay_[6]->setEnabled(true);
+  const int speed = core::oData->ReplaySpeed();
+  const bool stepped = forward ? game::Redo(speed) : game::Undo(speed);
+  replayStepping_ = false;
+  if (!stepped) StopReplay();
+}
+
+void frmMain::tmrForward_Timer() { ReplayStep(true); }
+void frmMain::tmrBackward_Timer() { ReplayStep(false); }
+
+void frmMain::closeEvent(QCloseEvent* e) {
+  if (unloaded_) {
+    e->accept();
+    return;
+  }
+  // A close during a deal or inside one of this window's handlers (a nested event loop) waits
+  // until that work has returned, so the table is never torn down under it.
+  if (depth_ > 0 || game::DealInProgress()) {
+    closePending_ = true;
+    e->ignore();
+    return;
+  }
+  Unload();
+  e->accept();
+}
+
+void frmMain::RunPendingClose() {
+  if (depth_ > 0 || game::DealInProgress() || unloaded_) return;
+  closePending_ = false;
+  QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void frmMain::Unload() {
+  unloaded_ = true;
+  tmrMain_.stop();
+  tmrTime_.stop();
+  StopReplay();
+  if (game::Running()) game::EndGame(0);
+  core::mLoad::Shutdown();
+}
+
+}  // namespace table

@@ -1,0 +1,140 @@
+#pragma once
+// frmMain: the card table window with its menus, toolbar, status read-out, timers and replay.
+// It holds no game logic: commands go to the game flow and the move log, card mouse events to
+// the play input entry. Menu items keep their indexes, separators counted, from 1.
+#include <QAction>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "table/layout.h"
+
+class QMenu;
+class QToolBar;
+
+namespace table {
+
+class PicBack;
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  enum Menu { File, Recent, Game, Replay, Fav, Stat, Tools, Help };
+
+  frmMain();
+  ~frmMain() override;
+
+  // Form.Load: the engine start-up, then the caption ProdName.
+  void Form_Load();
+
+  // --- menu and toolbar handlers (index as in the menu, separators counted) ---
+  void mFile_Click(int Index);
+  void mRecent_Click(int Index);
+  void mGame_Click(int Index);
+  void mReplay_Click(int Index);
+  void mFav_Click(int Index);
+  void mStat_Click(int Index);
+  void mTools_Click(int Index);
+  void mHelp_Click(int Index);
+  void Toolbar1_ButtonClick(int Button);
+
+  // --- timers ---
+  void tmrMain_Timer();
+  void tmrTime_Timer();
+  void tmrForward_Timer();
+  void tmrBackward_Timer();
+
+  // --- the widget-side game-flow routines ---
+  void LayoutTable();
+  void UpdateMenus();
+  void UpdateToolbar();
+  void StopReplay();
+  void RefreshRecentMenu();
+
+  // A dialog that another part of the program builds: its menu item runs `open` once wired.
+  void SetCommand(Menu menu, int Index, std::function<void()> open);
+  // What File > Exit does (the program: leave at once; tests: record it).
+  void SetExitAction(std::function<void()> exit) { exit_ = std::move(exit); }
+
+  // --- the controls, by their names ---
+  QAction* mFile(int i) const { return mFile_.at(i); }
+  QAction* mRecent(int i) const { return mRecent_.at(i); }
+  QAction* mGame(int i) const { return mGame_.at(i); }
+  QAction* mReplay(int i) const { return mReplay_.at(i); }
+  QAction* mFav(int i) const { return mFav_.at(i); }
+  QAction* mStat(int i) const { return mStat_.at(i); }
+  QAction* mTools(int i) const { return mTools_.at(i); }
+  QAction* mHelp(int i) const { return mHelp_.at(i); }
+  QAction* mtemp(int i) const { return mtemp_.at(i); }
+  QAction* mScore() const { return mScore_; }
+  QAction* mTime() const { return mTime_; }
+  QAction* mMoves() const { return mMoves_; }
+  QMenu* TopMenu(int i) const { return menus_.at(i); }  // mnuFile 0 to mnuHelp 6
+  QToolBar* Toolbar1() const { return toolbar_; }
+  // Toolbar button 1 to 16 (a separator's action for 4, 6, 9, 13, 15).
+  QAction* Button(int i) const { return buttons_.at(i); }
+  QWidget* PicMain() const { return picMain_; }
+  table::PicBack* PicBack() const { return picBack_; }
+  QTimer& tmrMain() { return tmrMain_; }
+  QTimer& tmrTime() { return tmrTime_; }
+  QTimer& tmrForward() { return tmrForward_; }
+  QTimer& tmrBackward() { return tmrBackward_; }
+  const TableLayout& Layout() const { return layout_; }
+  // The client area's inner size in twips, as the layout reads it.
+  double InnerWidthTwips() const;
+  double InnerHeightTwips() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  struct Item {
+    const char* caption;
+    QKeySequence shortcut = {};
+  };
+  std::vector<QAction*> AddItems(QMenu* menu, Menu id, std::initializer_list<Item> items);
+  void BuildMenus();
+  void BuildToolbar();
+  void Dispatch(Menu menu, int Index);
+  void RunCommand(Menu menu, int Index);
+  // Form.Unload's work, once the window may really close.
+  void Unload();
+  // A close asked while the engine is busy runs once the outermost handler has returned.
+  void RunPendingClose();
+  bool EngineBusy() const;
+  void ReplayStep(bool forward);
+
+  QWidget* client_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QWidget* picMain_ = nullptr;
+  table::PicBack* picBack_ = nullptr;
+  std::array<QMenu*, 7> menus_{};
+  QMenu* recentMenu_ = nullptr;
+  std::vector<QAction*> mFile_, mRecent_, mGame_, mReplay_, mFav_, mStat_, mTools_, mHelp_;
+  std::vector<QAction*> mtemp_;
+  QAction* mScore_ = nullptr;
+  QAction* mTime_ = nullptr;
+  QAction* mMoves_ = nullptr;
+  std::vector<QAction*> buttons_;
+  QTimer tmrMain_, tmrTime_, tmrForward_, tmrBackward_;
+  TableLayout layout_;
+  std::map<std::pair<int, int>, std::function<void()>> commands_;
+  std::function<void()> exit_;
+  int depth_ = 0;            // handlers of this window running, nested ones counted
+  bool replayStepping_ = false;
+  bool closePending_ = false;
+  bool unloaded_ = false;
+
+  friend class HandlerScope;
+};
+
+// The one main window, or null before it is loaded and after it is gone.
+frmMain* MainWindow();
+
+}  // namespace table

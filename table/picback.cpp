@@ -1,0 +1,43 @@
+#include "table/picback.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "table/layout.h"
+
+namespace table {
+
+PicBack::PicBack(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PicBack"));
+  setFixedSize(kSurfaceWidth / kTwipsPerPixel, kSurfaceHeight / kTwipsPerPixel);
+  // Every pixel is drawn by paintEvent: the system need not clear it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize PicBack::TwipsSize() const { return QSize(kSurfaceWidth, kSurfaceHeight); }
+
+qreal PicBack::DevicePixelRatio() const { return devicePixelRatioF(); }
+
+void PicBack::Raise() {
+  // The surface is the cards' parent: bringing it forward among PicMain's children is all.
+  raise();
+  update();
+}
+
+void PicBack::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect r = e->rect();
+  if (backing_.isNull()) {
+    p.fillRect(r, QColor(0, 64, 0));  // until a background is painted
+    return;
+  }
+  const qreal dpr = backing_.devicePixelRatio();
+  if (qFuzzyCompare(dpr, devicePixelRatioF())) {
+    const QRectF src(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    p.drawImage(QRectF(r), backing_, src);
+  } else {
+    p.drawImage(rect(), backing_);  // a screen change: scaled until the next background
+  }
+}
+
+}  // namespace table

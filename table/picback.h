@@ -1,0 +1,30 @@
+#pragma once
+// PicBack: the table surface, 15480 x 11205 twips. What the background painter draws stays in
+// a backing image at the device pixel ratio (persistent drawing), so uncovering it never
+// repaints the background from scratch. The card and place-holder controls are its children.
+#include <QImage>
+#include <QWidget>
+
+#include "core/bgsurface.h"
+
+namespace table {
+
+class PicBack : public QWidget, public core::BackgroundSurface {
+  Q_OBJECT
+ public:
+  explicit PicBack(QWidget* parent = nullptr);
+
+  QSize TwipsSize() const override;
+  qreal DevicePixelRatio() const override;
+  QImage& BackingImage() override { return backing_; }
+  void Raise() override;
+  void BackingChanged() override { update(); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QImage backing_;
+};
+
+}  // namespace table

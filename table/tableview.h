@@ -1,0 +1,46 @@
+#pragma once
+// The engine's view of the table: the card controls PicCards(0..103) and the place-holders
+// PicHome, PicRight, PicRes, PicWaste and PicStock on frmMain.PicBack, each bound to its state
+// in the engine's stores. It forwards the controls' mouse events to the play input entry.
+#include <array>
+#include <vector>
+
+#include "engine/view.h"
+
+namespace engine {
+class EngineContext;
+class KezCard;
+class KezEmpty;
+}  // namespace engine
+
+namespace table {
+
+class PicBack;
+
+class TableView : public engine::View {
+ public:
+  TableView(PicBack& surface, engine::EngineContext& ctx);
+  ~TableView() override;
+
+  void CardChanged(int PicID, unsigned what) override;
+  void RaiseCard(int PicID) override;
+  void RepaintSurface() override;
+  void ProcessPendingEvents() override;
+  void PlaceHolderChanged(int cell, int index, unsigned what) override;
+
+  engine::KezCard* PicCards(int i) const { return cards_.at(i); }
+  engine::KezEmpty* PicHome(int i) const { return holders_[0].at(i); }
+  engine::KezEmpty* PicStock() const { return holders_[1].at(0); }
+  engine::KezEmpty* PicWaste(int i) const { return holders_[2].at(i); }
+  engine::KezEmpty* PicRight(int i) const { return holders_[3].at(i); }
+  engine::KezEmpty* PicRes(int i) const { return holders_[4].at(i); }
+  engine::KezEmpty* Holder(int cell, int index) const { return holders_.at(cell).at(index); }
+
+ private:
+  PicBack& surface_;
+  engine::EngineContext& ctx_;
+  std::vector<engine::KezCard*> cards_;
+  std::array<std::vector<engine::KezEmpty*>, 5> holders_;
+};
+
+}  // namespace table
