@@ -15,6 +15,8 @@ inline constexpr std::uint16_t kTypeLibMinor = 0;
 inline constexpr std::uint16_t kTypeLibLocale = 1033;
 inline constexpr char kClassId[] = "{77E31DA7-DCBB-419C-9A48-8A20098489BA}";          // cMain
 inline constexpr char kInterfaceId[] = "{0258B8A1-765C-4CA0-9D1B-2A5E5AF88DDD}";      // _cMain
+// GetPic's dispatch id, kept for the record: callers bind by the method table, never by dispatch.
+inline constexpr std::int32_t kGetPicDispatchId = 0x60030000;
 inline constexpr char kFileVersion[] = "1.0.0.0";
 inline constexpr char kVersionText[] = "1.00";
 

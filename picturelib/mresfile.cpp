@@ -1,5 +1,7 @@
 #include "picturelib/mresfile.h"
 
+#include "picturelib/gifdecoder.h"
+
 namespace mResFile {
 
 const Resource* FindResource(int Id, const QString& Type) {
@@ -16,10 +18,12 @@ deckmoor::Status LoadPictureFromRes(int Id, const QString& Type, QImage& Picture
     Picture = QImage();
     return deckmoor::kOk;
   }
-  // The decoder copies into pixels of its own, so the picture outlives the library's bytes.
+  // Both readers decode into pixels of their own, so the picture outlives the library's bytes.
+  const auto* bytes = reinterpret_cast<const uchar*>(r->Bytes);
   QImage decoded;
-  if (!decoded.loadFromData(reinterpret_cast<const uchar*>(r->Bytes), r->Size) ||
-      decoded.isNull())
+  if (r->Size <= 0) return deckmoor::kFail;
+  if (!DecodeSimpleGif(bytes, std::size_t(r->Size), decoded) &&
+      (!decoded.loadFromData(bytes, r->Size) || decoded.isNull()))
     return deckmoor::kFail;
   Picture = std::move(decoded);
   return deckmoor::kOk;

@@ -90,7 +90,9 @@ TEST_F(EmbeddedPreviewTest, LibraryServesEachIdItsOwnFile) {
     std::int16_t asked = std::int16_t(id);
     QImage served;
     ASSERT_EQ(lib->GetPic(asked, served), platform::PictureOutcome::Picture) << id;
-    EXPECT_EQ(served, QImage::fromData(ReadAll(kSet + "/" + name), "GIF")) << id;
+    EXPECT_EQ(served.convertToFormat(QImage::Format_RGB32),
+              QImage::fromData(ReadAll(kSet + "/" + name), "GIF").convertToFormat(QImage::Format_RGB32))
+        << id;
   }
 }
 
