@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace previews {
 namespace {
@@ -22,6 +23,27 @@ const QColor kBlack(0, 0, 0);
 // blow up into a few giant cards.
 constexpr int kMargin = 240;
 constexpr double kMaxScale = 0.032;
+
+// Rank marks in a 3 x 5 pixel font (10 is five pixels wide), drawn without any font file so
+// the pictures do not depend on the fonts installed.
+constexpr const char* kRanks[13][5] = {
+    {".#.", "#.#", "###", "#.#", "#.#"},  {"###", "..#", "###", "#..", "###"},
+    {"###", "..#", "###", "..#", "###"},  {"#.#", "#.#", "###", "..#", "..#"},
+    {"###", "#..", "###", "..#", "###"},  {"###", "#..", "###", "#.#", "###"},
+    {"###", "..#", "..#", ".#.", ".#."},  {"###", "#.#", "###", "#.#", "###"},
+    {"###", "#.#", "###", "..#", "###"},  {"#.###", "#.#.#", "#.#.#", "#.#.#", "#.###"},
+    {"..#", "..#", "..#", "#.#", "###"},  {".#.", "#.#", "#.#", "##.", ".##"},
+    {"#.#", "#.#", "##.", "#.#", "#.#"}};
+
+// Returns the mark's width.
+int DrawRank(QPainter& p, int rank, int x, int y) {
+  const char* const* rows = kRanks[rank];
+  const int width = int(std::strlen(rows[0]));
+  for (int dy = 0; dy < 5; ++dy)
+    for (int dx = 0; dx < width; ++dx)
+      if (rows[dy][dx] == '#') p.drawPoint(x + dx, y + dy);
+  return width;
+}
 
 void DrawPip(QPainter& p, int suit, int cx, int cy, int r) {
   p.setPen(Qt::NoPen);
@@ -79,7 +101,14 @@ void DrawCard(QPainter& p, const Placement& c, const QRect& r) {
       const int suit = (c.Card / 13) % 4;
       const int rank = c.Card % 13;
       const int small = std::max(1, r.width() / 10);
-      DrawPip(p, suit, r.left() + 2 + small, r.top() + 2 + small, small);
+      if (r.width() >= 14) {
+        // Rank and a small pip side by side, so a fanned pile shows both on each card.
+        p.setPen(suit == 1 || suit == 2 ? kRed : kBlack);
+        const int w = DrawRank(p, rank, r.left() + 2, r.top() + 2);
+        DrawPip(p, suit, r.left() + 4 + w + 1, r.top() + 4, 2);
+      } else {
+        DrawPip(p, suit, r.left() + 2 + small, r.top() + 2 + small, small);
+      }
       // Court cards get a framed middle, the others a bigger pip.
       if (rank >= 10 && r.width() >= 12) {
         p.setPen(suit == 1 || suit == 2 ? kRed : kBlack);
