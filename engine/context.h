@@ -14,6 +14,7 @@
 #include "engine/cgames.h"
 #include "engine/ctrans.h"
 #include "engine/dragstate.h"
+#include "engine/mplay_state.h"
 #include "engine/rng.h"
 #include "engine/view.h"
 
@@ -44,6 +45,7 @@ class EngineContext {
   DragState Drag;
   Rng Rnd;          // the deal's generator: the shuffle restarts it, the deal continues it
   EngineHooks Hooks;
+  mPlay::PlayState Play;  // mPlay's state: the held card, the reserve pull
   // Raised by every game start and end. A loop that makes several moves notes it first and
   // stops once it changed: its game is gone.
   std::uint64_t GameCounter = 0;
