@@ -162,7 +162,8 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
     const int below = GetPicID(0, pile, pos - 1);
     if (below >= 0 && ctx_.Cards[below].FaceDown()) {
       ctx_.Cards.SetFaceMode(below, 0);
-      tMod = kModTurnUp;
+      // A deal move stays a deal move: it must not slip into the move log.
+      if (tMod != kModDeal) tMod = kModTurnUp;
     }
   }
 

@@ -25,7 +25,8 @@ enum MoveMode : std::int32_t {
   kModToStock = 2,   // a card put back onto the stock (redeals)
   kModTurnUp = 3,    // set by MoveCard itself: the move turned up a face-down tableau card
   kModUndoRedo = 4,  // undo and redo themselves: no turn-up, no record, no after-move pass
-  kModDeal = 5,      // the deal: not recorded, no pass, old slot left as it was, events run
+  kModDeal = 5,      // the deal: turns up but stays 5, not recorded, no pass, old slot left
+                     // as it was, events run
   kModReorder = 6,   // re-ordering within piles: no turn-up, record, slot clearing or tops
 };
 

@@ -46,6 +46,7 @@ class EngineTest : public ::testing::Test {
       ids.push_back(id);
     }
     view->Clear();
+    OnDealt();
     return ids;
   }
 
@@ -68,6 +69,9 @@ class EngineTest : public ::testing::Test {
     for (int id = 0; id < a.TotalCards(); ++id)
       EXPECT_EQ(seen[static_cast<std::size_t>(id)], ctx->Cards[id].OnTable() ? 1 : 0) << "card " << id;
   }
+
+  // Runs after each Deal, so counters a test keeps start from the dealt table.
+  virtual void OnDealt() {}
 
   engine::cArray& arr() { return ctx->oArray; }
   engine::cTrans& trans() { return *ctx->oTrans; }
