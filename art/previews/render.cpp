@@ -58,7 +58,8 @@ void DrawPip(QPainter& p, int suit, int cx, int cy, int r) {
                               QPoint(cx - r, cy)}));
       break;
     case 1:  // hearts
-      p.drawPolygon(QPolygon({QPoint(cx - r, cy - r / 2), QPoint(cx, cy - r / 4),
+      p.drawPolygon(QPolygon({QPoint(cx - r, cy - r / 2), QPoint(cx - r / 2, cy - r),
+                              QPoint(cx, cy - r / 2), QPoint(cx + r / 2, cy - r),
                               QPoint(cx + r, cy - r / 2), QPoint(cx, cy + r)}));
       break;
     case 3:  // spades
@@ -67,7 +68,15 @@ void DrawPip(QPainter& p, int suit, int cx, int cy, int r) {
       p.drawRect(cx - r / 4, cy, std::max(1, r / 2), r);
       break;
     default:  // clubs
-      p.drawEllipse(QPoint(cx, cy), r, r);
+      if (r >= 3) {
+        const int leaf = std::max(1, r / 2);
+        p.drawEllipse(QPoint(cx, cy - r / 2), leaf, leaf);
+        p.drawEllipse(QPoint(cx - r / 2, cy + r / 4), leaf, leaf);
+        p.drawEllipse(QPoint(cx + r / 2, cy + r / 4), leaf, leaf);
+        p.drawRect(cx - r / 6, cy, std::max(1, r / 3), r);
+      } else {
+        p.drawEllipse(QPoint(cx, cy), r, r);
+      }
       break;
   }
 }
