@@ -101,9 +101,10 @@ void cArray::RandomInit(double GameNo) {
   Rng& rnd = ctx_.Rnd;
   rnd.Restart(-10);
   rnd.Next();  // the draw that restarts the sequence; its result is not used
+  const std::uint64_t key = Rng::Key(GameNo);
   int n = totalCards_;
   for (int j = 0; j < totalCards_; ++j) {
-    rnd.Reseed(GameNo);
+    rnd.ReseedKey(key);  // Reseed(GameNo)
     --n;
     const int idx = ShuffleIndex(rnd.Next(), n);
     deck_[static_cast<std::size_t>(j)] = pool[static_cast<std::size_t>(idx)];

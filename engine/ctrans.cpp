@@ -5,25 +5,36 @@
 
 namespace engine {
 
-cTrans::cTrans(EngineContext& ctx) : ctx_(ctx), records_(1) {}
+cTrans::cTrans(EngineContext& ctx) : ctx_(ctx) { blocks_.push_back(std::make_unique<TransRecord[]>(kBlock)); }
+
+TransRecord& cTrans::At(std::int32_t k) {
+  const auto i = static_cast<std::size_t>(k);
+  return blocks_[i / kBlock][i % kBlock];
+}
+
+const TransRecord& cTrans::At(std::int32_t k) const {
+  const auto i = static_cast<std::size_t>(k);
+  return blocks_[i / kBlock][i % kBlock];
+}
 
 void cTrans::SaveTrans(int PicID, int DCell, int DPile, int DPos, int mCards, std::int32_t tMod) {
   const CardState& c = ctx_.Cards[PicID];
   ENGINE_CHECK(c.OnTable(), "a recorded move of a card that lies on no pile");
   ++transID_;
-  transCount_ = transID_;
-  records_.resize(static_cast<std::size_t>(transCount_) + 1);  // a new move ends the redo tail
-  records_.back() = TransRecord{PicID, c.Cell, c.Pile, c.Pos, DCell, DPile, DPos, mCards, tMod, multi_};
+  transCount_ = transID_;  // a new move ends the redo tail
+  if (static_cast<std::size_t>(transID_) / kBlock >= blocks_.size())
+    blocks_.push_back(std::make_unique<TransRecord[]>(kBlock));
+  At(transID_) = TransRecord{PicID, c.Cell, c.Pile, c.Pos, DCell, DPile, DPos, mCards, tMod, multi_};
 }
 
 void cTrans::EndMulti() {
-  records_[static_cast<std::size_t>(transID_)].Multi = 0;
+  At(transID_).Multi = 0;
   multi_ = 0;
 }
 
 const TransRecord& cTrans::Record(std::int32_t k) const {
   ENGINE_CHECK(k >= 1 && k <= transCount_, "record outside 1 to TransCount");
-  return records_[static_cast<std::size_t>(k)];
+  return At(k);
 }
 
 bool cTrans::Undo(int& Speed) {
@@ -31,7 +42,7 @@ bool cTrans::Undo(int& Speed) {
   const auto keep = weak_from_this().lock();
   const std::uint64_t game = ctx_.GameCounter;
   while (transID_ > 0) {
-    const TransRecord r = records_[static_cast<std::size_t>(transID_)];
+    const TransRecord r = At(transID_);
     if (r.Multi == 1) Speed = 1;
     if (Speed > 3) ctx_.PlaySound(QStringLiteral("Undo"));
     if (r.tMod == kModTurnUp) {
@@ -47,7 +58,7 @@ bool cTrans::Undo(int& Speed) {
       ctx_.Cards.SetFaceMode(r.PicID, 0);
     }
     --transID_;
-    if (records_[static_cast<std::size_t>(transID_)].Multi != 1) return true;
+    if (At(transID_).Multi != 1) return true;
   }
   return false;
 }
@@ -61,9 +72,9 @@ bool cTrans::Redo(int& Speed) {
   const auto keep = weak_from_this().lock();
   const std::uint64_t game = ctx_.GameCounter;
   while (transID_ != transCount_) {
-    if (records_[static_cast<std::size_t>(transID_)].Multi == 1) Speed = 1;
+    if (At(transID_).Multi == 1) Speed = 1;
     ++transID_;
-    const TransRecord r = records_[static_cast<std::size_t>(transID_)];
+    const TransRecord r = At(transID_);
     if (Speed > 3) ctx_.PlaySound(QStringLiteral("Redo"));
     ctx_.oArray.MoveCard(r.PicID, r.DCell, r.DPile, r.DPos, kModUndoRedo, Speed, r.mCards, 0);
     if (ctx_.GameCounter != game) return true;
@@ -125,7 +136,7 @@ void cTrans::CreateLV(HistoryList& lv) const {
            QStringLiteral(", Card ") + QString::number(pos + 1) + QStringLiteral(")");
   };
   for (std::int32_t k = 1; k <= transCount_; ++k) {
-    const TransRecord& r = records_[static_cast<std::size_t>(k)];
+    const TransRecord& r = At(k);
     HistoryRow row;
     row.Number = QString::number(k);
     row.Image = 1;

@@ -94,7 +94,13 @@ class cTrans : public std::enable_shared_from_this<cTrans> {
   EngineContext& ctx_;
   std::int32_t transCount_ = 0;
   std::int32_t transID_ = 0;
-  std::vector<TransRecord> records_;  // element 0 never holds a move
+  TransRecord& At(std::int32_t k);
+  const TransRecord& At(std::int32_t k) const;
+
+  // Records in blocks of equal size: growing never copies, and a new game's log reuses the
+  // memory the last one gave back. Element 0 never holds a move.
+  static constexpr std::size_t kBlock = 256;
+  std::vector<std::unique_ptr<TransRecord[]>> blocks_;
   std::int32_t multi_ = 0;
 };
 

@@ -20,10 +20,12 @@ void Rng::Restart(std::int64_t negativeSeed) {
   state_ = Mix(static_cast<std::uint64_t>(negativeSeed) ^ 0x5deece66dULL);
 }
 
-void Rng::Reseed(double value) {
+std::uint64_t Rng::Key(double value) {
   if (value == 0.0) value = 0.0;  // -0 and +0 are the same number
-  state_ = Mix(state_ ^ Mix(std::bit_cast<std::uint64_t>(value)));
+  return Mix(std::bit_cast<std::uint64_t>(value));
 }
+
+void Rng::ReseedKey(std::uint64_t key) { state_ = Mix(state_ ^ key); }
 
 void Rng::ReseedFromClock() {
   state_ = Mix(state_ ^ Mix(static_cast<std::uint64_t>(platform::Now().toMSecsSinceEpoch())));

@@ -12,7 +12,10 @@ class Rng {
   void Restart(std::int64_t negativeSeed);
   // Mixes all 64 bits of the value's double into the running state; the sequence goes on
   // from there rather than starting again, so the draws of one shuffle differ.
-  void Reseed(double value);
+  void Reseed(double value) { ReseedKey(Key(value)); }
+  // The same in two halves, for a loop that reseeds from one value many times.
+  static std::uint64_t Key(double value);
+  void ReseedKey(std::uint64_t key);
   // Mixes the injected clock (platform::Now, milliseconds) into the state.
   void ReseedFromClock();
   // The next number in [0, 1): a multiple of 2^-24, exact as a float.
