@@ -14,6 +14,7 @@
 #include "engine/cgames.h"
 #include "engine/ctrans.h"
 #include "engine/dragstate.h"
+#include "engine/gameflow.h"
 #include "engine/mplay_state.h"
 #include "engine/rng.h"
 #include "engine/view.h"
@@ -45,6 +46,7 @@ class EngineContext {
   DragState Drag;
   Rng Rnd;          // the deal's generator: the shuffle restarts it, the deal continues it
   EngineHooks Hooks;
+  GameFlow Flow;    // mGen's state: redeal count, deal in progress, links to the app
   mPlay::PlayState Play;  // mPlay's state: the held card, the reserve pull
   // Raised by every game start and end. A loop that makes several moves notes it first and
   // stops once it changed: its game is gone.

@@ -1,0 +1,62 @@
+#pragma once
+// mGen: the game flow. Sets the table up once (InitTable), starts a game from a name and a
+// number (StartGame), ends it as won or lost (EndGame), tests for the win after every move
+// (CheckWin) and computes the running score (CurrentScore). Its state (RedealCount, the deal
+// in progress, the links to the catalogue and the score store) is ctx.Flow; the game's running
+// state lives in core::oData, which must exist.
+//
+// The table window asks DealInProgress before it lets a press, a stock click, a menu, a
+// toolbar button or a shortcut through, and hands a close that arrives mid-deal to RunAfterDeal.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "core/gamenumber.h"
+
+namespace engine {
+class EngineContext;
+}
+
+namespace engine::mGen {
+
+// Once, when the main window loads: hooks the win test into the moves, stamps SesStartTime,
+// loads the card controls, refreshes the recent menu and lays the table out, paints the
+// background, creates the maker and data folders (a failure: one message, and on), makes
+// "Player1" when there is no player, and registers the families (ctx.Flow.Links).
+void InitTable(EngineContext& ctx);
+
+// Starts game GName with number GameNo. A name the registry does not hold or a number that
+// does not read as a number above 0 gives a message titled ProdName and changes nothing.
+// Ignored while a deal is in progress. A running game is stored as lost first. Returns true
+// when the new game was dealt.
+bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber& GameNo);
+
+// NewGameStart, then the one family set-up that knows the name; an unknown name leaves the
+// previous definition beyond NewGameStart's resets.
+void LoadGameDefinition(EngineContext& ctx, const QString& GName);
+
+// Ends the running game: stores it (score file and session list; a failed store gives one
+// message and the game still ends), clears GameRunning, any drag and the table, and bumps the
+// game counter. mWon: 1 won, 0 lost. Does nothing when no game runs.
+void EndGame(EngineContext& ctx, std::int16_t mWon);
+
+// After every move of a running game: all cards on the foundations opens the game-won dialog
+// (View::ShowGameWon), which ends the game as won; a view without one ends it here.
+void CheckWin(EngineContext& ctx);
+
+// TotalGoalCards x 10 - (CurTime / 3 + CurMoves / 2) from oData's stored values, rounded
+// halves to even and saturated to 16 bits; 0 when no game runs.
+std::int16_t CurrentScore(const EngineContext& ctx);
+
+// True from the moment a start is accepted until its deal is laid out: user input must not
+// reach the game meanwhile.
+bool DealInProgress(const EngineContext& ctx);
+// Runs `action` now, or right after the deal in progress is done (a close during the deal).
+void RunAfterDeal(EngineContext& ctx, std::function<void()> action);
+
+// Whether a game number reads as a number above 0 (a number, or a text such as "12").
+bool IsPlayableNumber(const core::GameNumber& GameNo);
+// The main window's caption: ProdName [name] [player] [number].
+QString Caption();
+
+}  // namespace engine::mGen

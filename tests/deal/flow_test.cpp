@@ -1,0 +1,306 @@
+// The game flow: table set-up, starting and ending games, bad names and numbers, the win
+// test, the score, input during the deal.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/gamenumber.h"
+#include "engine/mgen.h"
+#include "platform/clock.h"
+#include "tests/deal/flowfixture.h"
+
+namespace {
+
+using core::GameNumber;
+using dealtest::FlowTest;
+namespace mGen = engine::mGen;
+
+TEST_F(FlowTest, InitTableSetsTheTableUpInOrder) {
+  view->surface = std::make_unique<core::ImageSurface>(QSize(15480, 11205), 1.0);
+  platform::SetClock([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 11, 12)); });
+  mGen::InitTable(*ctx);
+  platform::SetClock({});
+  EXPECT_EQ(data().SesStartTime(), "2026-05-04 10:11:12");
+  EXPECT_EQ(view->recentRefreshes, 1);
+  EXPECT_EQ(view->layouts, 1);
+  EXPECT_FALSE(view->surface->BackingImage().isNull());
+  EXPECT_TRUE(QDir(data().AppDir()).exists());
+  EXPECT_EQ(data().TotalPlayers(), 1);
+  EXPECT_EQ(data().CurPlayer(), "Player1");
+  EXPECT_EQ(data().TotalGames(), 2);
+  EXPECT_FALSE(card(0).Visible);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FlowTest, InitTableGoesOnWhenTheDataFolderCannotBeMade) {
+  // A file where the maker folder should be.
+  QDir().mkpath(DataHome());
+  QFile blocker(data().AppCompDir().chopped(1));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  data().SetPlayer(1, "Ann", true);
+  mGen::InitTable(*ctx);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(data().TotalPlayers(), 1);  // an existing player is kept, no "Player1"
+  EXPECT_EQ(data().CurPlayer(), "Ann");
+  EXPECT_EQ(data().TotalGames(), 2);
+  EXPECT_TRUE(mGen::StartGame(*ctx, "Rows", 5));
+}
+
+TEST_F(FlowTest, StartGameDealsAndRunsTheGame) {
+  mGen::InitTable(*ctx);
+  ctx->Flow.RedealCount = 4;
+  int passes = 0;
+  bool runningAtPass = false;
+  ctx->Hooks.AfterMove = [&] {
+    ++passes;
+    runningAtPass = data().GameRunning();
+  };
+  platform::SetClock([] { return QDateTime(QDate(2026, 5, 4), QTime(9, 0, 0)); });
+  const std::uint64_t counter = ctx->GameCounter;
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", GameNumber(QString("12"))));
+  platform::SetClock({});
+  EXPECT_TRUE(data().GameRunning());
+  EXPECT_EQ(data().CurGName(), "Rows");
+  EXPECT_TRUE(data().CurGNo().IsText());  // kept as given
+  EXPECT_EQ(data().LastGName(), "Rows");
+  EXPECT_EQ(data().GetRecent(1), "Rows");
+  EXPECT_EQ(data().GameStartTime(), "2026-05-04 09:00:00");
+  EXPECT_EQ(view->captions, QStringList{data().ProdName() + " [Rows] [Player1] [12]"});
+  EXPECT_EQ(passes, 1);
+  EXPECT_TRUE(runningAtPass);
+  EXPECT_EQ(ctx->Flow.RedealCount, 0);
+  EXPECT_FALSE(mGen::DealInProgress(*ctx));
+  EXPECT_EQ(ctx->GameCounter, counter + 1);
+  for (int p = 0; p < 7; ++p) EXPECT_EQ(arr().GetTop(0, p), 3);
+  EXPECT_TRUE(score.calls.empty());
+
+  // The text "12" and the number 12 deal the same table.
+  const auto asText = Snapshot();
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 12));
+  EXPECT_EQ(Snapshot(), asText);
+}
+
+TEST_F(FlowTest, StartingWhileAGameRunsStoresOneLostGameFirst) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 1));
+  data().SetCurTime(40);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 2));
+  ASSERT_EQ(score.calls.size(), 2u);
+  EXPECT_EQ(score.calls[0].what, "score");
+  EXPECT_EQ(score.calls[0].won, 0);
+  EXPECT_EQ(score.calls[0].game, "Rows");  // stored before anything changed
+  EXPECT_TRUE(score.calls[0].running);
+  EXPECT_EQ(score.calls[1].what, "session");
+  EXPECT_EQ(data().CurGName(), "Thirteen");
+  EXPECT_EQ(data().CurTime(), 0);  // no figure of the last game carries over
+  EXPECT_EQ(data().GetRecent(1), "Thirteen");
+  EXPECT_EQ(data().GetRecent(2), "Rows");
+}
+
+TEST_F(FlowTest, RestartingTheSameNumberDealsTheSameTable) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 999999999999999));
+  const auto first = Snapshot();
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 999999999999999));
+  EXPECT_EQ(Snapshot(), first);
+  EXPECT_EQ(data().RecentCount(), 1);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 999999999999998));
+  EXPECT_NE(Snapshot(), first);
+}
+
+TEST_F(FlowTest, BadNamesAndNumbersChangeNothing) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 7));
+  data().SetRecent("Thirteen");
+  data().SetRecent("Rows");
+  const auto table = Snapshot();
+  const QStringList captions = view->captions;
+  const std::uint64_t counter = ctx->GameCounter;
+  struct Case {
+    QString name;
+    GameNumber number;
+    QString shown;
+  };
+  const std::vector<Case> cases = {
+      {"rows", 1, "rows"},          {" Rows", 1, " Rows"},
+      {"Rows ", 1, "Rows "},        {"Klondike", 1, "Klondike"},
+      {"", 1, "\"\""},              {"Rows", 0, "\"0\""},
+      {"Rows", -3, "-3"},           {"Rows", GameNumber(QString("")), "\"\""},
+      {"Rows", GameNumber(QString("abc")), "abc"},
+      {"Rows", GameNumber(QString("inf")), "inf"},
+      {"Rows", GameNumber(QString("nan")), "nan"},
+      {"Rows", GameNumber(QString("1e999")), "1e999"},
+      {"Rows", GameNumber(QString("-0")), "-0"},
+      {"Rows", GameNumber(), "\"\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString() + " / " + c.number.Text().toStdString());
+    view->messages.clear();
+    EXPECT_FALSE(mGen::StartGame(*ctx, c.name, c.number));
+    ASSERT_EQ(view->messages.size(), 1);
+    EXPECT_TRUE(view->messages[0].startsWith(data().ProdName() + ": "));
+    EXPECT_TRUE(view->messages[0].contains(c.shown)) << view->messages[0].toStdString();
+    EXPECT_TRUE(data().GameRunning());
+    EXPECT_EQ(data().CurGName(), "Rows");
+    EXPECT_EQ(data().CurGNo(), GameNumber(7));
+    EXPECT_EQ(data().LastGName(), "Rows");
+    EXPECT_EQ(data().GetRecent(1), "Rows");
+    EXPECT_EQ(data().GetRecent(2), "Thirteen");
+    EXPECT_EQ(Snapshot(), table);
+    EXPECT_EQ(view->captions, captions);
+    EXPECT_EQ(ctx->GameCounter, counter);
+    EXPECT_TRUE(score.calls.empty());
+  }
+}
+
+TEST_F(FlowTest, EndGameStoresClearsAndEndsTheDrag) {
+  mGen::InitTable(*ctx);
+  mGen::EndGame(*ctx, 0);  // no game: nothing stored
+  EXPECT_TRUE(score.calls.empty());
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 3));
+  ctx->Drag.Dragging = true;
+  ctx->Drag.DragCount = 2;
+  data().SetCurTime(77);
+  const std::uint64_t counter = ctx->GameCounter;
+  mGen::EndGame(*ctx, 0);
+  ASSERT_EQ(score.calls.size(), 2u);
+  EXPECT_FALSE(data().GameRunning());
+  EXPECT_FALSE(ctx->Drag.Dragging);
+  EXPECT_EQ(ctx->Drag.DragCount, 0);
+  EXPECT_EQ(ctx->GameCounter, counter + 1);
+  EXPECT_EQ(data().CurTime(), 77);  // nothing recomputed
+  for (int id = 0; id < engine::kMaxCards; ++id) EXPECT_FALSE(card(id).Visible || card(id).OnTable());
+  EXPECT_FALSE(ctx->Holders.Holder(0, 0).Visible);
+  mGen::EndGame(*ctx, 0);  // a menu lagging behind: nothing more stored
+  EXPECT_EQ(score.calls.size(), 2u);
+}
+
+TEST_F(FlowTest, AFailedStoreGivesOneMessageAndTheGameStillEnds) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 3));
+  score.fail = true;
+  mGen::EndGame(*ctx, 0);
+  EXPECT_EQ(view->messages, QStringList{data().ProdName() + ": The score file could not be written."});
+  ASSERT_EQ(score.calls.size(), 2u);
+  EXPECT_EQ(score.calls[1].what, "session");
+  EXPECT_FALSE(data().GameRunning());
+  EXPECT_FALSE(card(0).Visible);
+}
+
+// Thirteen cards on the stock, one foundation pile: play them all home.
+void PlayHome(engine::EngineContext& ctx) {
+  for (int i = 0; i < 13 && ctx.oArray.GetTop(engine::kStock, 0) >= 0; ++i)
+    ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(engine::kStock, 0), engine::kGoal, 0,
+                        ctx.oArray.GetTop(engine::kGoal, 0) + 1, engine::kModPlain, 0, 0, 0, true);
+}
+
+TEST_F(FlowTest, TheLastCardHomeEndsTheGameAsWonOnce) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 1));
+  PlayHome(*ctx);
+  EXPECT_EQ(view->wonDialogs, 1);
+  ASSERT_EQ(score.calls.size(), 2u);
+  EXPECT_EQ(score.calls[0].won, 1);
+  EXPECT_EQ(score.calls[1].won, 1);
+  EXPECT_FALSE(data().GameRunning());
+}
+
+TEST_F(FlowTest, TheGameWonDialogEndsTheGameAndMayStartTheNext) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 1));
+  view->onWon = [&] {
+    data().SetCurTime(12);  // the dialog brings the figures up to date, then ends the game
+    mGen::EndGame(*ctx, 1);
+    EXPECT_TRUE(mGen::StartGame(*ctx, "Rows", 2));
+    return true;
+  };
+  PlayHome(*ctx);
+  EXPECT_EQ(view->wonDialogs, 1);
+  ASSERT_EQ(score.calls.size(), 2u);
+  EXPECT_EQ(score.calls[0].won, 1);
+  EXPECT_TRUE(data().GameRunning());
+  EXPECT_EQ(data().CurGName(), "Rows");
+}
+
+TEST_F(FlowTest, CurrentScore) {
+  struct Case {
+    int goalCards;
+    std::int32_t time;
+    std::int32_t moves;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {52, 300, 100, 370},   {52, 301, 101, 369},       {0, 98306, 0, -32768},
+      {0, 98303, 0, -32768}, {0, 98302, 0, -32767},     {0, 0, 2000000000, -32768},
+      {52, 0, 0, 520},       {0, 3, 1, -2},  // -1.5 rounds to the even -2
+      {0, 0, 1, 0},          // -0.5 rounds to the even 0
+  };
+  mGen::InitTable(*ctx);
+  EXPECT_EQ(mGen::CurrentScore(*ctx), 0);  // no game
+  ctx->oGames.SetDefinition(dealtest::Definition(19, 1, 0));
+  ctx->oArray.Init(GameNumber(1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    ctx->oArray.Init(GameNumber(1));
+    for (int id = 0; id < c.goalCards; ++id)
+      ctx->oArray.MoveCard(id, engine::kGoal, id / 13, id % 13, engine::kModDeal, 0, 0, 0);
+    data().SetGameRunning(true);
+    data().SetCurTime(c.time);
+    data().SetCurMoves(c.moves);
+    EXPECT_EQ(mGen::CurrentScore(*ctx), c.expected);
+    data().SetGameRunning(false);
+    EXPECT_EQ(mGen::CurrentScore(*ctx), 0);
+    engine::mCards::ClearTable(*ctx);
+  }
+}
+
+TEST_F(FlowTest, InputDuringTheDealIsHeldOff) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 1));
+  int eventsDuringDeal = 0;
+  bool startRefused = true;
+  bool closed = false;
+  bool closedDuringDeal = false;
+  view->onEvents = [&] {
+    if (!mGen::DealInProgress(*ctx)) return;
+    ++eventsDuringDeal;
+    EXPECT_FALSE(data().GameRunning());
+    if (eventsDuringDeal == 3) {
+      startRefused = !mGen::StartGame(*ctx, "Thirteen", 9);
+      mGen::RunAfterDeal(*ctx, [&] {
+        closed = true;
+        closedDuringDeal = mGen::DealInProgress(*ctx);
+        mGen::EndGame(*ctx, 0);  // what the close does
+      });
+    }
+  };
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 4));
+  EXPECT_GT(eventsDuringDeal, 3);
+  EXPECT_TRUE(startRefused);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(closedDuringDeal);
+  // One lost "Thirteen" from the start, one lost "Rows" from the close, none of game 9.
+  ASSERT_EQ(score.calls.size(), 4u);
+  EXPECT_EQ(score.calls[0].game, "Thirteen");
+  EXPECT_EQ(score.calls[2].game, "Rows");
+  EXPECT_FALSE(data().GameRunning());
+  // With no deal running, the action runs at once.
+  bool now = false;
+  mGen::RunAfterDeal(*ctx, [&] { now = true; });
+  EXPECT_TRUE(now);
+}
+
+TEST_F(FlowTest, LoadGameDefinitionResetsThenSetsUp) {
+  ctx->oGames.SetGoalBase(5);
+  mGen::LoadGameDefinition(*ctx, "Thirteen");
+  EXPECT_EQ(ctx->oGames.TotalCards(), 13);
+  EXPECT_EQ(ctx->oGames.GoalBase(), 0);
+  ctx->oGames.SetGoalBase(5);
+  mGen::LoadGameDefinition(*ctx, "Unknown");  // only the resets act
+  EXPECT_EQ(ctx->oGames.TotalCards(), 13);
+  EXPECT_EQ(ctx->oGames.GoalBase(), 0);
+}
+
+}  // namespace
