@@ -186,7 +186,10 @@ QString Topic(const core::GameEntry& e, std::int16_t gameId, const GameDefinitio
     if (home.AK != 0 && !o.isEmpty()) build << "On the tableau, King and Ace follow each other.";
     if (d.MultiMove != 0) {
       const QString m = OrderText(d.MultiOrder);
-      build << (d.MultiOrder == 0 || m.isEmpty() || d.MultiOrder == home.Order
+      if (d.MultiOrder == 9)
+        build << "Any group of face-up cards may be moved as a unit, whatever their order.";
+      else
+        build << (d.MultiOrder == 0 || m.isEmpty() || d.MultiOrder == home.Order
                     ? QString("A run of cards built in that order may be moved as a unit.")
                     : "A run of cards built " + m + " may be moved as a unit.");
       if (d.GameType == 1 || d.GameType == 3) build << "How long a run may be moved depends on the free reserve and tableau piles.";
