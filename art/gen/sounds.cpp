@@ -54,8 +54,15 @@ void Glide(Samples& s, double at, double f0, double f1, double length, double ga
   }
 }
 
+// FNV-1a of the name: a seed that is the same in every run (qHash is seeded per process).
+std::uint64_t Seed(const QString& name) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (QChar c : name) h = (h ^ c.unicode()) * 1099511628211ull;
+  return h;
+}
+
 Samples Make(const QString& name) {
-  Rng rng(qHash(name, 17));
+  Rng rng(Seed(name));
   if (name == "START") {  // a riffle shuffle and a squared-up deck
     Samples s = Silence(0.62);
     for (int i = 0; i < 26; ++i) Snap(s, 0.01 + i * 0.016 + rng.Range(0, 0.004), 0.02, 3000, 0.5 + 0.3 * rng.Unit(), rng);
