@@ -1,0 +1,144 @@
+#include "table/frmchoose.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "core/cdata.h"
+#include "core/gamenumberreader.h"
+#include "platform/messagebox.h"
+
+namespace table {
+
+using chooser::Twips;
+
+frmChoose::frmChoose(GameStartHooks hooks, QWidget* owner) : QDialog(owner), hooks_(std::move(hooks)) {
+  setObjectName(QStringLiteral("frmChoose"));
+  setWindowTitle(QStringLiteral("Select a Game Number"));
+  // A fixed single border: no minimise or maximise box, no resizing.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(3405 / chooser::kTwipsPerPixel, 3180 / chooser::kTwipsPerPixel);
+  setFont(chooser::Tahoma());
+
+  frame1_ = new QGroupBox(this);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setGeometry(Twips(120, 0, 3135, 3015));
+
+  cmGames_ = new QComboBox(frame1_);
+  cmGames_->setObjectName(QStringLiteral("cmGames"));
+  cmGames_->setGeometry(Twips(480, 360, 2055, 315));
+  cmGames_->setEditable(false);
+  cmGames_->setMaxVisibleItems(20);
+
+  cmPlayer_ = new QComboBox(frame1_);
+  cmPlayer_->setObjectName(QStringLiteral("cmPlayer"));
+  cmPlayer_->setGeometry(Twips(480, 840, 2055, 315));
+  cmPlayer_->setEditable(true);
+  cmPlayer_->setInsertPolicy(QComboBox::NoInsert);
+
+  lblName_ = new QLabel(QStringLiteral("Enter a Game Number between"), frame1_);
+  lblName_->setObjectName(QStringLiteral("lblName"));
+  lblName_->setGeometry(Twips(480, 1320, 2415, 375));
+  lblName_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  lblRange_ = new QLabel(frame1_);
+  lblRange_->setObjectName(QStringLiteral("lblRange"));
+  lblRange_->setGeometry(Twips(480, 1560, 2415, 255));
+  lblRange_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  text1_ = new QLineEdit(frame1_);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(Twips(480, 1920, 2055, 320));
+  text1_->setFont(chooser::Tahoma(8.25, true));
+  text1_->setMaxLength(core::kMaxTypedGameNumberLength);
+
+  cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), frame1_);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel_->setGeometry(Twips(840, 2400, 975, 375));
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+  cmdSelect_ = new QPushButton(QStringLiteral("Select"), frame1_);
+  cmdSelect_->setObjectName(QStringLiteral("cmdSelect"));
+  cmdSelect_->setGeometry(Twips(1920, 2400, 975, 375));
+  cmdSelect_->setDefault(true);
+  connect(cmdSelect_, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+}
+
+std::int64_t frmChoose::MaxGameNumber() { return core::MaxGameNumber(core::oData->RangeIndex()); }
+
+void frmChoose::Form_Load() {
+  setWindowIcon(core::oData->Icon());
+  const core::GameNumber proposed =
+      hooks_.RandomGameNumber ? hooks_.RandomGameNumber() : core::GameNumber(1);
+  text1_->setText(proposed.Text());  // a whole number in full digits
+  text1_->selectAll();
+  text1_->setFocus();
+  lblRange_->setText(QStringLiteral("0 and ") + core::FormatGrouped(MaxGameNumber()));
+  FillGames();
+  FillPlayers();
+}
+
+void frmChoose::FillGames() {
+  const core::cData& d = *core::oData;
+  QStringList names;
+  for (int sid = 1; sid <= d.TotalGames(); ++sid) names << d.GetGame(sid);
+  std::stable_sort(names.begin(), names.end(), chooser::GameNameLess);
+  cmGames_->clear();
+  cmGames_->addItems(names);
+  cmGames_->setCurrentIndex(static_cast<int>(names.indexOf(d.LastGName())));
+}
+
+void frmChoose::FillPlayers() {
+  cmPlayer_->clear();
+  const QStringList players = chooser::ListedPlayers();
+  cmPlayer_->addItems(players);
+  // A current player who is not listed leaves the box without a choice.
+  cmPlayer_->setCurrentIndex(static_cast<int>(players.indexOf(core::oData->CurPlayer())));
+}
+
+void frmChoose::cmdSelect_Click() {
+  if (!core::IsGameNumberInRange(text1_->text(), double(MaxGameNumber()))) {
+    RejectNumber();
+    return;
+  }
+  if (cmGames_->currentIndex() < 0) return;
+  hide();
+  const QString player = chooser::ChosenPlayer(*cmPlayer_);
+  if (!player.isNull()) chooser::TakePlayer(player, hooks_);
+  // The number goes on exactly as typed; the deal reads it as a number.
+  if (hooks_.StartGame) hooks_.StartGame(cmGames_->currentText(), core::GameNumber(text1_->text()));
+  started_ = true;
+  done(QDialog::Accepted);
+}
+
+void frmChoose::RejectNumber() {
+  platform::ShowMessage(core::oData->ProdName(),
+                        QStringLiteral("Please enter a number between 0 and ") +
+                            core::FormatGrouped(MaxGameNumber()),
+                        platform::MessageIcon::Information);
+  text1_->setText(QStringLiteral("0"));
+  text1_->setFocus();
+}
+
+void frmChoose::cmdCancel_Click() { done(QDialog::Rejected); }
+
+void frmChoose::reject() { cmdCancel_Click(); }
+
+void frmChoose::showEvent(QShowEvent* event) {
+  chooser::CentreOnScreen(*this);
+  QDialog::showEvent(event);
+}
+
+bool ShowChoose(GameStartHooks hooks, QWidget* owner) {
+  frmChoose dialog(std::move(hooks), owner);
+  dialog.Form_Load();
+  dialog.exec();
+  return dialog.GameStarted();
+}
+
+}  // namespace table
