@@ -160,3 +160,18 @@ TEST(SoundHeaders, BrokenRecordingsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real output, wherever the tests run (usually with no sound device): it must return at
+// once, and the program must still exit.
+TEST(SoundOutput, RealPlayerReturnsAtOnceWithOrWithoutADevice) {
+  art::InitResources();
+  platform::SetSoundBackend(nullptr);
+  platform::PlayWave("CARDUP", ":/art/sounds/CARDUP.wav");
+  platform::PlayWave("CARDUP", ":/art/sounds/CARDUP.wav");
+  EXPECT_FALSE(platform::PlayWave("MISSING", ":/art/sounds/MISSING.wav"));
+  platform::ReleaseSound();
+}
+
+}  // namespace
