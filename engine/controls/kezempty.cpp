@@ -1,5 +1,6 @@
 #include "engine/controls/kezempty.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -13,7 +14,10 @@ namespace engine {
 KezEmpty::KezEmpty(QWidget* parent) : QWidget(parent) {
   setFixedSize(KezCard::kWidthTwips / KezCard::kTwipsPerPixel,
                KezCard::kHeightTwips / KezCard::kTwipsPerPixel);
-  setBackgroundRole(QPalette::Window);
+  // The system's window colour, whatever the table surface under it sets for itself.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+  setPalette(pal);
   setAutoFillBackground(true);
   Refreshcard();
 }
