@@ -61,17 +61,22 @@ class IniFile {
   }
 
   bool Write(const QString& section, const QString& key, const QString& value) {
+    // The same value again changes nothing on disk while the file is in step with memory:
+    // no rewrite and no sync (a game restart writes its unchanged name on every deal).
+    const QString* old = Find(section, key);
+    if (inStep_ && old && *old == value) return true;
     sections_[section][key] = value;
     QDir().mkpath(QFileInfo(path_).path());
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly)) return inStep_ = false;
     // Lines that could not be read are kept, so a hand edit loses nothing else.
     for (const QByteArray& line : unreadable_) file.write(line + '\n');
     for (const auto& [name, keys] : sections_) {
       file.write('[' + name.toUtf8() + "]\n");
       for (const auto& [k, v] : keys) file.write(k.toUtf8() + '=' + Escape(v) + '\n');
     }
-    return file.commit();
+    inStep_ = file.commit();
+    return inStep_;
   }
 
  private:
@@ -101,6 +106,7 @@ class IniFile {
   QString path_;
   Sections sections_;
   std::vector<QByteArray> unreadable_;
+  bool inStep_ = true;  // false after a write that did not reach the file
 };
 
 // One open file per path; the path is worked out on every call, so a test that points
