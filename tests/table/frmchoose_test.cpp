@@ -213,14 +213,19 @@ TEST_F(ChooseTest, ARefusalLeavesZeroFocusedAndRefusesItAgainThenCancelStartsNot
   EXPECT_EQ(data().CurPlayer(), "Alice");
 }
 
-TEST_F(ChooseTest, EnterSelects) {
-  auto f = Open();
-  f->show();
-  f->Text1()->setText("12");
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(f->Text1(), &enter);
-  EXPECT_TRUE(f->GameStarted());
-  EXPECT_EQ(steps, (std::vector<QString>{"start Klondike [12] text as Alice"}));
+TEST_F(ChooseTest, EnterSelectsFromTheNumberAndFromEitherList) {
+  for (int from = 0; from < 3; ++from) {
+    auto f = Open();
+    f->show();
+    f->Text1()->setText("12");
+    QWidget* focus = from == 0   ? static_cast<QWidget*>(f->Text1())
+                     : from == 1 ? static_cast<QWidget*>(f->cmGames())
+                                 : f->cmPlayer()->lineEdit();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &enter);
+    EXPECT_TRUE(f->GameStarted()) << from;
+  }
+  EXPECT_EQ(steps, (std::vector<QString>(3, "start Klondike [12] text as Alice")));
 }
 
 TEST_F(ChooseTest, UnknownLastGameLeavesNoChoiceAndSelectDoesNothing) {

@@ -310,12 +310,16 @@ TEST_F(SelectTest, EnterPlaysAlsoFromATreeAndEscapeCancels) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Rejected);
   }
-  auto f = Open();
-  f->show();
-  f->tvwAll()->setFocus();
-  Key(f->tvwAll(), Qt::Key_Return);
-  EXPECT_TRUE(f->GameStarted());
-  EXPECT_EQ(steps, (std::vector<QString>{"start Baker's Dozen 4711 as Alice"}));
+  for (int from = 0; from < 2; ++from) {
+    auto f = Open();
+    f->show();
+    QWidget* focus = from == 0 ? static_cast<QWidget*>(f->tvwAll()) : f->imcPlayer()->lineEdit();
+    focus->setFocus();
+    Key(focus, Qt::Key_Return);
+    EXPECT_TRUE(f->GameStarted()) << from;
+  }
+  EXPECT_EQ(steps, (std::vector<QString>{"start Baker's Dozen 4711 as Alice",
+                                         "start Baker's Dozen 4711 as Alice"}));
 }
 
 TEST_F(SelectTest, StatisticsOpensOverTheChooserWhenWired) {
