@@ -7,6 +7,12 @@
 // callers the game flow has (the deal's first pass, the Autoplay switch).
 #include <cstdint>
 
+#include "engine/mplay_state.h"
+
+namespace engine {
+class EngineContext;
+}
+
 namespace engine::mPlay {
 
 // ---------------------------------------------------------------------------------------------
@@ -25,17 +31,17 @@ enum class PressResult {
 
 // A press on card PicID at (X, Y) inside it, any mouse button. Plays "CardDown" whenever a
 // game runs and the press was not ignored.
-PressResult CardMouseDown(std::int16_t PicID, double X, double Y);
+PressResult CardMouseDown(EngineContext& ctx, int PicID, double X, double Y);
 // The mouse moved to (X, Y) inside the pressed card; drags while a pick is held.
-void CardMouseMove(std::int16_t PicID, double X, double Y);
+void CardMouseMove(EngineContext& ctx, int PicID, double X, double Y);
 // The release. Only after a pick: Dragging is cleared, the cards are dropped or go back, then
 // "CardUp" plays. True when the cards moved to another pile.
-bool CardMouseUp(std::int16_t PicID);
+bool CardMouseUp(EngineContext& ctx, int PicID);
 // A click on the stock's place-holder (it only gets one when the stock is empty): a redeal when
 // the game allows one more. True when a redeal was made.
-bool StockClick();
+bool StockClick(EngineContext& ctx);
 // The player switched Autoplay on: the pass runs now, or after the release when a drag is held.
-void AutoplaySwitchedOn();
+void AutoplaySwitchedOn(EngineContext& ctx);
 
 // ---------------------------------------------------------------------------------------------
 // The steps (module variables DragState and the reserve pull live in the engine context).
@@ -43,27 +49,36 @@ void AutoplaySwitchedOn();
 
 // A press on card PicID lying in (Cell, Pile, Pos): picks it up (Dragging, DragCount) or makes a
 // stock action. The caller has set the grab point, the origin and DragCount = 0.
-void PickCard(std::int16_t PicID, std::int16_t Cell, std::int16_t Pile, std::int16_t Pos);
+void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos);
 // Moves the held card so the grab point stays under the mouse, the carried cards fanned on it.
-void DragCard(std::int16_t PicID, std::int16_t Pile, std::int16_t Pos, double X, double Y);
+void DragCard(EngineContext& ctx, int PicID, int Pile, int Pos, double X, double Y);
 // The release, with Dragging already cleared: the first target that is hit and accepts the
 // card gets it, else the cards go back. True when the cards moved.
-bool DropCard(std::int16_t PicID, std::int16_t Cell, std::int16_t Pile, std::int16_t Pos);
+bool DropCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos);
 // Puts the held cards back on their own places; nothing is recorded.
-void ReturnCard(std::int16_t PicID, std::int16_t Pile, std::int16_t Pos);
+void ReturnCard(EngineContext& ctx, int PicID, int Pile, int Pos);
 // GameType 6: any card of reserve pile 0 may be pulled out; the cards above close up.
-void PullFromRes(std::int16_t Pos);
-void PutBackRes(std::int16_t Pos, std::int16_t PicID);
+void PullFromRes(EngineContext& ctx, int Pos);
+void PutBackRes(EngineContext& ctx, int Pos, int PicID);
 
 // The after-move pass: complete runs home (GameType 2), auto-play, auto-fill.
-void AfterMove();
+void AfterMove(EngineContext& ctx);
 // Plays PicID onto the first foundation pile that takes it; true when it went.
-bool AutoPlayCard(std::int16_t PicID);
+bool AutoPlayCard(EngineContext& ctx, int PicID);
 // One stock card onto every tableau pile, one undo group, then one pass.
-void DealRow();
-// The click on the empty stock: RedealWaste or RedealHome by RedealType.
-void Redeal();
-void RedealWaste();
-void RedealHome();
+void DealRow(EngineContext& ctx);
+// The click on the empty stock: RedealWaste or RedealHome by RedealType. RedealCount + 1 first.
+// Undo lowers none of RedealCount, StockNum, CarreNapCount.
+void Redeal(EngineContext& ctx);
+void RedealWaste(EngineContext& ctx);
+void RedealHome(EngineContext& ctx);
+
+// Wires AfterMove into the context's after-move hook (the move primitive calls it).
+void InstallHooks(EngineContext& ctx);
+// Redeals made in the current game; the game start sets it to 0 after its first pass.
+std::int16_t RedealCount(const EngineContext& ctx);
+void SetRedealCount(EngineContext& ctx, std::int16_t v);
+// Drops any held pick and pull state without touching cards (a game start or end).
+void EndDrag(EngineContext& ctx);
 
 }  // namespace engine::mPlay

@@ -1,0 +1,65 @@
+// Every game of the catalogue played through the mouse's entry points by the random player,
+// three deals each, with the table checked after every action.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "catalogue/catalogue.h"
+#include "tests/core/cdata_fixture.h"
+#include "tests/play/randomplayer.h"
+
+namespace {
+
+const std::vector<QString>& AllNames() {
+  static const std::vector<QString> names = [] {
+    core::cData data;
+    catalogue::RegisterGames(data);
+    std::vector<QString> v;
+    for (int sid = 1; sid <= data.TotalGames(); ++sid) v.push_back(data.GetGame(sid));
+    return v;
+  }();
+  return names;
+}
+
+class EveryGame : public DataTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    ctx = std::make_unique<engine::EngineContext>(&view);
+    view.Bind(&ctx->Cards);
+    ctx->Flow.Links.RegisterGames = catalogue::RegisterGames;
+    ctx->Flow.Links.SetupLayout = catalogue::SetupLayout;
+    engine::mGen::InitTable(*ctx);
+    engine::mPlay::InstallHooks(*ctx);
+    ctx->Hooks.PlaySound = [](const QString&) {};
+  }
+  void TearDown() override {
+    ctx.reset();
+    DataTest::TearDown();
+  }
+  playtest::PlayView view;
+  std::unique_ptr<engine::EngineContext> ctx;
+};
+
+TEST_P(EveryGame, PlaysThreeDealsThroughTheMouse) {
+  const int index = GetParam();
+  const QString name = AllNames()[static_cast<std::size_t>(index)];
+  for (std::uint64_t deal = 0; deal < 3; ++deal) {
+    const std::uint64_t seed = static_cast<std::uint64_t>(index) * 1000 + deal;
+    const std::int64_t number = static_cast<std::int64_t>(1 + (seed * 7919) % 1000000);
+    const playtest::PlayoutReport r = playtest::PlayOut(*ctx, view, name, number, seed);
+    ASSERT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(view.messages.isEmpty()) << view.messages.join("; ").toStdString();
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<int>& info) {
+  QString n = AllNames()[static_cast<std::size_t>(info.param)];
+  n.replace(QRegularExpression("[^A-Za-z0-9]"), "");
+  return std::to_string(info.param) + "_" + n.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame,
+                         ::testing::Range(0, static_cast<int>(AllNames().size())), CaseName);
+
+}  // namespace
