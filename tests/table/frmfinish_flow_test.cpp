@@ -1,0 +1,149 @@
+// A catalogue game won through the engine: the win test inside the last move opens the won
+// dialog, which stores the result through the real score store and may deal the next game.
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QToolBar>
+#include <memory>
+
+#include "catalogue/catalogue.h"
+#include "engine/context.h"
+#include "engine/mfunc_time.h"
+#include "engine/mgen.h"
+#include "table/frmfinish.h"
+#include "tests/records/score_fixture.h"
+
+namespace {
+
+using core::GameNumber;
+
+class QuietView : public engine::View {
+ public:
+  void CardChanged(int, unsigned) override {}
+  void RaiseCard(int) override {}
+  void RepaintSurface() override {}
+  void ProcessPendingEvents() override {}
+  void PlaceHolderChanged(int, int, unsigned) override {}
+  bool ShowGameWon() override { return onWon ? onWon() : false; }
+  std::function<bool()> onWon;
+};
+
+class WonGameTest : public ScoreTest {
+ protected:
+  void SetUp() override {
+    ScoreTest::SetUp();
+    ctx = std::make_unique<engine::EngineContext>(&view);
+    ctx->Flow.Links.Score = records::oScore;
+    ctx->Flow.Links.RegisterGames = catalogue::RegisterGames;
+    ctx->Flow.Links.SetupLayout = catalogue::SetupLayout;
+    engine::mGen::InitTable(*ctx);
+  }
+  void TearDown() override {
+    ctx.reset();
+    ScoreTest::TearDown();
+  }
+
+  table::FinishHooks Hooks() {
+    engine::EngineContext& c = *ctx;
+    table::FinishHooks h;
+    h.ElapsedSeconds = [&c] { return engine::mFunc::ElapsedSeconds(c); };
+    h.TransID = [&c] { return c.oTrans->GetTransID(); };
+    h.CurrentScore = [&c] { return engine::mGen::CurrentScore(c); };
+    h.FormatDuration = [](std::int64_t s) { return engine::mFunc::FormatDuration(static_cast<std::int32_t>(s)); };
+    h.EndGame = [&c](std::int16_t won) { engine::mGen::EndGame(c, won); };
+    h.StartGame = [&c](const QString& name, const GameNumber& number) {
+      engine::mGen::StartGame(c, name, number);
+    };
+    h.RandomGameNumber = [] { return GameNumber(4242); };
+    return h;
+  }
+  // The dialog opened modally by the win; the next event presses one of its buttons.
+  void OnWinPress(const char* key) {
+    view.onWon = [this, key] {
+      ++wins;
+      QTimer::singleShot(0, [key] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* f = dynamic_cast<table::frmFinish*>(w); f && f->isVisible())
+            f->Toolbar1()->findChild<QAction*>(QString::fromLatin1(key))->trigger();
+      });
+      table::ShowFinish(Hooks());
+      return true;
+    };
+  }
+  // Every card home through the move primitive, always a pile's top card, so the win test
+  // runs inside the last move. Not a legal game: the foundations only need to be full.
+  void PlayHome() {
+    const std::uint64_t game = ctx->GameCounter;
+    for (int guard = 0; guard < 1000 && ctx->GameCounter == game; ++guard) {
+      bool moved = false;
+      for (int cell : {engine::kHome, engine::kStock, engine::kWaste, engine::kRes}) {
+        for (int pile = 0; pile < 26 && !moved; ++pile) {
+          if (ctx->oArray.GetTop(cell, pile) < 0) continue;
+          for (int goal = 0; goal < 8; ++goal) {
+            if (ctx->oArray.GetTop(engine::kGoal, goal) >= 12) continue;
+            ctx->oArray.MoveCard(ctx->oArray.GetTopPicID(cell, pile), engine::kGoal, goal,
+                                 ctx->oArray.GetTop(engine::kGoal, goal) + 1, engine::kModPlain);
+            moved = true;
+            break;
+          }
+        }
+        if (moved) break;
+      }
+      if (!moved) break;
+    }
+  }
+  std::vector<std::int64_t> Layout() const {
+    std::vector<std::int64_t> v;
+    for (int id = 0; id < engine::kMaxCards; ++id) {
+      const engine::CardState& s = ctx->Cards[id];
+      v.insert(v.end(), {s.Cell, s.Pile, s.Pos, s.Num, s.Suit, s.FaceMode});
+    }
+    return v;
+  }
+
+  QuietView view;
+  std::unique_ptr<engine::EngineContext> ctx;
+  int wins = 0;
+};
+
+TEST_F(WonGameTest, TheWinStoresOneWonLineWithTheFinalFigures) {
+  OnWinPress("Close");
+  ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Klondike", GameNumber(482)));
+  SetNow(QDateTime(QDate(2026, 12, 14), QTime(10, 16, 35)));  // 95 seconds later
+  PlayHome();
+  ASSERT_EQ(wins, 1);
+  EXPECT_FALSE(data().GameRunning());
+  const QByteArray file = ReadBytes("Alice");
+  EXPECT_EQ(file.count('\n'), 1);
+  EXPECT_TRUE(file.endsWith(",1\r\n"));
+  const QByteArray expected = "\"2026-12-14 10:16:35\",\"Klondike\",482,95," +
+                              QByteArray::number(data().CurMoves()) + ',' +
+                              QByteArray::number(data().CurScore()) + ",1\r\n";
+  EXPECT_EQ(file, expected);
+  EXPECT_GE(data().CurMoves(), 52);  // every card of the cascade counts
+  EXPECT_EQ(records::oScore->SesTop(), 1);
+}
+
+TEST_F(WonGameTest, RestartDealsTheSameCardsAndNewDealsUntouched) {
+  ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Klondike", GameNumber(482)));
+  const auto first = Layout();
+  OnWinPress("Restart");
+  PlayHome();
+  ASSERT_EQ(wins, 1);
+  EXPECT_TRUE(data().GameRunning());
+  EXPECT_EQ(data().CurGNo(), GameNumber(482));
+  EXPECT_EQ(Layout(), first);
+
+  OnWinPress("New");
+  PlayHome();
+  ASSERT_EQ(wins, 2);
+  EXPECT_TRUE(data().GameRunning());
+  EXPECT_EQ(data().CurGNo(), GameNumber(4242));
+  const auto dealtInsideTheMove = Layout();
+  view.onWon = nullptr;
+  ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Klondike", GameNumber(4242)));
+  EXPECT_EQ(Layout(), dealtInsideTheMove);
+  EXPECT_EQ(ReadBytes("Alice").count(",1\r\n"), 2);
+}
+
+}  // namespace
