@@ -292,3 +292,53 @@ TEST_F(PassTest, CodesBeyondTheTablesDoNothingOdd) {
   EXPECT_EQ(Table(), before);
   ExpectConsistent();
 }
+
+TEST_F(PassTest, ADeepCascadeWinsOnceAndStopsWithItsGame) {
+  // Eight piles of one suit block each, the Ace on top: one pass carries all 104 cards home,
+  // each move nested in the one before.
+  games().Home(8, 0, 0, 0, 3, -1, 200, 3000, 1200, 250);
+  games().Goal(8, 2, 0, 0, 0, 200, 200, 1200, 0);
+  Begin(104);
+  for (int p = 0; p < 8; ++p)
+    for (int r = K; r >= A; --r) Put(kHome, p, r, p % 4, true, p);
+  data().SetAutoplay(1);
+  int depth = 0, deepest = 0;
+  ctx->Hooks.AfterMove = [&] {
+    deepest = std::max(deepest, ++depth);
+    engine::mPlay::AfterMove(*ctx);
+    --depth;
+  };
+  ctx->Hooks.CheckWin = [&] {
+    if (arr().TotalGoalCards() != games().TotalCards()) return;
+    ++wins;  // the won dialog ends the game
+    running = false;
+    ctx->BumpGameCounter();
+  };
+  engine::mPlay::AfterMove(*ctx);
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(arr().TotalGoalCards(), 104);
+  EXPECT_GE(deepest, 104);
+  EXPECT_EQ(trans().TransCount(), 104);
+}
+
+TEST_F(PassTest, MultiMoveLoopsStopWhenTheirGameIsReplaced) {
+  games().Stock(1, 2, 200, 200, 0, 2);
+  Begin(52, 2, -1);
+  for (int i = 0; i < 10; ++i) Put(kStock, 0, i, 0, false);
+  for (int i = 0; i < 5; ++i) Put(kWaste, 0, i);
+  int moves = 0;
+  // Another game starts from inside the second move of each loop.
+  ctx->Hooks.CheckWin = [&] {
+    if (++moves == 2) ctx->BumpGameCounter();
+  };
+  engine::mPlay::DealRow(*ctx);
+  EXPECT_EQ(moves, 2) << "the row stops after the move that replaced its game";
+  EXPECT_EQ(Top(kStock), 7);
+  while (Top(kStock) >= 0) arr().MoveCard(arr().GetTopPicID(kStock, 0), kWaste, 0, Top(kWaste) + 1, engine::kModPlain, 0, 0, 0, true);
+  ctx->NewTrans();
+  moves = 0;
+  engine::mPlay::RedealWaste(*ctx);
+  EXPECT_EQ(moves, 2);
+  EXPECT_EQ(trans().TransCount(), 2);
+  EXPECT_FALSE(trans().GroupOpen()) << "the group is closed on its own log only";
+}
