@@ -90,23 +90,22 @@ Shader Rocks(int id, int cells, Rgb light, Rgb dark, Rgb gap, double aspect) {
   return [=](double u, double v) {
     const CellSample s = c->At(u, v);
     const double tone = HashUnit(id, s.id, 1);
-    Rgb stone = Lerp(dark, light, tone) * (0.8 + 0.35 * n->At(u, v));
-    const double dome = 1 - 0.35 * Smooth(0.0, 0.12, s.f1);  // rounder in the middle
-    stone = stone * dome;
+    Rgb stone = Lerp(dark, light, tone) * (0.82 + 0.3 * n->At(u, v));
     const double e = s.f2 - s.f1;
-    return Lerp(gap, stone, Smooth(0.004, 0.02, e));
+    stone = stone * (0.72 + 0.28 * Smooth(0.0, 0.06, e));  // rounded towards the joints
+    return Lerp(gap, stone, Smooth(0.003, 0.014, e));
   };
 }
 
 Shader Granite(int id, Rgb base) {
-  auto n = std::make_shared<Fbm>(id, 16, 16, 3);
-  auto spots = std::make_shared<PeriodicNoise>(id + 9, 48, 48);
-  auto spots2 = std::make_shared<PeriodicNoise>(id + 11, 40, 40);
+  auto n = std::make_shared<Fbm>(id, 8, 8, 4);
+  auto grain = std::make_shared<Fbm>(id + 9, 40, 40, 2);
+  auto grain2 = std::make_shared<Fbm>(id + 11, 32, 32, 2);
   return [=](double u, double v) {
-    Rgb g = base * (0.85 + 0.3 * n->At(u, v));
-    const double a = spots->At(u, v), b = spots2->At(u, v);
-    if (a > 0.72) g = Lerp(g, C(30, 28, 30), Smooth(0.72, 0.8, a));
-    if (b > 0.78) g = Lerp(g, C(235, 225, 215), Smooth(0.78, 0.86, b));
+    Rgb g = base * (0.88 + 0.2 * n->At(u, v));
+    const double a = grain->At(u, v), b = grain2->At(u, v);
+    g = Lerp(g, C(70, 62, 64), 0.6 * Smooth(0.6, 0.75, a));
+    g = Lerp(g, C(226, 214, 204), 0.5 * Smooth(0.62, 0.78, b));
     return g;
   };
 }
