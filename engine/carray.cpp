@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/gamenumberreader.h"
 #include "core/numbers.h"
 #include "engine/check.h"
 #include "engine/context.h"
@@ -71,9 +72,9 @@ double cArray::GameNumberValue(const core::GameNumber& GameNo) {
   if (GameNo.IsNumber()) {
     v = static_cast<double>(GameNo.Number());
   } else {
-    bool ok = false;
-    v = GameNo.Text().trimmed().toDouble(&ok);
-    ENGINE_CHECK(ok, "a game number text that reads as no number");
+    const std::optional<double> typed = core::ReadGameNumber(GameNo.Text());
+    ENGINE_CHECK(typed.has_value(), "a game number text that reads as no number");
+    v = typed.value_or(0);
   }
   ENGINE_CHECK(std::isfinite(v), "a game number that is not finite");
   return v;
@@ -88,6 +89,8 @@ void cArray::Init(const core::GameNumber& GameNo) {
   const int total = ctx_.oGames.TotalCards();
   ENGINE_CHECK(total >= 1 && total <= kMaxCards, "TotalCards outside 1 to 104");
   Resize(total);
+  // The new model is empty, so no card may keep a slot of the last game.
+  for (int id = 0; id < kMaxCards; ++id) ctx_.Cards.SetLoc(id, kOffTable, kOffTable, kOffTable);
   RandomInit(GameNo);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/cdata.h"
 #include "core/datetext.h"
+#include "core/gamenumberreader.h"
 #include "core/numbers.h"
 #include "core/scoresink.h"
 #include "engine/check.h"
@@ -38,9 +39,8 @@ void RunDeferred(EngineContext& ctx) {
 bool IsPlayableNumber(const core::GameNumber& GameNo) {
   if (GameNo.IsNumber()) return GameNo.Number() > 0;
   if (!GameNo.IsText()) return false;
-  bool ok = false;
-  const double v = GameNo.Text().trimmed().toDouble(&ok);
-  return ok && std::isfinite(v) && v > 0;
+  const std::optional<double> v = core::ReadGameNumber(GameNo.Text());
+  return v && *v > 0;
 }
 
 QString Caption() {
