@@ -1,6 +1,8 @@
 #include "app/programhost.h"
 
+#include "catalogue/catalogue.h"
 #include "engine/context.h"
+#include "engine/mplay.h"
 #include "records/cscore.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
@@ -18,7 +20,14 @@ QIcon ProgramHost::LoadMainWindow() {
     main_ = new table::frmMain();
     main_->setAttribute(Qt::WA_DeleteOnClose);
     ctx_ = std::make_unique<engine::EngineContext>();
-    view_ = std::make_unique<table::TableView>(*main_->PicBack(), *ctx_);
+    records::CreateScore();
+    ctx_->Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
+    ctx_->Flow.Links.SetupLayout = [](const QString& name, engine::cGames& games) {
+      return catalogue::SetupLayout(name, games);
+    };
+    ctx_->Flow.Links.Score = records::oScore;
+    engine::mPlay::InstallHooks(*ctx_);
+    view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
     main_->Form_Load();
   }

@@ -15,6 +15,8 @@ class frmSplash : public QWidget {
   // onDone runs once, after the splash has been unloaded (mLoad.ShowMain in the program).
   explicit frmSplash(std::function<void()> onDone);
   QLabel* lblVersion() const { return lblVersion_; }
+  // The three ways out: the first unloads the splash and runs onDone.
+  void Timer1_Timer() { Finish(); }
   QTimer& Timer1() { return timer1_; }
   bool Finished() const { return finished_; }
 

@@ -51,7 +51,16 @@ frmMain::frmMain() {
   setCentralWidget(client_);
   picMain_ = new QWidget(client_);
   picMain_->setObjectName(QStringLiteral("PicMain"));
+  // Beside and below the fixed surface the table area is a dark frame, not the window grey.
+  QPalette mainPalette = picMain_->palette();
+  mainPalette.setColor(QPalette::Window, QColor(18, 24, 18));
+  picMain_->setPalette(mainPalette);
+  picMain_->setAutoFillBackground(true);
   picBack_ = new table::PicBack(picMain_);
+  // The place-holders on the surface keep the window colour, not the frame's.
+  QPalette backPalette = picBack_->palette();
+  backPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  picBack_->setPalette(backPalette);
 
   BuildMenus();
   BuildToolbar();

@@ -1,7 +1,11 @@
 #include "table/gamelink.h"
 
+#include <algorithm>
+
 #include "core/cdata.h"
 #include "engine/context.h"
+#include "engine/mfunc_time.h"
+#include "engine/mgen.h"
 #include "engine/mplay.h"
 
 namespace table::game {
@@ -13,51 +17,60 @@ engine::EngineContext* gCtx = nullptr;
 void SetContext(engine::EngineContext* ctx) { gCtx = ctx; }
 engine::EngineContext* Context() { return gCtx; }
 
-void InitTable() {}
+void InitTable() {
+  if (gCtx && core::oData) engine::mGen::InitTable(*gCtx);
+}
 
-bool Running() { return core::oData && core::oData->GameRunning(); }
-bool DealInProgress() { return false; }
+bool Running() { return gCtx && core::oData && core::oData->GameRunning(); }
+bool DealInProgress() { return gCtx && engine::mGen::DealInProgress(*gCtx); }
 bool Dragging() { return gCtx && gCtx->Drag.Dragging; }
 std::uint64_t GameCounter() { return gCtx ? gCtx->GameCounter : 0; }
 
-void StartGame(const QString&, const core::GameNumber&) {}
-void EndGame(std::int16_t) {}
-core::GameNumber RandomGameNumber() { return core::GameNumber(1); }
-
-std::int16_t CurrentScore() { return 0; }
-std::int32_t ElapsedSeconds() { return 0; }
-QString FormatDuration(std::int64_t seconds) {
-  return QStringLiteral("%1:%2:%3")
-      .arg(seconds / 3600)
-      .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+void StartGame(const QString& GName, const core::GameNumber& GameNo) {
+  if (gCtx && core::oData) engine::mGen::StartGame(*gCtx, GName, GameNo);
 }
 
-std::int32_t GetTransID() { return gCtx && Running() ? gCtx->oTrans->GetTransID() : 0; }
-bool UndoPossible() { return gCtx && Running() && gCtx->oTrans->UndoPossible(); }
-bool RedoPossible() { return gCtx && Running() && gCtx->oTrans->RedoPossible(); }
+void EndGame(std::int16_t mWon) {
+  if (gCtx && core::oData) engine::mGen::EndGame(*gCtx, mWon);
+}
 
+core::GameNumber RandomGameNumber() {
+  return gCtx ? core::GameNumber(engine::mFunc::RandomGameNumber(*gCtx)) : core::GameNumber(1);
+}
+
+std::int16_t CurrentScore() { return gCtx && core::oData ? engine::mGen::CurrentScore(*gCtx) : 0; }
+std::int32_t ElapsedSeconds() { return gCtx && core::oData ? engine::mFunc::ElapsedSeconds(*gCtx) : 0; }
+QString FormatDuration(std::int64_t seconds) {
+  return engine::mFunc::FormatDuration(static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, -1, INT32_MAX)));
+}
+
+std::int32_t GetTransID() { return gCtx ? gCtx->oTrans->GetTransID() : 0; }
+bool UndoPossible() { return Running() && gCtx->oTrans->UndoPossible(); }
+bool RedoPossible() { return Running() && gCtx->oTrans->RedoPossible(); }
+
+// Each holds the log it started on: a log replaced during its own call (a won game, a new
+// deal) lives until the call returns.
 bool Undo(int Speed) {
-  if (!gCtx || !Running()) return false;
-  auto log = gCtx->oTrans;  // a log replaced during its own call lives until the call returns
+  if (!Running()) return false;
+  const std::shared_ptr<engine::cTrans> log = gCtx->oTrans;
   return log->Undo(Speed);
 }
 
 bool Redo(int Speed) {
-  if (!gCtx || !Running()) return false;
-  auto log = gCtx->oTrans;
+  if (!Running()) return false;
+  const std::shared_ptr<engine::cTrans> log = gCtx->oTrans;
   return log->Redo(Speed);
 }
 
 void UndoAll(int Speed) {
-  if (!gCtx || !Running()) return;
-  auto log = gCtx->oTrans;
+  if (!Running()) return;
+  const std::shared_ptr<engine::cTrans> log = gCtx->oTrans;
   log->UndoAll(Speed);
 }
 
 void RedoAll(int Speed) {
-  if (!gCtx || !Running()) return;
-  auto log = gCtx->oTrans;
+  if (!Running()) return;
+  const std::shared_ptr<engine::cTrans> log = gCtx->oTrans;
   log->RedoAll(Speed);
 }
 
@@ -71,11 +84,21 @@ void SetStockMark(int ind) {
   gCtx->Holders.Pic(1, 0, core::oData->RightPic(ind));
 }
 
-void CardMouseDown(int, double, double) {}
-void CardMouseMove(int, double, double) {}
-void CardMouseUp(int) {}
-void StockClick() {}
-void AutoplaySwitchedOn() {}
+void CardMouseDown(int PicID, double X, double Y) {
+  if (gCtx) engine::mPlay::CardMouseDown(*gCtx, PicID, X, Y);
+}
+void CardMouseMove(int PicID, double X, double Y) {
+  if (gCtx) engine::mPlay::CardMouseMove(*gCtx, PicID, X, Y);
+}
+void CardMouseUp(int PicID) {
+  if (gCtx) engine::mPlay::CardMouseUp(*gCtx, PicID);
+}
+void StockClick() {
+  if (gCtx) engine::mPlay::StockClick(*gCtx);
+}
+void AutoplaySwitchedOn() {
+  if (gCtx) engine::mPlay::AutoplaySwitchedOn(*gCtx);
+}
 
 bool AddFav(const QString&, const core::GameNumber&) { return false; }
 

@@ -5,12 +5,15 @@
 #include "engine/context.h"
 #include "engine/controls/kezcard.h"
 #include "engine/controls/kezempty.h"
+#include "table/frmfinish.h"
+#include "table/frmmain.h"
 #include "table/gamelink.h"
 #include "table/picback.h"
 
 namespace table {
 
-TableView::TableView(PicBack& surface, engine::EngineContext& ctx) : surface_(surface), ctx_(ctx) {
+TableView::TableView(frmMain& main, engine::EngineContext& ctx)
+    : main_(main), surface_(*main.PicBack()), ctx_(ctx) {
   // Place-holders first, so every card lies above them in the stacking order.
   for (int cell = 0; cell < 5; ++cell) {
     const int count = engine::HolderStore::kCount[cell];
@@ -36,17 +39,33 @@ TableView::TableView(PicBack& surface, engine::EngineContext& ctx) : surface_(su
 
 TableView::~TableView() {
   if (&ctx_.view() == this) ctx_.SetView(nullptr);
+  // The controls show the engine's states, which go with the context: they go first.
+  for (engine::KezCard* c : cards_) delete c;
+  for (auto& cell : holders_)
+    for (engine::KezEmpty* h : cell) delete h;
 }
 
 void TableView::CardChanged(int PicID, unsigned what) {
-  if (PicID >= 0 && PicID < int(cards_.size())) cards_[PicID]->Sync(what);
+  if (PicID < 0 || PicID >= int(cards_.size())) return;
+  engine::KezCard* c = cards_[PicID];
+  // An animation frame repaints only where cards were and now are, not the whole surface.
+  if (!c->isHidden()) dirty_ += c->geometry();
+  c->Sync(what);
+  if (!c->isHidden()) dirty_ += c->geometry();
 }
 
 void TableView::RaiseCard(int PicID) {
-  if (PicID >= 0 && PicID < int(cards_.size())) cards_[PicID]->raise();
+  if (PicID < 0 || PicID >= int(cards_.size())) return;
+  cards_[PicID]->raise();
+  if (!cards_[PicID]->isHidden()) dirty_ += cards_[PicID]->geometry();
 }
 
-void TableView::RepaintSurface() { surface_.repaint(); }
+void TableView::RepaintSurface() {
+  if (dirty_.isEmpty()) return;
+  const QRegion region = dirty_;
+  dirty_ = QRegion();
+  surface_.repaint(region);
+}
 
 void TableView::ProcessPendingEvents() {
   // The deal shows card by card; the window's handlers refuse input while it runs.
@@ -56,7 +75,32 @@ void TableView::ProcessPendingEvents() {
 void TableView::PlaceHolderChanged(int cell, int index, unsigned what) {
   if (cell < 0 || cell >= 5) return;
   if (index < 0 || index >= int(holders_[cell].size())) return;
-  holders_[cell][index]->Sync(what);
+  engine::KezEmpty* h = holders_[cell][index];
+  if (!h->isHidden()) dirty_ += h->geometry();
+  h->Sync(what);
+  if (!h->isHidden()) dirty_ += h->geometry();
+}
+
+void TableView::SetCaption(const QString& caption) { main_.setWindowTitle(caption); }
+
+void TableView::RefreshRecentMenu() { main_.RefreshRecentMenu(); }
+
+void TableView::LayoutTable() { main_.LayoutTable(); }
+
+core::BackgroundSurface* TableView::Surface() { return &surface_; }
+
+bool TableView::ShowGameWon() {
+  FinishHooks hooks;
+  hooks.ElapsedSeconds = [] { return game::ElapsedSeconds(); };
+  hooks.TransID = [] { return game::GetTransID(); };
+  hooks.CurrentScore = [] { return std::int32_t(game::CurrentScore()); };
+  hooks.FormatDuration = [](std::int64_t s) { return game::FormatDuration(s); };
+  hooks.EndGame = [](std::int16_t won) { game::EndGame(won); };
+  hooks.StartGame = [](const QString& name, const core::GameNumber& no) { game::StartGame(name, no); };
+  hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
+  hooks.SelectGame = [this] { main_.mFile_Click(2); };
+  ShowFinish(std::move(hooks));
+  return true;
 }
 
 }  // namespace table

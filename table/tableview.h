@@ -7,6 +7,12 @@
 
 #include "engine/view.h"
 
+#include <QRegion>
+#include <QString>
+
+namespace core {
+class BackgroundSurface;
+}
 namespace engine {
 class EngineContext;
 class KezCard;
@@ -15,11 +21,12 @@ class KezEmpty;
 
 namespace table {
 
+class frmMain;
 class PicBack;
 
 class TableView : public engine::View {
  public:
-  TableView(PicBack& surface, engine::EngineContext& ctx);
+  TableView(frmMain& main, engine::EngineContext& ctx);
   ~TableView() override;
 
   void CardChanged(int PicID, unsigned what) override;
@@ -27,6 +34,11 @@ class TableView : public engine::View {
   void RepaintSurface() override;
   void ProcessPendingEvents() override;
   void PlaceHolderChanged(int cell, int index, unsigned what) override;
+  void SetCaption(const QString& caption) override;
+  void RefreshRecentMenu() override;
+  void LayoutTable() override;
+  core::BackgroundSurface* Surface() override;
+  bool ShowGameWon() override;
 
   engine::KezCard* PicCards(int i) const { return cards_.at(i); }
   engine::KezEmpty* PicHome(int i) const { return holders_[0].at(i); }
@@ -37,10 +49,12 @@ class TableView : public engine::View {
   engine::KezEmpty* Holder(int cell, int index) const { return holders_.at(cell).at(index); }
 
  private:
+  frmMain& main_;
   PicBack& surface_;
   engine::EngineContext& ctx_;
   std::vector<engine::KezCard*> cards_;
   std::array<std::vector<engine::KezEmpty*>, 5> holders_;
+  QRegion dirty_;  // what changed since the last frame, in the surface's pixels
 };
 
 }  // namespace table

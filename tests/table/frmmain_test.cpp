@@ -1,0 +1,478 @@
+// The table window over the real engine, catalogue and score store, started the way the
+// program starts: mLoad.Main with the application's host, the splash passed by hand.
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/programhost.h"
+#include "art/artresources.h"
+#include "core/cdata.h"
+#include "core/frmsplash.h"
+#include "core/mload.h"
+#include "engine/context.h"
+#include "table/frmmain.h"
+#include "table/gamelink.h"
+#include "table/picback.h"
+#include "tests/support/temphome.h"
+
+namespace {
+
+class CountingHost : public app::ProgramHost {
+ public:
+  int shown = 0;
+  int chooser = 0;
+  void ShowMainWindow() override {
+    ++shown;
+    ProgramHost::ShowMainWindow();
+  }
+  void ShowChooser() override { ++chooser; }
+};
+
+class TableWindowTest : public TempHomeTest {
+ protected:
+  void SetUp() override {
+    TempHomeTest::SetUp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    art::InitResources();
+    host = std::make_unique<CountingHost>();
+    core::mLoad::SetHost(host.get());
+    core::mLoad::Main();
+    main = host->Main();
+    ASSERT_NE(main, nullptr);
+    main->SetExitAction([this] { ++exits; });
+    core::oData->SetAutoplay(0);
+  }
+
+  void TearDown() override {
+    if (core::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (core::mLoad::Running()) core::mLoad::Shutdown();  // a test that left the close pending
+    core::mLoad::SetHost(nullptr);
+    host.reset();
+    TempHomeTest::TearDown();
+  }
+
+  void PassSplash() {
+    ASSERT_NE(core::Splash(), nullptr);
+    core::Splash()->Timer1_Timer();
+  }
+
+  engine::EngineContext& ctx() { return *table::game::Context(); }
+
+  void Start(const QString& name = QStringLiteral("Klondike"), std::int64_t number = 7) {
+    table::game::StartGame(name, core::GameNumber(number));
+    ASSERT_TRUE(core::oData->GameRunning()) << name.toStdString();
+  }
+
+  // One stock press: one card turned, one recorded move.
+  void StockPress() {
+    const int id = ctx().oArray.GetTopPicID(1, 0);
+    ASSERT_GE(id, 0);
+    table::game::CardMouseDown(id, 100, 100);
+    table::game::CardMouseUp(id);
+  }
+
+  QString ScoreFile() const { return core::oData ? core::oData->AppDir() + "Player1.sre" : scoreFile; }
+  int ScoreLines(const QString& file) const {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return int(f.readAll().count('\n'));
+  }
+
+  // Ticks a replay timer by hand until it stops; the count of ticks it took.
+  int RunReplay(QTimer& timer, bool forward) {
+    int ticks = 0;
+    while (timer.isActive() && ticks < 1000) {
+      ++ticks;
+      forward ? main->tmrForward_Timer() : main->tmrBackward_Timer();
+    }
+    return ticks;
+  }
+
+  std::unique_ptr<CountingHost> host;
+  table::frmMain* main = nullptr;
+  int exits = 0;
+  QString scoreFile;
+};
+
+TEST(TableLayout, SurfaceCentredTwentyTwipsLeftAndCutEquallyWhenNarrow) {
+  struct Case {
+    double inner;
+    double left;
+  };
+  for (const Case c : {Case{19200, 1840}, Case{15480, -20}, Case{12000, -1760}, Case{15481, -19.5}})
+    EXPECT_DOUBLE_EQ(table::PicBackLeft(c.inner), c.left) << c.inner;
+}
+
+TEST(TableLayout, ToolbarBandAndMinimisedKeepsTheTableArea) {
+  table::TableLayout shown = table::LayoutFor(19200, 12000, 1, false, {});
+  EXPECT_EQ(shown.MainTop, 380);
+  EXPECT_EQ(shown.MainHeight, 12000 - 380);
+  table::TableLayout hidden = table::LayoutFor(19200, 12000, 0, false, shown);
+  EXPECT_EQ(hidden.MainTop, 0);
+  EXPECT_EQ(hidden.MainHeight, 12000);
+  // Minimised: the window reports a tiny client area; the table area keeps its size.
+  table::TableLayout minimised = table::LayoutFor(300, 0, 1, true, shown);
+  EXPECT_EQ(minimised.MainWidth, 19200);
+  EXPECT_EQ(minimised.MainHeight, 12000 - 380);
+  EXPECT_DOUBLE_EQ(minimised.BackLeft, 1840);
+  EXPECT_EQ(minimised.BackTop, 0);
+}
+
+TEST_F(TableWindowTest, StartUpLoadsTheHiddenTableBeforeTheSplash) {
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_EQ(main->windowTitle(), "Deckmoor 2004 11.0");
+  EXPECT_FALSE(core::oData->Icon().isNull());
+  EXPECT_GE(core::oData->TotalGames(), 350);  // registration ran inside InitCD
+  ASSERT_NE(core::Splash(), nullptr);
+  EXPECT_EQ(core::Splash()->lblVersion()->text(), "Version : 11.0");
+  EXPECT_EQ(core::Splash()->Timer1().interval(), 3000);
+  EXPECT_TRUE(core::Splash()->Timer1().isActive());
+  EXPECT_EQ(main->PicBack()->size(), QSize(1032, 747));
+}
+
+TEST_F(TableWindowTest, SplashEndsOnceByClickKeyOrTick) {
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    if (way > 0) {
+      TearDown();
+      SetUp();
+    }
+    core::frmSplash* s = core::Splash();
+    ASSERT_NE(s, nullptr);
+    // A key that gives no character leaves it.
+    QTest::keyClick(s, Qt::Key_Shift);
+    QTest::keyClick(s, Qt::Key_F5);
+    EXPECT_EQ(host->shown, 0);
+    if (way == 0) QTest::mouseClick(s, Qt::LeftButton);
+    if (way == 1) QTest::keyClick(s, Qt::Key_A);
+    if (way == 2) s->Timer1_Timer();
+    EXPECT_EQ(core::Splash(), nullptr);
+    EXPECT_EQ(host->shown, 1);
+    EXPECT_EQ(host->chooser, 1);
+    EXPECT_TRUE(main->isVisible());
+    // Whatever else arrives afterwards brings nothing up again.
+    core::mLoad::ShowMain();
+    EXPECT_EQ(host->shown, 1);
+  }
+}
+
+TEST_F(TableWindowTest, MenusKeepCaptionsShortcutsAndIndexes) {
+  using F = table::frmMain;
+  struct Row {
+    F::Menu menu;
+    int index;
+    const char* caption;
+    QKeySequence key;
+  };
+  const Row rows[] = {
+      {F::File, 1, "&New Game", QKeySequence(Qt::Key_F2)},
+      {F::File, 2, "&Select Game", QKeySequence(Qt::Key_F3)},
+      {F::File, 4, "&Restart Game", QKeySequence(Qt::CTRL | Qt::Key_F2)},
+      {F::File, 5, "&Close Game", QKeySequence(Qt::Key_F12)},
+      {F::File, 7, "Select a Number", QKeySequence(Qt::CTRL | Qt::Key_F12)},
+      {F::File, 9, "Recent Games", {}},
+      {F::File, 11, "E&xit", {}},
+      {F::Game, 1, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {F::Game, 2, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_X)},
+      {F::Game, 4, "Autoplay", QKeySequence(Qt::Key_F7)},
+      {F::Game, 6, "U&ndo All", QKeySequence(Qt::CTRL | Qt::Key_C)},
+      {F::Game, 7, "R&edo All", QKeySequence(Qt::CTRL | Qt::Key_V)},
+      {F::Game, 9, "View Toolbar", {}},
+      {F::Replay, 1, "&Forward", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+      {F::Replay, 2, "&Back", QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+      {F::Replay, 4, "Replay &All", {}},
+      {F::Replay, 6, "Sto&p", {}},
+      {F::Fav, 1, "&Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_A)},
+      {F::Fav, 2, "&Organize Favorites", QKeySequence(Qt::CTRL | Qt::Key_F)},
+      {F::Fav, 4, "&Play from Favorites", QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {F::Stat, 1, "&Game Statistics", QKeySequence(Qt::Key_F4)},
+      {F::Stat, 2, "&Session Statistics", {}},
+      {F::Stat, 4, "&High Scores", QKeySequence(Qt::Key_F9)},
+      {F::Stat, 6, "&Log Statistics", {}},
+      {F::Tools, 1, "Customize", QKeySequence(Qt::CTRL | Qt::Key_U)},
+      {F::Tools, 3, "&Players", QKeySequence(Qt::CTRL | Qt::Key_L)},
+      {F::Tools, 5, "&History", QKeySequence(Qt::CTRL | Qt::Key_H)},
+      {F::Help, 1, "Rules", QKeySequence(Qt::Key_F1)},
+      {F::Help, 2, "Contents", {}},
+      {F::Help, 4, "About...", {}},
+  };
+  auto item = [&](F::Menu m, int i) -> QAction* {
+    switch (m) {
+      case F::File: return main->mFile(i);
+      case F::Game: return main->mGame(i);
+      case F::Replay: return main->mReplay(i);
+      case F::Fav: return main->mFav(i);
+      case F::Stat: return main->mStat(i);
+      case F::Tools: return main->mTools(i);
+      case F::Help: return main->mHelp(i);
+      default: return nullptr;
+    }
+  };
+  for (const Row& r : rows) {
+    QAction* a = item(r.menu, r.index);
+    ASSERT_NE(a, nullptr) << r.caption;
+    EXPECT_EQ(a->text(), QString::fromLatin1(r.caption));
+    EXPECT_EQ(a->shortcut(), r.key) << r.caption;
+  }
+  for (auto [m, i] : {std::pair{F::File, 3}, {F::File, 6}, {F::File, 8}, {F::File, 10}, {F::Game, 3},
+                      {F::Game, 5}, {F::Game, 8}, {F::Replay, 3}, {F::Replay, 5}, {F::Fav, 3},
+                      {F::Stat, 3}, {F::Stat, 5}, {F::Tools, 2}, {F::Tools, 4}, {F::Help, 3}})
+    EXPECT_TRUE(item(m, i)->isSeparator()) << int(m) << " " << i;
+  const QStringList tops = {"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(main->TopMenu(i)->title(), tops[i]);
+  // The bar ends with three empty spacers and the read-out.
+  const QList<QAction*> bar = main->menuBar()->actions();
+  ASSERT_EQ(bar.size(), 13);
+  for (int i = 7; i < 13; ++i) EXPECT_EQ(bar[i]->text(), QString());
+  EXPECT_EQ(bar[10], main->mScore());
+  EXPECT_EQ(bar[12], main->mMoves());
+  EXPECT_FALSE(main->mReplay(6)->isEnabled());
+}
+
+TEST_F(TableWindowTest, ToolbarHasSixteenButtonsSharingTheMenuActions) {
+  struct Button {
+    int index;
+    const char* key;
+    const char* tip;
+    QAction* action;
+  };
+  const Button buttons[] = {{1, "New", "New Game", main->mFile(1)},
+                            {2, "Select", "Select Game", main->mFile(2)},
+                            {3, "Restart", "Restart Game", main->mFile(4)},
+                            {5, "Autoplay", "Autoplay", main->mGame(4)},
+                            {7, "Undo", "Undo", main->mGame(1)},
+                            {8, "Redo", "Redo", main->mGame(2)},
+                            {10, "Back", "Replay Back", main->mReplay(2)},
+                            {11, "ReplayStop", "Replay Stop", main->mReplay(6)},
+                            {12, "Forward", "Replay Forward", main->mReplay(1)},
+                            {14, "Statistics", "Statistics", main->mStat(1)},
+                            {16, "Help", "Help", main->mHelp(1)}};
+  EXPECT_EQ(main->Toolbar1()->actions().size(), 16);
+  for (const Button& b : buttons) {
+    EXPECT_EQ(main->Button(b.index), b.action) << b.key;
+    EXPECT_EQ(b.action->data().toString(), b.key);
+    EXPECT_EQ(b.action->toolTip(), b.tip);
+    EXPECT_FALSE(b.action->icon().isNull()) << b.key;
+  }
+  for (int sep : {4, 6, 9, 13, 15}) EXPECT_TRUE(main->Button(sep)->isSeparator()) << sep;
+}
+
+TEST_F(TableWindowTest, WithoutAGameOnlyTheGameFreeCommandsAreEnabled) {
+  PassSplash();
+  main->tmrMain_Timer();
+  for (QAction* a : {main->mFile(4), main->mFile(5), main->mFav(1), main->mTools(5), main->mGame(1),
+                     main->mGame(2), main->mGame(6), main->mGame(7), main->mReplay(1), main->mReplay(2),
+                     main->mReplay(4)})
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  for (QAction* a : {main->mFile(1), main->mFile(2), main->mFile(7), main->mHelp(1)})
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  // An empty recent list: item 1 alone shows, empty, and starts nothing.
+  EXPECT_TRUE(main->mRecent(1)->isVisible());
+  EXPECT_EQ(main->mRecent(1)->text(), QString());
+  for (int i = 2; i <= 5; ++i) EXPECT_FALSE(main->mRecent(i)->isVisible());
+  main->mRecent_Click(1);
+  EXPECT_FALSE(core::oData->GameRunning());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TableWindowTest, ShortcutsRunTheirItemsAndADisabledItemsNothing) {
+  PassSplash();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  core::oData->SetLastGName("Klondike");
+  main->tmrMain_Timer();
+  QTest::keyClick(main, Qt::Key_F12);  // Close Game: disabled without a game
+  EXPECT_TRUE(messages.empty());
+  QTest::keyClick(main, Qt::Key_F2);
+  ASSERT_TRUE(core::oData->GameRunning());
+  EXPECT_TRUE(main->windowTitle().startsWith("Deckmoor 2004 11.0 [Klondike] [Player1] ["));
+  StockPress();
+  main->tmrMain_Timer();
+  EXPECT_EQ(table::game::GetTransID(), 1);
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(table::game::GetTransID(), 0);
+  main->tmrMain_Timer();
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);  // nothing left: Undo is disabled
+  EXPECT_EQ(table::game::GetTransID(), 0);
+  QTest::keyClick(main, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(table::game::GetTransID(), 1);
+  QTest::keyClick(main, Qt::Key_F12);
+  EXPECT_FALSE(core::oData->GameRunning());
+  EXPECT_EQ(ScoreLines(ScoreFile()), 1);
+}
+
+TEST_F(TableWindowTest, ReadOutShowsWhatItsOptionsAllowAndStoresTheResult) {
+  PassSplash();
+  main->tmrTime_Timer();
+  EXPECT_EQ(main->mScore()->text(), QString());
+  Start();
+  StockPress();
+  StockPress();
+  // The score uses the time stored by the previous tick: 36 s are 12 points off.
+  core::oData->SetCurTime(36);
+  core::oData->SetCurMoves(0);
+  main->tmrTime_Timer();
+  EXPECT_EQ(main->mScore()->text(), "Score :-12");
+  EXPECT_EQ(main->mTime()->text(), "Time :0:00:00");
+  EXPECT_EQ(main->mMoves()->text(), "Moves :2");
+  EXPECT_EQ(core::oData->CurScore(), -12);
+  EXPECT_EQ(core::oData->CurMoves(), 2);
+  EXPECT_EQ(core::oData->CurTime(), 0);
+  core::oData->SetShowScore(0);
+  core::oData->SetShowMoves(2);
+  core::oData->SetCurTime(300);
+  main->tmrTime_Timer();
+  EXPECT_EQ(main->mScore()->text(), QString());
+  EXPECT_EQ(main->mMoves()->text(), QString());
+  EXPECT_EQ(main->mTime()->text(), "Time :0:00:00");
+  EXPECT_EQ(core::oData->CurScore(), -101);  // stored while hidden: 300 / 3 + 2 / 2
+}
+
+TEST_F(TableWindowTest, BackStepsOnceATickAndStopsOnTheTickAfter) {
+  PassSplash();
+  Start();
+  for (int i = 0; i < 3; ++i) StockPress();
+  ASSERT_EQ(table::game::GetTransID(), 3);
+  main->tmrMain_Timer();
+  main->mReplay_Click(2);
+  EXPECT_TRUE(main->tmrBackward().isActive());
+  main->tmrMain_Timer();
+  EXPECT_FALSE(main->mGame(1)->isEnabled());  // no undo while a replay runs
+  EXPECT_EQ(RunReplay(main->tmrBackward(), false), 4);
+  EXPECT_EQ(table::game::GetTransID(), 0);
+  EXPECT_FALSE(main->mReplay(6)->isEnabled());
+}
+
+TEST_F(TableWindowTest, ReplayAllUndoesAtOnceThenRedoesOnePerTick) {
+  PassSplash();
+  Start();
+  for (int i = 0; i < 5; ++i) StockPress();
+  main->mReplay_Click(4);
+  EXPECT_EQ(table::game::GetTransID(), 0);
+  EXPECT_TRUE(main->tmrForward().isActive());
+  main->tmrForward_Timer();
+  EXPECT_TRUE(main->mReplay(6)->isEnabled());
+  EXPECT_EQ(table::game::GetTransID(), 1);
+  EXPECT_EQ(RunReplay(main->tmrForward(), true), 5);
+  EXPECT_EQ(table::game::GetTransID(), 5);
+  EXPECT_FALSE(main->mReplay(6)->isEnabled());
+}
+
+TEST_F(TableWindowTest, AReplayTickWithoutAGameStopsTheReplay) {
+  PassSplash();
+  main->tmrForward().start();
+  main->tmrForward_Timer();
+  EXPECT_FALSE(main->tmrForward().isActive());
+}
+
+TEST_F(TableWindowTest, AutoplayTogglesToOneOrZero) {
+  PassSplash();
+  for (auto [before, after] : {std::pair{1, 0}, {0, 1}, {2, 1}, {-1, 1}}) {
+    core::oData->SetAutoplay(std::int16_t(before));
+    main->mGame_Click(4);
+    EXPECT_EQ(core::oData->Autoplay(), after) << before;
+    main->tmrMain_Timer();
+    EXPECT_EQ(main->mGame(4)->isChecked(), after != 0);
+  }
+}
+
+TEST_F(TableWindowTest, ViewToolbarMovesTheTableAreaAndSurvivesARestart) {
+  PassSplash();
+  main->resize(1300, 800);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(core::oData->ShowToolbar(), 1);
+  EXPECT_EQ(main->Layout().MainTop, 380);
+  EXPECT_DOUBLE_EQ(main->Layout().BackLeft, table::PicBackLeft(main->InnerWidthTwips()));
+  main->mGame_Click(9);
+  EXPECT_EQ(core::oData->ShowToolbar(), 0);
+  EXPECT_EQ(main->Layout().MainTop, 0);
+  EXPECT_EQ(main->Layout().MainHeight, main->InnerHeightTwips());
+  EXPECT_FALSE(main->Toolbar1()->isVisible());
+  main->tmrMain_Timer();
+  EXPECT_FALSE(main->mGame(9)->isChecked());
+  TearDown();
+  SetUp();
+  EXPECT_EQ(core::oData->ShowToolbar(), 0);
+  EXPECT_EQ(main->Layout().MainTop, 0);
+}
+
+TEST_F(TableWindowTest, NothingMovesMidDragAndANewGameEndsTheDrag) {
+  PassSplash();
+  Start();
+  StockPress();  // a waste card to pick up
+  const int picked = ctx().oArray.GetTopPicID(2, 0);
+  ASSERT_GE(picked, 0);
+  table::game::CardMouseDown(picked, 500, 700);
+  ASSERT_TRUE(ctx().Drag.Dragging);
+  table::game::CardMouseMove(picked, 2500, 2700);
+  const std::int32_t id = table::game::GetTransID();
+  main->mReplay_Click(2);
+  main->tmrBackward_Timer();
+  main->mGame_Click(1);
+  main->mGame_Click(6);
+  EXPECT_EQ(table::game::GetTransID(), id);
+  EXPECT_TRUE(ctx().Drag.Dragging);
+  // Redo wins nothing either; then a new game while the card is still held.
+  main->mFile_Click(1);
+  ASSERT_TRUE(core::oData->GameRunning());
+  EXPECT_FALSE(ctx().Drag.Dragging);
+  const engine::CardState before = ctx().Cards[picked];
+  table::game::CardMouseMove(picked, 5000, 5000);
+  table::game::CardMouseUp(picked);
+  EXPECT_EQ(ctx().Cards[picked].Left, before.Left);
+  EXPECT_EQ(ctx().Cards[picked].Top, before.Top);
+  EXPECT_EQ(ctx().Cards[picked].Cell, before.Cell);
+  EXPECT_EQ(table::game::GetTransID(), 0);
+}
+
+TEST_F(TableWindowTest, InputDuringADealIsIgnoredAndACloseWaitsForIt) {
+  PassSplash();
+  core::oData->SetLastGName("Klondike");
+  int deals = 0;
+  int closesTried = 0;
+  // Fires inside the deal, which lets pending events run card by card.
+  QTimer::singleShot(0, main, [&] {
+    EXPECT_TRUE(table::game::DealInProgress());
+    const std::uint64_t counter = table::game::GameCounter();
+    main->mFile(1)->trigger();  // F2 again: ignored
+    EXPECT_EQ(table::game::GameCounter(), counter);
+    main->close();
+    ++closesTried;
+  });
+  const std::uint64_t before = table::game::GameCounter();
+  main->mFile(1)->trigger();
+  deals = int(table::game::GameCounter() - before);
+  EXPECT_EQ(closesTried, 1);
+  EXPECT_EQ(deals, 1);
+  // The close ran once the handler returned: the game was stored as lost, then shut down.
+  const QString file = core::oData ? ScoreFile() : QString();
+  for (int i = 0; i < 20 && core::mLoad::Running(); ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(core::mLoad::Running());
+  EXPECT_EQ(core::oData, nullptr);
+  EXPECT_EQ(ScoreLines(file), 1);
+}
+
+TEST_F(TableWindowTest, CloseStoresTheRunningGameAsLostAndExitStoresNothing) {
+  PassSplash();
+  Start();
+  const QString file = ScoreFile();
+  main->mFile_Click(11);
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(ScoreLines(file), 0);
+  EXPECT_TRUE(core::mLoad::Running());
+  main->close();
+  EXPECT_FALSE(core::mLoad::Running());
+  EXPECT_EQ(ScoreLines(file), 1);
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().trimmed().endsWith(",0")) << "stored as lost";
+}
+
+}  // namespace
