@@ -59,7 +59,7 @@ void Preload() {
     for (int id : kTiles) paths.emplace_back(PathOf("tiles", id, twice), twice);
   }
   // Decoding is independent per picture, so a few threads share it.
-  const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<std::vector<std::pair<QString, QImage>>> done(n);
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < n; ++t)
