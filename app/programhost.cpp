@@ -5,6 +5,7 @@
 #include "engine/mplay.h"
 #include "records/cscore.h"
 #include "table/frmmain.h"
+#include "table/frmselect.h"
 #include "table/gamelink.h"
 #include "table/tableview.h"
 
@@ -39,7 +40,10 @@ void ProgramHost::ShowMainWindow() {
 }
 
 void ProgramHost::ShowChooser() {
-  // The game chooser is not part of the program yet: it behaves as if cancelled.
+  // After the splash the chooser has no owner.
+  table::SelectHooks hooks;
+  static_cast<table::GameStartHooks&>(hooks) = table::game::StartHooks();
+  table::ShowSelect(std::move(hooks), nullptr);
 }
 
 void ProgramHost::ReleaseObject(const QString& name) {

@@ -12,6 +12,8 @@
 #include "core/mload.h"
 #include "core/numbers.h"
 #include "platform/messagebox.h"
+#include "table/frmchoose.h"
+#include "table/frmselect.h"
 #include "table/gamelink.h"
 #include "table/picback.h"
 #include "table/toolbarart.h"
@@ -327,8 +329,16 @@ void frmMain::mFile_Click(int Index) {
       break;
     }
     case 5: game::EndGame(0); break;
+    case 2: {
+      SelectHooks hooks;
+      static_cast<GameStartHooks&>(hooks) = game::StartHooks();
+      if (const auto it = commands_.find({int(Stat), 1}); it != commands_.end()) hooks.ShowStatistics = it->second;
+      ShowSelect(std::move(hooks), this);
+      break;
+    }
+    case 7: ShowChoose(game::StartHooks(), this); break;
     case 11: if (exit_) exit_(); break;
-    default: RunHook(commands_, File, Index); break;  // 2 chooser, 7 number chooser
+    default: break;
   }
 }
 
@@ -411,7 +421,11 @@ void frmMain::mStat_Click(int Index) {
 
 void frmMain::mTools_Click(int Index) {
   HandlerScope scope(*this);
-  RunHook(commands_, Tools, Index);
+  if (Index == 5) {
+    game::ShowHistory(this);
+    return;
+  }
+  RunHook(commands_, Tools, Index);  // 1 customise, 3 players
 }
 
 void frmMain::mHelp_Click(int Index) {

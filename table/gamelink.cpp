@@ -7,6 +7,7 @@
 #include "engine/mfunc_time.h"
 #include "engine/mgen.h"
 #include "engine/mplay.h"
+#include "table/frmhistory.h"
 
 namespace table::game {
 
@@ -98,6 +99,20 @@ void StockClick() {
 }
 void AutoplaySwitchedOn() {
   if (gCtx) engine::mPlay::AutoplaySwitchedOn(*gCtx);
+}
+
+GameStartHooks StartHooks() {
+  GameStartHooks hooks;
+  hooks.StartGame = [](const QString& name, const core::GameNumber& no) { StartGame(name, no); };
+  hooks.EndGame = [](std::int16_t won) { EndGame(won); };
+  hooks.RandomGameNumber = [] { return RandomGameNumber(); };
+  return hooks;
+}
+
+void ShowHistory(QWidget* owner) {
+  if (!Running()) return;
+  const std::shared_ptr<engine::cTrans> log = gCtx->oTrans;
+  table::ShowHistory(*log, owner);
 }
 
 bool AddFav(const QString&, const core::GameNumber&) { return false; }

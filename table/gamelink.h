@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "core/gamenumber.h"
+#include "table/frmselect_common.h"
 
+class QWidget;
 namespace engine {
 class EngineContext;
 }
@@ -58,6 +60,11 @@ void CardMouseMove(int PicID, double X, double Y);
 void CardMouseUp(int PicID);
 void StockClick();
 void AutoplaySwitchedOn();
+
+// The game flow as the choosers and dialogs reach it.
+GameStartHooks StartHooks();
+// Shows the move history of the running game, modal over `owner`.
+void ShowHistory(QWidget* owner);
 
 // The favourites file: true when the deal was added.
 bool AddFav(const QString& gName, const core::GameNumber& gNo);

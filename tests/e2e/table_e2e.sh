@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real program the way a person would, in a private X server with a window manager:
-# splash, click, F2 (the settings name Klondike), stock presses, a drag, Ctrl+Z, close by the
+# splash, click, the chooser's Return (the settings name Klondike), stock presses, a drag, Ctrl+Z, close by the
 # window manager; then checks the one lost line in the player's score file. A screenshot is
 # taken after every step into SHOTS (default: a folder beside this run).
 # usage: table_e2e.sh PROGRAM [SHOTS]
@@ -65,16 +65,24 @@ kill -0 $pid 2>/dev/null || fail "the program ended at start: $(tail -n 5 "$tmp/
 shot splash
 xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' >/dev/null 2>&1 && fail "the table showed before the splash was passed"
 
-# 2. A click on the splash brings up the maximised table.
+# 2. A click on the splash brings up the maximised table and, over it, the game chooser.
 xdotool mousemove 960 540 click 1
-win=$(wait_window '^Deckmoor 2004 11.0$' 5) || fail "no table window after the click on the splash"
-sleep 0.8
-shot table
+wait_window '^Deckmoor 2004 11.0$' 5 >/dev/null || fail "no window after the click on the splash"
+sleep 1.5
+shot chooser
 
-# 3. F2 deals the game the settings name.
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool key --window "$win" F2
-wait_window '^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[[0-9]+\]$' 10 >/dev/null || fail "F2 did not start Klondike: $(xdotool getwindowname "$win")"
+# 3. Return plays the chooser's game: the last one played, which the settings name (Klondike).
+#    Should the chooser not take the key, Escape closes it and F2 deals the same game.
+caption='^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[[0-9]+\]$'
+xdotool key Return
+if ! win=$(wait_window "$caption" 6); then
+  xdotool key Escape
+  sleep 0.5
+  main=$(xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' | head -n1)
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key F2
+  win=$(wait_window "$caption" 10) || fail "neither the chooser nor F2 started Klondike"
+fi
 sleep 1.5
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
