@@ -342,3 +342,18 @@ TEST_F(PassTest, MultiMoveLoopsStopWhenTheirGameIsReplaced) {
   EXPECT_EQ(trans().TransCount(), 2);
   EXPECT_FALSE(trans().GroupOpen()) << "the group is closed on its own log only";
 }
+
+TEST_F(PassTest, AutoplaySwitchedOnDuringADragPassesAfterTheRelease) {
+  Begin();
+  games().SetGoalBase(0);
+  Put(kWaste, 0, A, 0);
+  const int held = Put(kHome, 0, 5, 1);
+  ASSERT_EQ(Press(held), PressResult::Picked);
+  data().SetAutoplay(1);
+  engine::mPlay::AutoplaySwitchedOn(*ctx);
+  EXPECT_EQ(Top(kGoal, 0), -1) << "nothing moves under a held card";
+  EXPECT_FALSE(Release(held));
+  EXPECT_EQ(Top(kGoal, 0), 0) << Show();
+  engine::mPlay::AutoplaySwitchedOn(*ctx);  // no drag: at once, and nothing left to play
+  EXPECT_EQ(trans().TransCount(), 1);
+}
