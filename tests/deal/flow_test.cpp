@@ -7,6 +7,7 @@
 
 #include "core/gamenumber.h"
 #include "engine/mgen.h"
+#include "engine/mplay.h"
 #include "platform/clock.h"
 #include "tests/deal/flowfixture.h"
 
@@ -268,6 +269,14 @@ TEST_F(FlowTest, InputDuringTheDealIsHeldOff) {
     ++eventsDuringDeal;
     EXPECT_FALSE(data().GameRunning());
     if (eventsDuringDeal == 3) {
+      // A press on a dealt card and a click on the stock reach nothing.
+      const auto before = Snapshot();
+      const int dealt = arr().GetTopPicID(engine::kStock, 0);
+      EXPECT_EQ(engine::mPlay::CardMouseDown(*ctx, dealt, 10, 10), engine::mPlay::PressResult::Ignored);
+      EXPECT_FALSE(engine::mPlay::CardMouseUp(*ctx, dealt));
+      EXPECT_FALSE(engine::mPlay::StockClick(*ctx));
+      EXPECT_FALSE(ctx->Drag.Dragging);
+      EXPECT_EQ(Snapshot(), before);
       startRefused = !mGen::StartGame(*ctx, "Thirteen", 9);
       mGen::RunAfterDeal(*ctx, [&] {
         closed = true;
