@@ -98,6 +98,12 @@ QImage HolderImage(int number, qreal ratio) {
 QImage BackImage(int id, qreal ratio) { return IsCardBack(id) ? Load("backs", id, ratio) : QImage(); }
 QImage TileImage(int id, qreal ratio) { return IsTile(id) ? Load("tiles", id, ratio) : QImage(); }
 
+QIcon AppIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/art/icons/%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
 QSize TileSize(int id) {
   struct Size {
     int id, w, h;

@@ -1,6 +1,7 @@
 #pragma once
 // The embedded pictures by kind and id (see art/artresources.h for the paths). Each picture is
 // made at 1x and 2x; a ratio above 1 takes the 2x one, so pictures stay crisp on HiDPI screens.
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -34,6 +35,9 @@ QImage TileImage(int id, qreal ratio = 0);       // a tile id
 void Preload();
 // Drops the decoded pictures (for measuring a cold start).
 void ForgetDecoded();
+
+// The application icon at every embedded size (16 to 256 pixels).
+QIcon AppIcon();
 
 // A tile's size in logical pixels; empty for an id that is no tile.
 QSize TileSize(int id);

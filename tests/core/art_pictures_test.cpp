@@ -233,6 +233,7 @@ TEST_F(ArtTest, EveryEmbeddedPictureDecodesAtBothRatios) {
     check(core::pictures::TileImage(id, 1), core::pictures::TileImage(id, 2), core::pictures::TileSize(id),
           QString("tile %1").arg(id));
   for (int size : {16, 32, 256}) EXPECT_EQ(QImage(QString(":/art/icons/%1.png").arg(size)).size(), QSize(size, size));
+  EXPECT_EQ(core::pictures::AppIcon().availableSizes().size(), 7);
 }
 
 TEST_F(ArtTest, CommonDialogGoesThroughThePlatformHandlers) {
