@@ -69,7 +69,8 @@ class cArray final : public TableCounts {
   int GetRandom(int PicID) const;
 
   // New game: resizes to the TotalCards of the definition in ctx.oGames (1 to 104), empties
-  // every slot and pile, then RandomInit(GameNo).
+  // every slot and pile, takes every card off the table (slot only: values, faces, pictures and
+  // visibility stay), then RandomInit(GameNo).
   void Init(const core::GameNumber& GameNo);
   // The shuffle: restart the generator (ctx.Rnd) from -10, then for each card reseed it from
   // the game number's value, draw r and take pool entry RoundHalfEven(r x n). The draws of the

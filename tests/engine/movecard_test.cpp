@@ -275,6 +275,11 @@ TEST_F(MoveCardTest, ANewShuffleEmptiesTheModel) {
   EXPECT_EQ(arr().GetTop(0, 0), -1);
   EXPECT_EQ(arr().GetPicID(0, 0, 0), -1);
   EXPECT_EQ(arr().TotalCards(), 52);
+  EXPECT_FALSE(card(0).OnTable());
+  ExpectConsistent();
+  arr().MoveCard(1, 0, 0, 0, kModDeal);  // from off the table: no pile of the last game is touched
+  EXPECT_EQ(arr().GetTop(0, 0), 0);
+  ExpectConsistent();
 }
 
 using MoveCardDeathTest = MoveCardTest;
