@@ -64,8 +64,7 @@ std::int16_t MaxExtraCards(const EngineContext& ctx) {
   return static_cast<std::int16_t>(t * (r + 1) + r);
 }
 
-bool CardOverTarget(const EngineContext& ctx, int PicID, int Cell, int Pile, int Pos,
-                    int Overlap) {
+bool CardOverTarget(const EngineContext& ctx, int PicID, int Cell, int Pile, int Pos, int Overlap) {
   const std::int32_t L = CardLeft(ctx, PicID);
   const std::int32_t T = CardTop(ctx, PicID);
   const std::int32_t X = ctx.oGames.GetCordX(Cell, Pile, Pos);

@@ -73,18 +73,30 @@ constexpr bool RankStepOf(RuleCard lower, RuleCard upper, int dir, int suitRule,
   const bool up = U == L + 1 || (wrapOn && L == 12 && U == 0);
   bool rank = false;
   switch (dir) {
-    case kDown: rank = down; break;
-    case kUp: rank = up; break;
-    case kEither: rank = down || up; break;
-    default: return false;
+    case kDown:
+      rank = down;
+      break;
+    case kUp:
+      rank = up;
+      break;
+    case kEither:
+      rank = down || up;
+      break;
+    default:
+      return false;
   }
   if (!rank) return false;
   switch (suitRule) {
-    case kSameSuit: return lower.Suit == upper.Suit;
-    case kColorsDiffer: return lower.Color != upper.Color;
-    case kSuitsDiffer: return lower.Suit != upper.Suit;
-    case kSameColor: return lower.Color == upper.Color;
-    default: return true;
+    case kSameSuit:
+      return lower.Suit == upper.Suit;
+    case kColorsDiffer:
+      return lower.Color != upper.Color;
+    case kSuitsDiffer:
+      return lower.Suit != upper.Suit;
+    case kSameColor:
+      return lower.Color == upper.Color;
+    default:
+      return true;
   }
 }
 
@@ -92,10 +104,14 @@ constexpr bool RankStepOf(RuleCard lower, RuleCard upper, int dir, int suitRule,
 constexpr bool Follows(RuleCard lower, RuleCard upper, std::int32_t order, std::int16_t wrap) {
   const OrderRule r = RuleOf(order);
   switch (r.kind) {
-    case OrderRule::Always: return true;
-    case OrderRule::EqualRank: return lower.Num == upper.Num;
-    case OrderRule::Step: return RankStepOf(lower, upper, r.dir, r.suitRule, wrap);
-    case OrderRule::Never: break;
+    case OrderRule::Always:
+      return true;
+    case OrderRule::EqualRank:
+      return lower.Num == upper.Num;
+    case OrderRule::Step:
+      return RankStepOf(lower, upper, r.dir, r.suitRule, wrap);
+    case OrderRule::Never:
+      break;
   }
   return false;
 }
@@ -122,21 +138,19 @@ std::int16_t MaxExtraCards(const EngineContext& ctx);
 
 // Whether the dragged card hits slot (Cell, Pile, Pos): Overlap 0 asks whether its centre lies
 // strictly inside the slot's card place, any other value whether the two overlap at all.
-bool CardOverTarget(const EngineContext& ctx, int PicID, int Cell, int Pile, int Pos,
-                    int Overlap);
+bool CardOverTarget(const EngineContext& ctx, int PicID, int Cell, int Pile, int Pos, int Overlap);
 // A point as one 32-bit value: X's 16 bits low, Y's high; the halves read back exactly,
 // negative ones too.
 constexpr std::int32_t PackXY(std::int16_t X, std::int16_t Y) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(X)) |
-                                   (static_cast<std::uint32_t>(static_cast<std::uint16_t>(Y))
-                                    << 16));
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(static_cast<std::uint16_t>(X)) |
+      (static_cast<std::uint32_t>(static_cast<std::uint16_t>(Y)) << 16));
 }
 constexpr std::int16_t PackedX(std::int32_t p) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(p)));
 }
 constexpr std::int16_t PackedY(std::int32_t p) {
-  return static_cast<std::int16_t>(
-      static_cast<std::uint16_t>(static_cast<std::uint32_t>(p) >> 16));
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(p) >> 16));
 }
 
 // The hit test on plain rectangles: a card whose left/top edge is (L, T) against the card place

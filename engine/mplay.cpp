@@ -126,8 +126,8 @@ int GoalPosition(const EngineContext& ctx, int PicID, int p, bool capAt13) {
   const int t = ctx.oArray.GetTop(kGoal, p);
   if (t < 0) return mFunc::CardNum(ctx, PicID) == ctx.oGames.GoalBase() ? 0 : -1;
   if (capAt13 && t == 12) return -1;
-  return mFunc::CardsFollow(ctx, ctx.oArray.GetPicID(kGoal, p, t), PicID, ctx.oGames.Order(kGoal, p),
-                            WrapOf(ctx, kGoal))
+  return mFunc::CardsFollow(ctx, ctx.oArray.GetPicID(kGoal, p, t), PicID,
+                            ctx.oGames.Order(kGoal, p), WrapOf(ctx, kGoal))
              ? t + 1
              : -1;
 }
@@ -161,10 +161,14 @@ int CollectTargets(const EngineContext& ctx, std::array<Target, 3 * cArray::kPil
 // Whether a target takes the card picked from (cell, pile), and at which position.
 int AcceptedPosition(const EngineContext& ctx, int PicID, int cell, int pile, const Target& t) {
   switch (t.cell) {
-    case kHome: return HomeAccepts(ctx, PicID, cell, pile, t.pile, t.top) ? t.top + 1 : -1;
-    case kRes: return ResAccepts(ctx, cell, pile, t.pile) ? 0 : -1;
-    case kGoal: return cell == kGoal && t.pile == pile ? -1 : GoalPosition(ctx, PicID, t.pile, true);
-    default: return -1;
+    case kHome:
+      return HomeAccepts(ctx, PicID, cell, pile, t.pile, t.top) ? t.top + 1 : -1;
+    case kRes:
+      return ResAccepts(ctx, cell, pile, t.pile) ? 0 : -1;
+    case kGoal:
+      return cell == kGoal && t.pile == pile ? -1 : GoalPosition(ctx, PicID, t.pile, true);
+    default:
+      return -1;
   }
 }
 
@@ -177,12 +181,13 @@ bool DropOnTargets(EngineContext& ctx, int PicID, int cell, int pile) {
   for (int overlap = 0; overlap <= 1; ++overlap)
     for (int i = 0; i < n; ++i) {
       const Target& t = targets[static_cast<std::size_t>(i)];
-      const bool hit = overlap == 0 ? mFunc::CentreInside(L, T, t.X, t.Y) : mFunc::Overlaps(L, T, t.X, t.Y);
+      const bool hit =
+          overlap == 0 ? mFunc::CentreInside(L, T, t.X, t.Y) : mFunc::Overlaps(L, T, t.X, t.Y);
       if (!hit) continue;
       const int pos = AcceptedPosition(ctx, PicID, cell, pile, t);
       if (pos < 0) continue;
-      ctx.oArray.MoveCard(PicID, t.cell, t.pile, pos, kModPlain, 1, t.cell == kHome ? ctx.Drag.DragCount : 0, 0,
-                          false);
+      ctx.oArray.MoveCard(PicID, t.cell, t.pile, pos, kModPlain, 1,
+                          t.cell == kHome ? ctx.Drag.DragCount : 0, 0, false);
       return true;
     }
   return false;
@@ -248,8 +253,10 @@ PressResult CardMouseDown(EngineContext& ctx, int PicID, double X, double Y) {
   if (ctx.Drag.Dragging) return PressResult::Ignored;
   DragState& d = ctx.Drag;
   d.DragCount = 0;
-  d.DragGrabX = static_cast<std::int32_t>(core::RoundHalfEven(std::clamp(X, -kDragLimit, kDragLimit)));
-  d.DragGrabY = static_cast<std::int32_t>(core::RoundHalfEven(std::clamp(Y, -kDragLimit, kDragLimit)));
+  d.DragGrabX =
+      static_cast<std::int32_t>(core::RoundHalfEven(std::clamp(X, -kDragLimit, kDragLimit)));
+  d.DragGrabY =
+      static_cast<std::int32_t>(core::RoundHalfEven(std::clamp(Y, -kDragLimit, kDragLimit)));
   d.DragOriginLeft = mFunc::CardLeft(ctx, PicID);
   d.DragOriginTop = mFunc::CardTop(ctx, PicID);
   const int cell = mFunc::CardCell(ctx, PicID);
@@ -355,18 +362,25 @@ void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
       }
       if (ctx.oArray.GetTop(kStock, 0) < 0) return;
       switch (g.StockMove()) {
-        case kStockDealRow: DealRow(ctx); return;
+        case kStockDealRow:
+          DealRow(ctx);
+          return;
         case kStockRowsThenOne:
           if (g.CarreNapCount() < kRowsBeforeOne) {
             const SameGame game(ctx);
             DealRow(ctx);
-            if (game.Holds()) ctx.oGames.SetCarreNapCount(static_cast<std::int16_t>(g.CarreNapCount() + 1));
+            if (game.Holds())
+              ctx.oGames.SetCarreNapCount(static_cast<std::int16_t>(g.CarreNapCount() + 1));
             return;
           }
           ctx.oArray.AddtoWaste(ctx.oArray.GetTopPicID(kStock, 0));
           return;
-        case kStockThree: ctx.oArray.Stock3Waste(); return;
-        default: ctx.oArray.AddtoWaste(ctx.oArray.GetTopPicID(kStock, 0)); return;
+        case kStockThree:
+          ctx.oArray.Stock3Waste();
+          return;
+        default:
+          ctx.oArray.AddtoWaste(ctx.oArray.GetTopPicID(kStock, 0));
+          return;
       }
     }
     case kWaste:
@@ -384,7 +398,8 @@ void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
         PullFromRes(ctx, Pos);
       }
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -448,7 +463,8 @@ void PullFromRes(EngineContext& ctx, int Pos) {
   for (int i = Pos + 1; i <= top; ++i)
     s.ResCovered.push_back(static_cast<std::int16_t>(ctx.oArray.GetPicID(kRes, 0, i)));
   for (int i = Pos + 1; i <= top; ++i)
-    ctx.oArray.MoveCard(ctx.oArray.GetPicID(kRes, 0, i), kRes, 0, i - 1, kModReorder, 0, 0, 0, false);
+    ctx.oArray.MoveCard(ctx.oArray.GetPicID(kRes, 0, i), kRes, 0, i - 1, kModReorder, 0, 0, 0,
+                        false);
   ctx.oArray.MoveCard(pulled, kRes, 0, top, kModReorder, 0, 0, 0, false);
   // The card stays under the mouse; its drag starts from where it was pressed.
   ctx.Cards.Move(pulled, ctx.Drag.DragOriginLeft, ctx.Drag.DragOriginTop);
@@ -461,8 +477,8 @@ void PutBackRes(EngineContext& ctx, int /*Pos*/, int PicID) {
   const int from = s.ResPulledPos;
   ctx.oArray.MoveCard(PicID, kRes, 0, from, kModReorder, 0, 0, 0, false);
   for (std::size_t k = 0; k < s.ResCovered.size(); ++k)
-    ctx.oArray.MoveCard(s.ResCovered[k], kRes, 0, from + 1 + static_cast<int>(k), kModReorder, 0, 0, 0,
-                        false);
+    ctx.oArray.MoveCard(s.ResCovered[k], kRes, 0, from + 1 + static_cast<int>(k), kModReorder, 0, 0,
+                        0, false);
   s.ResPulled = false;
   s.ResCovered.clear();
 }
@@ -507,7 +523,8 @@ void AfterMove(EngineContext& ctx) {
         if (ctx.oArray.GetTop(kHome, p) < 0 && ctx.oArray.GetTop(kRes, 0) >= 0)
           FillFrom(ctx, kRes, p, kModPlain);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -530,8 +547,8 @@ void DealRow(EngineContext& ctx) {
     Group group(ctx);
     for (int p = 0; p < PilesOf(ctx, kHome) && game.Holds(); ++p) {
       if (ctx.oArray.GetTop(kStock, 0) < 0) break;
-      ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kStock, 0), kHome, p, ctx.oArray.GetTop(kHome, p) + 1,
-                          kModFromStock, 5, 0, 0, true);
+      ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kStock, 0), kHome, p,
+                          ctx.oArray.GetTop(kHome, p) + 1, kModFromStock, 5, 0, 0, true);
     }
   }
   if (game.Holds()) AfterMove(ctx);
@@ -542,9 +559,14 @@ void DealRow(EngineContext& ctx) {
 
 void Redeal(EngineContext& ctx) {
   switch (ctx.oGames.RedealType()) {
-    case kRedealWaste: RedealWaste(ctx); break;
-    case kRedealHome: RedealHome(ctx); break;
-    default: break;
+    case kRedealWaste:
+      RedealWaste(ctx);
+      break;
+    case kRedealHome:
+      RedealHome(ctx);
+      break;
+    default:
+      break;
   }
 }
 
@@ -555,8 +577,8 @@ void RedealWaste(EngineContext& ctx) {
     Group group(ctx);
     const int n = ctx.oArray.GetTop(kWaste, 0) + 1;
     for (int i = 0; i < n && game.Holds() && ctx.oArray.GetTop(kWaste, 0) >= 0; ++i)
-      ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kWaste, 0), kStock, 0, ctx.oArray.GetTop(kStock, 0) + 1,
-                          kModToStock, 2, 0, 1, false);
+      ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kWaste, 0), kStock, 0,
+                          ctx.oArray.GetTop(kStock, 0) + 1, kModToStock, 2, 0, 1, false);
   }
   if (game.Holds()) SetStopSignWhenLast(ctx);
 }
@@ -569,11 +591,12 @@ void RedealHome(EngineContext& ctx) {
     Group group(ctx);
     for (int p = 0; p < piles && game.Holds(); ++p)
       while (game.Holds() && ctx.oArray.GetTop(kHome, p) >= 0)
-        ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kHome, p), kStock, 0, ctx.oArray.GetTop(kStock, 0) + 1,
-                            kModToStock, 1, 0, 1, true);
+        ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kHome, p), kStock, 0,
+                            ctx.oArray.GetTop(kStock, 0) + 1, kModToStock, 1, 0, 1, true);
     for (int r = 0; piles > 0 && game.Holds() && ctx.oArray.GetTop(kStock, 0) >= 0; ++r)
       for (int p = 0; p < piles && game.Holds() && ctx.oArray.GetTop(kStock, 0) >= 0; ++p)
-        ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kStock, 0), kHome, p, r, kModFromStock, 1, 0, 0, true);
+        ctx.oArray.MoveCard(ctx.oArray.GetTopPicID(kStock, 0), kHome, p, r, kModFromStock, 1, 0, 0,
+                            true);
   }
   if (!game.Holds()) return;
   SetStopSignWhenLast(ctx);

@@ -45,14 +45,16 @@ void Playouts(benchmark::State& state, const std::vector<QString>& names) {
       ++actions;
       if (o == playtest::RandomPlayer::Outcome::GameOver) break;
     }
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(s);
     ms.push_back(s * 1000);
     ++seed;
   }
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-  state.counters["actions"] = benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
+  state.counters["actions"] =
+      benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Playout_Klondike(benchmark::State& s) { Playouts(s, {"Klondike"}); }

@@ -45,10 +45,12 @@ int main(int argc, char** argv) {
       }
     }
   }
-  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double secs =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%-22s %8s %10s %8s\n", "family", "games", "moves", "wins");
   for (const auto& [name, f] : families)
-    std::printf("%-22s %8d %10lld %8d\n", name.toUtf8().constData(), f.games, static_cast<long long>(f.moves), f.wins);
+    std::printf("%-22s %8d %10lld %8d\n", name.toUtf8().constData(), f.games,
+                static_cast<long long>(f.moves), f.wins);
   std::printf("games %d, failures %d, %.1f s\n", played, failures, secs);
   return failures == 0 ? 0 : 1;
 }

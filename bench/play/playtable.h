@@ -35,7 +35,8 @@ struct PlayTable {
   }
   std::vector<QString> Names() const {
     std::vector<QString> v;
-    for (int sid = 1; sid <= core::oData->TotalGames(); ++sid) v.push_back(core::oData->GetGame(sid));
+    for (int sid = 1; sid <= core::oData->TotalGames(); ++sid)
+      v.push_back(core::oData->GetGame(sid));
     return v;
   }
 };

@@ -32,7 +32,8 @@ class PassTest : public PlayTest {
   // Thirteen cards of one suit whose top is `topRank`: K..A with the Ace on top, or A..K.
   std::vector<int> Run(int pile, int suit, bool aceOnTop, int suitpile = -1) {
     std::vector<int> ids;
-    for (int i = 0; i < 13; ++i) ids.push_back(Put(kHome, pile, aceOnTop ? K - i : i, suit, true, suitpile));
+    for (int i = 0; i < 13; ++i)
+      ids.push_back(Put(kHome, pile, aceOnTop ? K - i : i, suit, true, suitpile));
     return ids;
   }
   void Pass() { engine::mPlay::AfterMove(*ctx); }
@@ -334,7 +335,9 @@ TEST_F(PassTest, MultiMoveLoopsStopWhenTheirGameIsReplaced) {
   engine::mPlay::DealRow(*ctx);
   EXPECT_EQ(moves, 2) << "the row stops after the move that replaced its game";
   EXPECT_EQ(Top(kStock), 7);
-  while (Top(kStock) >= 0) arr().MoveCard(arr().GetTopPicID(kStock, 0), kWaste, 0, Top(kWaste) + 1, engine::kModPlain, 0, 0, 0, true);
+  while (Top(kStock) >= 0)
+    arr().MoveCard(arr().GetTopPicID(kStock, 0), kWaste, 0, Top(kWaste) + 1, engine::kModPlain, 0,
+                   0, 0, true);
   ctx->NewTrans();
   moves = 0;
   engine::mPlay::RedealWaste(*ctx);

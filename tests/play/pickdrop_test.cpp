@@ -27,7 +27,8 @@ TEST_F(PlayTest, RunLengthIsLimitedInGameType1) {
     bool picks;
   };
   // Four empty reserve piles; no empty tableau pile, then one.
-  for (const Case c : {Case{7, 5, true}, Case{7, 6, false}, Case{6, 10, true}, Case{6, 11, false}}) {
+  for (const Case c :
+       {Case{7, 5, true}, Case{7, 6, false}, Case{6, 10, true}, Case{6, 11, false}}) {
     Begin(52, 1);
     const auto run = AltRun(0, K, c.runLength);
     for (int p = 1; p < c.filledHome; ++p) Put(kHome, p, K, 2);

@@ -60,8 +60,8 @@ class PlayTest : public DataTest {
   // The game-wide values (Ext) and the start: an empty table of `total` cards.
   void Begin(int total = 52, std::int32_t gameType = 0, std::int16_t redeals = 0,
              std::int16_t goalDiv = 0, std::int32_t autoFill = 0, std::int32_t redealType = 0) {
-    games().Ext(11900, 0, static_cast<std::int16_t>(total), redeals, QString(), false, goalDiv, gameType,
-                autoFill, redealType);
+    games().Ext(11900, 0, static_cast<std::int16_t>(total), redeals, QString(), false, goalDiv,
+                gameType, autoFill, redealType);
     arr().Init(core::GameNumber(1));
     for (int id = 0; id < engine::kMaxCards; ++id) {
       ctx->Cards.ClearValueAndSlot(id);
@@ -99,7 +99,9 @@ class PlayTest : public DataTest {
   }
 
   // --- the mouse, through the input entry ---
-  engine::mPlay::PressResult Press(int id) { return engine::mPlay::CardMouseDown(*ctx, id, 500, 400); }
+  engine::mPlay::PressResult Press(int id) {
+    return engine::mPlay::CardMouseDown(*ctx, id, 500, 400);
+  }
   // Moves the held card so its left/top edge lands on (left, top).
   void DragToPoint(int id, int left, int top) {
     const auto& d = ctx->Drag;
@@ -168,7 +170,8 @@ class PlayTest : public DataTest {
           }
         }
     for (int id = 0; id < a.TotalCards(); ++id)
-      EXPECT_EQ(seen[static_cast<std::size_t>(id)], ctx->Cards[id].OnTable() ? 1 : 0) << "card " << id;
+      EXPECT_EQ(seen[static_cast<std::size_t>(id)], ctx->Cards[id].OnTable() ? 1 : 0)
+          << "card " << id;
   }
 
   std::unique_ptr<FakeView> view;

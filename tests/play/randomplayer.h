@@ -3,6 +3,7 @@
 // every pile's place, releases, the stock press, the empty-stock click), as the mouse would.
 // Shared by the all-games test, the soak and the benchmark; no GoogleTest in here.
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,8 +17,6 @@
 #include "engine/context.h"
 #include "engine/mgen.h"
 #include "engine/mplay.h"
-#include <QStringList>
-
 #include "engine/view.h"
 
 namespace playtest {
@@ -35,7 +34,8 @@ class PlayerRng {
   int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
   template <class T>
   void Shuffle(std::vector<T>& v) {
-    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(Below(i + 1))]);
+    for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
+      std::swap(v[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(Below(i + 1))]);
   }
 
  private:
@@ -110,8 +110,8 @@ inline std::vector<double> MarkAll(const engine::EngineContext& ctx) {
   std::vector<double> v;
   for (int id = 0; id < ctx.oArray.TotalCards(); ++id) {
     const auto& c = ctx.Cards[id];
-    v.insert(v.end(), {double(c.Cell), double(c.Pile), double(c.Pos), double(c.FaceMode), c.Left, c.Top,
-                       c.Visible ? 1.0 : 0.0});
+    v.insert(v.end(), {double(c.Cell), double(c.Pile), double(c.Pos), double(c.FaceMode), c.Left,
+                       c.Top, c.Visible ? 1.0 : 0.0});
   }
   for (int c = 0; c < 5; ++c)
     for (int p = 0; p < 26; ++p) v.push_back(ctx.oArray.GetTop(c, p));
@@ -138,17 +138,18 @@ inline std::string CheckTable(const engine::EngineContext& ctx, const PlayView* 
         ++seen[static_cast<std::size_t>(id)];
         const auto& s = ctx.Cards[id];
         if (s.Cell != c || s.Pile != p || s.Pos != pos) {
-          err << "card " << id << " says (" << s.Cell << "," << s.Pile << "," << s.Pos << ") but lies in (" << c
-              << "," << p << "," << pos << ")";
+          err << "card " << id << " says (" << s.Cell << "," << s.Pile << "," << s.Pos
+              << ") but lies in (" << c << "," << p << "," << pos << ")";
           return err.str();
         }
         if (!s.Visible) {
           err << "card " << id << " on the table is hidden";
           return err.str();
         }
-        if (plain && (s.Left != ctx.oGames.GetCordX(c, p, pos) || s.Top != ctx.oGames.GetCordY(c, p, pos))) {
-          err << "card " << id << " stands at " << s.Left << "," << s.Top << ", not on its slot (" << c << "," << p
-              << "," << pos << ")";
+        if (plain &&
+            (s.Left != ctx.oGames.GetCordX(c, p, pos) || s.Top != ctx.oGames.GetCordY(c, p, pos))) {
+          err << "card " << id << " stands at " << s.Left << "," << s.Top << ", not on its slot ("
+              << c << "," << p << "," << pos << ")";
           return err.str();
         }
       }
@@ -164,15 +165,18 @@ inline std::string CheckTable(const engine::EngineContext& ctx, const PlayView* 
     for (int id = 0; id < total; ++id) {
       const auto& s = ctx.Cards[id];
       const auto& v = view->shown[static_cast<std::size_t>(id)];
-      if (v.faceDown != s.FaceDown() || v.left != s.Left || v.top != s.Top || v.visible != s.Visible) {
+      if (v.faceDown != s.FaceDown() || v.left != s.Left || v.top != s.Top ||
+          v.visible != s.Visible) {
         err << "the view shows card " << id << " otherwise than the model";
         return err.str();
       }
       if (s.Visible) order.push_back(id);
     }
-    std::sort(order.begin(), order.end(), [&](int x, int y) { return ctx.Cards[x].Stacking < ctx.Cards[y].Stacking; });
+    std::sort(order.begin(), order.end(),
+              [&](int x, int y) { return ctx.Cards[x].Stacking < ctx.Cards[y].Stacking; });
     for (std::size_t i = 1; i < order.size(); ++i)
-      if (view->shown[static_cast<std::size_t>(order[i - 1])].z > view->shown[static_cast<std::size_t>(order[i])].z) {
+      if (view->shown[static_cast<std::size_t>(order[i - 1])].z >
+          view->shown[static_cast<std::size_t>(order[i])].z) {
         err << "the view stacks cards " << order[i - 1] << " and " << order[i] << " otherwise";
         return err.str();
       }
@@ -206,7 +210,9 @@ class RandomPlayer {
         if (engine::mPlay::StockClick(ctx_) && Changed(before)) return Result(before);
         continue;
       }
-      if (ctx_.Cards[id].Cell == engine::kStock && a.GetTop(engine::kStock, 0) != ctx_.Cards[id].Pos) continue;
+      if (ctx_.Cards[id].Cell == engine::kStock &&
+          a.GetTop(engine::kStock, 0) != ctx_.Cards[id].Pos)
+        continue;
       if (TryCard(id, before)) return Result(before);
       if (!failure.empty()) return Outcome::Nothing;
     }
@@ -224,9 +230,12 @@ class RandomPlayer {
   };
   Mark Now() const { return {ctx_.oTrans.get(), ctx_.oTrans->TransCount(), ctx_.GameCounter}; }
   bool Changed(const Mark& m) const {
-    return ctx_.GameCounter != m.game || ctx_.oTrans.get() != m.log || ctx_.oTrans->TransCount() != m.count;
+    return ctx_.GameCounter != m.game || ctx_.oTrans.get() != m.log ||
+           ctx_.oTrans->TransCount() != m.count;
   }
-  Outcome Result(const Mark& m) const { return ctx_.GameCounter != m.game ? Outcome::GameOver : Outcome::Moved; }
+  Outcome Result(const Mark& m) const {
+    return ctx_.GameCounter != m.game ? Outcome::GameOver : Outcome::Moved;
+  }
 
   bool TryCard(int id, const Mark& before) {
     using engine::mPlay::PressResult;
@@ -240,7 +249,8 @@ class RandomPlayer {
     PressResult r = engine::mPlay::CardMouseDown(ctx_, id, gx, gy);
     if (r == PressResult::StockAction) return Changed(before);
     if (r != PressResult::Picked) {
-      if (full && MarkAll(ctx_) != still) failure = "a refused press on card " + std::to_string(id) + " changed the table";
+      if (full && MarkAll(ctx_) != still)
+        failure = "a refused press on card " + std::to_string(id) + " changed the table";
       return false;
     }
     // GameType 6 re-orders reserve pile 0 at the pull; a refused drop must give it back.
@@ -262,7 +272,8 @@ class RandomPlayer {
                                    gy + top - engine::mFunc::CardTop(ctx_, id));
       if (engine::mPlay::CardMouseUp(ctx_, id)) return true;
       if (Changed(before)) return true;
-      const bool moved = ctx_.Cards[id].Left != left0 || ctx_.Cards[id].Top != top0 || ctx_.Drag.Dragging;
+      const bool moved =
+          ctx_.Cards[id].Left != left0 || ctx_.Cards[id].Top != top0 || ctx_.Drag.Dragging;
       if ((check_ && moved) || (full && MarkAll(ctx_) != still)) {
         failure = "a refused drop of card " + std::to_string(id) + " changed the table";
         return false;
@@ -297,14 +308,16 @@ struct PlayoutOptions {
 };
 
 inline PlayoutReport PlayOut(engine::EngineContext& ctx, PlayView& view, const QString& name,
-                             std::int64_t number, std::uint64_t seed, const PlayoutOptions& opt = {}) {
+                             std::int64_t number, std::uint64_t seed,
+                             const PlayoutOptions& opt = {}) {
   PlayoutReport rep;
   PlayerRng rng(seed ^ 0x5bd1e995u);
   core::oData->SetAutoplay(static_cast<std::int16_t>(rng.Below(3) == 0 ? 0 : 1));
   const bool dealAnew = opt.mayDealAnew && rng.Below(2) == 0;
   auto where = [&](int step) {
     std::ostringstream os;
-    os << "game \"" << name.toStdString() << "\" number " << number << " seed " << seed << " step " << step << ": ";
+    os << "game \"" << name.toStdString() << "\" number " << number << " seed " << seed << " step "
+       << step << ": ";
     return os.str();
   };
   // Undo and redo all without the win test, which would open the dialog again.
@@ -316,8 +329,10 @@ inline PlayoutReport PlayOut(engine::EngineContext& ctx, PlayView& view, const Q
     ctx.oTrans->RedoAll();
     const bool back = MarkTable(ctx) == end;
     core::oData->SetGameRunning(true);
-    if (!deal && rep.failure.empty()) rep.failure = where(step) + "UndoAll did not give back the deal";
-    if (!back && rep.failure.empty()) rep.failure = where(step) + "RedoAll did not give back the end";
+    if (!deal && rep.failure.empty())
+      rep.failure = where(step) + "UndoAll did not give back the deal";
+    if (!back && rep.failure.empty())
+      rep.failure = where(step) + "RedoAll did not give back the end";
   };
 
   if (!engine::mGen::StartGame(ctx, name, core::GameNumber(number))) {

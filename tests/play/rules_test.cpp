@@ -60,8 +60,7 @@ TEST(CardsFollow, OneSuitDealNeedsNoSuitDifference) {
   // Suit type 0: every card is suit 0, colour 1.
   for (int code : {4, 5, 6, 15, 19})
     for (int n = 0; n < 13; ++n)
-      for (int m = 0; m < 13; ++m)
-        EXPECT_FALSE(Follows(Card(n, 0), Card(m, 0), code, -1)) << code;
+      for (int m = 0; m < 13; ++m) EXPECT_FALSE(Follows(Card(n, 0), Card(m, 0), code, -1)) << code;
   for (auto [same, any] : {std::pair{1, 7}, {2, 8}, {3, 12}, {16, 7}, {17, 8}, {18, 12}})
     for (int n = 0; n < 13; ++n)
       for (int m = 0; m < 13; ++m)
@@ -82,11 +81,11 @@ TEST(HitGeometry, CentreIsHalfToEvenAndStrict) {
   using engine::mFunc::CentreInside;
   using engine::mFunc::Overlaps;
   // Target at (1000, 1000). An even left edge puts the centre at L + 532, an odd one at L + 533.
-  EXPECT_FALSE(CentreInside(468, 500, 1000, 1000));  // cx 1000 on the edge
-  EXPECT_TRUE(CentreInside(469, 500, 1000, 1000));   // cx 1002
-  EXPECT_TRUE(CentreInside(1532, 1000, 1000, 1000)); // cx 2064, cy 1720
-  EXPECT_FALSE(CentreInside(1533, 1000, 1000, 1000)); // cx 2066
-  EXPECT_FALSE(CentreInside(1000, 280, 1000, 1000));  // cy 1000 on the edge
+  EXPECT_FALSE(CentreInside(468, 500, 1000, 1000));    // cx 1000 on the edge
+  EXPECT_TRUE(CentreInside(469, 500, 1000, 1000));     // cx 1002
+  EXPECT_TRUE(CentreInside(1532, 1000, 1000, 1000));   // cx 2064, cy 1720
+  EXPECT_FALSE(CentreInside(1533, 1000, 1000, 1000));  // cx 2066
+  EXPECT_FALSE(CentreInside(1000, 280, 1000, 1000));   // cy 1000 on the edge
   // A negative odd left edge: -531 + 532.5 goes to 2, not 1.
   EXPECT_TRUE(CentreInside(-531, 1000, 1, 1000));
   EXPECT_FALSE(CentreInside(-531, 1000, 2, 1000));
@@ -102,8 +101,13 @@ TEST(HitGeometry, PackXYKeepsBothHalves) {
   using engine::mFunc::PackedX;
   using engine::mFunc::PackedY;
   using engine::mFunc::PackXY;
-  for (auto [x, y] : {std::pair<int, int>{0, 0}, {-1, -1}, {-1, 5}, {5, -1}, {32767, -32768},
-                      {-32768, 32767}, {15480, 11205}}) {
+  for (auto [x, y] : {std::pair<int, int>{0, 0},
+                      {-1, -1},
+                      {-1, 5},
+                      {5, -1},
+                      {32767, -32768},
+                      {-32768, 32767},
+                      {15480, 11205}}) {
     const auto p = PackXY(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
     EXPECT_EQ(PackedX(p), x);
     EXPECT_EQ(PackedY(p), y);
