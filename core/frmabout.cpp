@@ -21,8 +21,8 @@ QRect TwipRect(int left, int top, int width, int height) {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About..."));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(qRound(5985 / kTwips), qRound(4080 / kTwips));
   QFont f(QStringLiteral("Tahoma"));
   f.setPointSizeF(8.25);
@@ -38,6 +38,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   QFont nf(QStringLiteral("Tahoma"));
   nf.setPointSizeF(15.75);
   nf.setBold(true);
+  nf.setStyleName(QStringLiteral("Bold"));
   lblName_->setFont(nf);
   lblName_->setText(oData ? oData->ProdName() : QString());
 
