@@ -1,6 +1,7 @@
 // The table window over the real engine, catalogue and score store, started the way the
 // program starts: mLoad.Main with the application's host, the splash passed by hand.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -473,6 +474,33 @@ TEST_F(TableWindowTest, CloseStoresTheRunningGameAsLostAndExitStoresNothing) {
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().trimmed().endsWith(",0")) << "stored as lost";
+}
+
+TEST_F(TableWindowTest, ARecentEntryNamingNoGameLeavesTheRunningGame) {
+  PassSplash();
+  Start();
+  const QString caption = main->windowTitle();
+  const std::uint64_t counter = table::game::GameCounter();
+  core::oData->WriteSetting("Recent", "1", "No Such Game");
+  main->tmrMain_Timer();
+  EXPECT_EQ(main->mRecent(1)->text(), "&1 No Such Game");
+  main->mRecent_Click(1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
+  EXPECT_TRUE(core::oData->GameRunning());
+  EXPECT_EQ(table::game::GameCounter(), counter);
+  EXPECT_EQ(main->windowTitle(), caption);
+}
+
+TEST_F(TableWindowTest, AnUnwritableScoreFileGivesOneMessageThenShutsDown) {
+  PassSplash();
+  Start();
+  // A folder where the score file should be: appending to it fails.
+  ASSERT_TRUE(QDir().mkpath(ScoreFile()));
+  main->close();
+  EXPECT_FALSE(core::mLoad::Running());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
 }
 
 }  // namespace
