@@ -1,11 +1,12 @@
 #include "core/pictures.h"
 
 #include <QGuiApplication>
+#include <QResource>
+#include <cstring>
 #include <QScreen>
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace core::pictures {
@@ -23,11 +24,11 @@ Cache& TheCache() {
 }
 
 QString PathOf(const QString& folder, int id, bool twice) {
-  return QString(":/art/%1/%2%3.png").arg(folder).arg(id).arg(twice ? "@2x" : "");
+  return QString(":/art/%1/%2%3.rgba").arg(folder).arg(id).arg(twice ? "@2x" : "");
 }
 
 QImage Decode(const QString& path, bool twice) {
-  QImage img(path);
+  QImage img = ReadPicture(path);
   if (!img.isNull()) img.setDevicePixelRatio(twice ? 2 : 1);
   return img;
 }
@@ -50,6 +51,32 @@ QImage Load(const QString& folder, int id, qreal ratio) {
 
 }  // namespace
 
+QImage ReadPicture(const QString& path) {
+  const QResource res(path);
+  if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression) return QImage();
+  const uchar* data = res.data();
+  const qint64 size = res.size();
+  constexpr qint64 kHeader = 16;
+  if (!data || size < kHeader) return QImage();
+  const bool alpha = std::memcmp(data, "DMRGBA01", 8) == 0;
+  if (!alpha && std::memcmp(data, "DMRGBX01", 8) != 0) return QImage();
+  auto le32 = [data](int at) {
+    return static_cast<quint32>(data[at]) | (static_cast<quint32>(data[at + 1]) << 8) |
+           (static_cast<quint32>(data[at + 2]) << 16) | (static_cast<quint32>(data[at + 3]) << 24);
+  };
+  const quint32 w = le32(8), h = le32(12);
+  if (w == 0 || h == 0 || w > 4096 || h > 4096 || size != kHeader + static_cast<qint64>(w) * h * 4) return QImage();
+  QImage img(static_cast<int>(w), static_cast<int>(h), alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  for (quint32 y = 0; y < h; ++y) {
+    const uchar* row = data + kHeader + static_cast<qint64>(y) * w * 4;
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)));
+    for (quint32 x = 0; x < w; ++x, row += 4)
+      line[x] = static_cast<QRgb>(row[0]) | (static_cast<QRgb>(row[1]) << 8) | (static_cast<QRgb>(row[2]) << 16) |
+                (static_cast<QRgb>(row[3]) << 24);
+  }
+  return img;
+}
+
 void Preload() {
   std::vector<std::pair<QString, bool>> paths;
   for (bool twice : {false, true}) {
@@ -58,19 +85,12 @@ void Preload() {
     for (int id : kCardBacks) paths.emplace_back(PathOf("backs", id, twice), twice);
     for (int id : kTiles) paths.emplace_back(PathOf("tiles", id, twice), twice);
   }
-  // Decoding is independent per picture, so a few threads share it.
-  const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  std::vector<std::vector<std::pair<QString, QImage>>> done(n);
-  std::vector<std::thread> workers;
-  for (unsigned t = 0; t < n; ++t)
-    workers.emplace_back([&, t] {
-      for (std::size_t i = t; i < paths.size(); i += n) done[t].emplace_back(paths[i].first, Decode(paths[i].first, paths[i].second));
-    });
-  for (std::thread& w : workers) w.join();
+  // Reading is a copy out of the resources, so one thread does it faster than several.
+  std::vector<std::pair<QString, QImage>> done;
+  for (const auto& [path, twice] : paths) done.emplace_back(path, Decode(path, twice));
   Cache& c = TheCache();
   std::lock_guard<std::mutex> hold(c.lock);
-  for (auto& part : done)
-    for (auto& [path, img] : part) c.images[path] = std::move(img);
+  for (auto& [path, img] : done) c.images[path] = std::move(img);
 }
 
 void ForgetDecoded() {

@@ -30,11 +30,15 @@ QImage FaceImage(int image, qreal ratio = 0);    // 1 to 52
 QImage HolderImage(int number, qreal ratio = 0); // 0 to 17
 QImage BackImage(int id, qreal ratio = 0);       // a card back id
 QImage TileImage(int id, qreal ratio = 0);       // a tile id
-// Decodes every picture at both ratios on a few threads, so the first use finds it ready;
+// Reads every picture at both ratios, so the first use finds it ready;
 // frmData calls it when it loads. Without it each picture is decoded on its first request.
 void Preload();
 // Drops the decoded pictures (for measuring a cold start).
 void ForgetDecoded();
+
+// Reads one embedded picture of our raw format (see art/artresources.h); null when the path
+// holds none or the data is damaged.
+QImage ReadPicture(const QString& resourcePath);
 
 // The application icon at every embedded size (16 to 256 pixels).
 QIcon AppIcon();

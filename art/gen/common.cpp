@@ -1,5 +1,6 @@
 #include "art/gen/common.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QImageWriter>
 #include <QTransform>
@@ -181,14 +182,28 @@ void SavePng(const QImage& image, const QString& path, const QString& what) {
   if (!writer.write(image)) Fail(what, "cannot write " + path + ": " + writer.errorString());
 }
 
+void SaveRaw(const QImage& image, const QString& path, const QString& what) {
+  if (image.isNull()) Fail(what, "nothing was drawn");
+  const QImage img = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  QByteArray out(image.hasAlphaChannel() ? "DMRGBA01" : "DMRGBX01");
+  for (quint32 v : {static_cast<quint32>(img.width()), static_cast<quint32>(img.height())})
+    for (int i = 0; i < 4; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xff));
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      for (int i = 0; i < 4; ++i) out.append(static_cast<char>((line[x] >> (8 * i)) & 0xff));
+  }
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size()) Fail(what, "cannot write " + path);
+}
+
 void SaveBoth(const QString& dir, const QString& stem, int w, int h, const Drawer& draw,
               const QString& what) {
   for (int scale : {1, 2}) {
     QImage img(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     draw(img, scale);
-    const QString file = dir + "/" + stem + (scale == 2 ? "@2x" : "") + ".png";
-    SavePng(img.convertToFormat(QImage::Format_ARGB32), file, what + (scale == 2 ? " (2x)" : ""));
+    SaveRaw(img, dir + "/" + stem + (scale == 2 ? "@2x" : "") + ".rgba", what + (scale == 2 ? " (2x)" : ""));
   }
 }
 

@@ -82,6 +82,10 @@ bool SuitIsRed(int suit);
 
 // Writes a PNG, or stops the program naming the picture.
 void SavePng(const QImage& image, const QString& path, const QString& what);
+// Writes a picture ready to use: "DMRGBA01" ("DMRGBX01" for an opaque one), width and height
+// (32-bit little-endian), then the rows of premultiplied ARGB32 pixels (alpha 255 when opaque). The program copies it out of its resources without
+// decoding, which keeps start-up fast. Stops the program naming the picture on failure.
+void SaveRaw(const QImage& image, const QString& path, const QString& what);
 [[noreturn]] void Fail(const QString& what, const QString& why);
 
 // A picture made at 1x and 2x from one drawing routine working in 1x pixel units.

@@ -274,7 +274,7 @@ int RunTiles(const QString& outDir) {
     for (int scale : {1, 2}) {
       QImage img(size.w * scale, size.h * scale, QImage::Format_RGB32);
       DrawTile(img, id, size.w, size.h);
-      SavePng(img, outDir + "/" + QString::number(id) + (scale == 2 ? "@2x" : "") + ".png",
+      SaveRaw(img, outDir + "/" + QString::number(id) + (scale == 2 ? "@2x" : "") + ".rgba",
               "background tile " + QString::number(id) + (scale == 2 ? " (2x)" : ""));
     }
   }

@@ -8,11 +8,13 @@
 #include "art/artresources.h"
 #include "core/bgsurface.h"
 #include "core/mgen1.h"
+#include "core/pictures.h"
 
 namespace {
 
-QImage Load(const QString& path, int ratio) {
-  QImage img(ratio == 2 ? QString(path).replace(".png", "@2x.png") : path);
+QImage Load(QString path, int ratio) {
+  path.replace(".png", ratio == 2 ? "@2x.rgba" : ".rgba");
+  QImage img = core::pictures::ReadPicture(path);
   img.setDevicePixelRatio(ratio);
   return img;
 }
