@@ -398,7 +398,8 @@ void frmSelect::showEvent(QShowEvent* event) {
   for (QTreeWidget* tree : {tvwAll_, tvwGroups_, tvwOrg_}) {
     PlaceTree(tree);
     const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-    if (!selected.isEmpty()) tree->scrollToItem(selected.first());
+    // Centred, so a scroll bar that appears later cannot cover it.
+    if (!selected.isEmpty()) tree->scrollToItem(selected.first(), QAbstractItemView::PositionAtCenter);
   }
 }
 
