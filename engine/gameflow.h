@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace core {
@@ -16,6 +17,7 @@ class ScoreSink;
 namespace engine {
 
 class cGames;
+class EngineContext;
 
 // The layers above the engine as the game flow reaches them.
 struct GameFlowLinks {
@@ -40,6 +42,9 @@ struct GameFlow {
   QDateTime GameStart;
   // The state of mFunc::RandomGameNumber's own generator (never the deal's).
   std::uint64_t NumberRngState = 0x6a09e667f3bcc909ULL;
+  // Lives as long as the context: the card-back sink InitTable hands to the core holds it
+  // weakly, so a back change after the context is gone reaches nothing.
+  std::shared_ptr<EngineContext*> Self;
 };
 
 }  // namespace engine

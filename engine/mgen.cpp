@@ -1,6 +1,7 @@
 #include "engine/mgen.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,11 @@ void InitTable(EngineContext& ctx) {
   ctx.Hooks.CheckWin = [&ctx] { CheckWin(ctx); };
   d.SetSesStartTime(core::NowText());
   mCards::LoadCards(ctx);
+  // A new card back (the customise dialog) reaches every card control through the core.
+  ctx.Flow.Self = std::make_shared<EngineContext*>(&ctx);
+  core::mGen1::SetDeckPicSink([self = std::weak_ptr<EngineContext*>(ctx.Flow.Self)](int card, const QPixmap& back) {
+    if (const auto live = self.lock()) (*live)->Cards.DeckPic(card, back);
+  });
   ctx.view().RefreshRecentMenu();
   ctx.view().LayoutTable();
   if (core::BackgroundSurface* surface = ctx.view().Surface())

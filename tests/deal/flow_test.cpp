@@ -34,6 +34,20 @@ TEST_F(FlowTest, InitTableSetsTheTableUpInOrder) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(FlowTest, ANewCardBackReachesTheCardsWhileTheTableLives) {
+  mGen::InitTable(*ctx);
+  const QImage before = card(7).Back.toImage();
+  ASSERT_FALSE(before.isNull());
+  const int other = data().DeckIndex() == 501 ? 502 : 501;
+  data().SetDeckIndex(static_cast<std::int16_t>(other));
+  core::mGen1::ApplyDeckPic();
+  EXPECT_NE(card(7).Back.toImage(), before);
+  EXPECT_EQ(card(103).Back.toImage(), data().GetPic(other).toImage());
+  ctx.reset();
+  core::mGen1::ApplyDeckPic();  // the table is gone: reaches nothing
+  core::mGen1::SetDeckPicSink(nullptr);
+}
+
 TEST_F(FlowTest, InitTableGoesOnWhenTheDataFolderCannotBeMade) {
   // A file where the maker folder should be.
   QDir().mkpath(DataHome());
@@ -71,11 +85,19 @@ TEST_F(FlowTest, StartGameDealsAndRunsTheGame) {
   EXPECT_EQ(view->captions, QStringList{data().ProdName() + " [Rows] [Player1] [12]"});
   EXPECT_EQ(passes, 1);
   EXPECT_TRUE(runningAtPass);
+  EXPECT_EQ(sounds, QStringList{"Start"});
   EXPECT_EQ(ctx->Flow.RedealCount, 0);
   EXPECT_FALSE(mGen::DealInProgress(*ctx));
   EXPECT_EQ(ctx->GameCounter, counter + 1);
   for (int p = 0; p < 7; ++p) EXPECT_EQ(arr().GetTop(0, p), 3);
   EXPECT_TRUE(score.calls.empty());
+  // Faces and place-holder pictures are the data object's.
+  for (int id = 0; id < 52; ++id)
+    EXPECT_EQ(card(id).Face.cacheKey(), data().MainPic(card(id).Num + 13 * card(id).Suit + 1).cacheKey());
+  const engine::PlaceHolderState& goal = ctx->Holders.Holder(engine::kGoal, 2);
+  EXPECT_TRUE(goal.Visible);
+  EXPECT_EQ(goal.Marker, 0);
+  EXPECT_EQ(goal.Pic.cacheKey(), data().RightPic(0).cacheKey());
 
   // The text "12" and the number 12 deal the same table.
   const auto asText = Snapshot();

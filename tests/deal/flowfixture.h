@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/artresources.h"
 #include "core/scoresink.h"
 #include "engine/context.h"
 #include "engine/mgen.h"
@@ -85,9 +86,11 @@ class FlowTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
+    art::InitResources();  // real backs, faces and place-holders on the cards
     view = std::make_unique<FlowView>();
     view->keepLog = false;
     ctx = std::make_unique<engine::EngineContext>(view.get());
+    ctx->Hooks.PlaySound = [this](const QString& s) { sounds << s; };
     ctx->Flow.Links.Score = &score;
     ctx->Flow.Links.RegisterGames = [](core::cData& d) {
       d.SetGames("Small", {{"Rows", 0}, {"Thirteen", 0}});
@@ -114,6 +117,7 @@ class FlowTest : public DataTest {
   }
 
   RecordingScore score;
+  QStringList sounds;
   std::unique_ptr<FlowView> view;
   std::unique_ptr<engine::EngineContext> ctx;
 };
