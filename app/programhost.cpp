@@ -43,7 +43,7 @@ void ProgramHost::ShowChooser() {
   // After the splash the chooser has no owner.
   table::SelectHooks hooks;
   static_cast<table::GameStartHooks&>(hooks) = table::game::StartHooks();
-  table::ShowSelect(std::move(hooks), nullptr);
+  if (main_) main_->RunAsHandler([&hooks] { table::ShowSelect(std::move(hooks), nullptr); });
 }
 
 void ProgramHost::ReleaseObject(const QString& name) {

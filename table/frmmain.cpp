@@ -283,6 +283,11 @@ void frmMain::changeEvent(QEvent* e) {
   if (e->type() == QEvent::WindowStateChange) LayoutTable();
 }
 
+void frmMain::RunAsHandler(const std::function<void()>& work) {
+  HandlerScope scope(*this);
+  if (work) work();
+}
+
 void frmMain::SetCommand(Menu menu, int Index, std::function<void()> open) {
   commands_[{int(menu), Index}] = std::move(open);
 }
