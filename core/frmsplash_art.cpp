@@ -1,5 +1,7 @@
 #include "core/frmsplash_art.h"
 
+#include "core/pictures.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,12 +17,7 @@ QPixmap Canvas(QSizeF logical, qreal dpr) {
   return pm;
 }
 
-QPixmap Face(int index, qreal dpr) {
-  const QString base = QStringLiteral(":/art/faces/%1").arg(index);
-  QPixmap pm(dpr > 1 ? base + "@2x.png" : base + ".png");
-  if (pm.isNull()) pm = QPixmap(base + ".png");
-  return pm;
-}
+QPixmap Face(int index, qreal dpr) { return QPixmap::fromImage(pictures::FaceImage(index, dpr)); }
 
 void DrawEmblem(QPainter& p, QSizeF s) {
   const QPixmap icon(QStringLiteral(":/art/icons/256.png"));
