@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "catalogue/catalogue.h"
+#include "platform/helpviewer.h"
 #include "platform/picturelibrary.h"
 #include "tests/core/cdata_fixture.h"
 
@@ -330,6 +331,24 @@ TEST_F(SelectTest, StatisticsOpensOverTheChooserWhenWired) {
   f->cmdStat()->click();
   EXPECT_TRUE(f->isVisible());
   EXPECT_EQ(steps, (std::vector<QString>{"statistics"}));
+}
+
+TEST_F(SelectTest, RulesAskForTheSelectedNodesGameIdAFamilyItsNamesakeARootNone) {
+  std::vector<std::uint32_t> asked;
+  const platform::HelpHandler old = platform::SetHelpHandler(
+      [&](const QString&, platform::HelpCommand, std::uint32_t id) { asked.push_back(id); });
+  data().SetLastGName("Spider");
+  auto f = Open();
+  f->cmdRules_Click();
+  Click(*f, "Klondike");  // the family node, first match in group order
+  EXPECT_EQ(frmSelect::Key(f->tvwGroups()->currentItem()), "Klondike");
+  f->cmdRules_Click();
+  Click(*f, "Game Groups");
+  f->cmdRules_Click();
+  platform::SetHelpHandler(old);
+  EXPECT_EQ(asked, (std::vector<std::uint32_t>{std::uint32_t(data().GetGameID("Spider")),
+                                               std::uint32_t(data().GetGameID("Klondike")), 0u}));
+  EXPECT_TRUE(steps.empty());
 }
 
 }  // namespace
