@@ -59,15 +59,21 @@ wait_window() {
 "$program" >"$tmp/stdout" 2>"$tmp/stderr" &
 pid=$!
 
-# 1. The splash: a borderless window in the middle of the screen, no title.
-sleep 1.2
-kill -0 $pid 2>/dev/null || fail "the program ended at start: $(tail -n 5 "$tmp/stderr")"
+# 1. The splash: a borderless window in the middle of the screen, no title; the first the
+#    program maps (a slow build, such as the sanitizer tree, may take a while to get there).
+end=$((SECONDS + 25))
+until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do
+  kill -0 $pid 2>/dev/null || fail "the program ended at start: $(tail -n 5 "$tmp/stderr")"
+  [ $SECONDS -lt $end ] || fail "no window mapped"
+  sleep 0.1
+done
+sleep 0.5
 shot splash
 xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' >/dev/null 2>&1 && fail "the table showed before the splash was passed"
 
 # 2. A click on the splash brings up the maximised table and, over it, the game chooser.
 xdotool mousemove 960 540 click 1
-wait_window '^Deckmoor 2004 11.0$' 5 >/dev/null || fail "no window after the click on the splash"
+wait_window '^Deckmoor 2004 11.0$' 10 >/dev/null || fail "no window after the click on the splash"
 sleep 1.5
 shot chooser
 
