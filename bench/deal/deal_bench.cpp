@@ -74,22 +74,28 @@ class Reporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       const std::string name = r.benchmark_name();
       if (name.rfind("BM_Deal/", 0) != 0 || r.iterations == 0) continue;
-      const double us = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kNanosecond ? 1e-3 : 1.0);
-      if (us > slowestUs) {
-        slowestUs = us;
+      const double unit = r.time_unit == benchmark::kNanosecond ? 1e-3 : 1.0;
+      if (r.GetAdjustedRealTime() * unit > slowestUs) {
+        slowestUs = r.GetAdjustedRealTime() * unit;
         slowest = name;
+      }
+      // CPU time as well: on a busy machine the wall clock also counts other programs.
+      if (r.GetAdjustedCPUTime() * unit > slowestCpuUs) {
+        slowestCpuUs = r.GetAdjustedCPUTime() * unit;
+        slowestCpu = name;
       }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (!slowest.empty())
-      std::printf("Slowest deal: %s at %.1f us (target: under 50 us each)\n", slowest.c_str(), slowestUs);
+      std::printf("Slowest deal: %s at %.1f us real; by CPU time %s at %.1f us (target: under 50 us each)\n",
+                  slowest.c_str(), slowestUs, slowestCpu.c_str(), slowestCpuUs);
   }
 
  private:
-  std::string slowest;
-  double slowestUs = 0;
+  std::string slowest, slowestCpu;
+  double slowestUs = 0, slowestCpuUs = 0;
 };
 
 }  // namespace
