@@ -204,6 +204,15 @@ class RandomPlayer {
       if (!c.FaceDown() || top) tries.push_back(id);
     }
     tries.push_back(-1);  // the empty-stock click
+    // Every pile's place, where a drop aims: a tableau pile's top card (one step before its
+    // first place when empty), a reserve or foundation pile's first place.
+    places_.clear();
+    const engine::cGames& g = ctx_.oGames;
+    for (int cell : {engine::kHome, engine::kRes, engine::kGoal})
+      for (int p = 0; p < std::min<int>(g.Piles(cell), 26); ++p) {
+        const int pos = cell == engine::kHome ? a.GetTop(cell, p) : 0;
+        places_.push_back({g.GetCordX(cell, p, pos), g.GetCordY(cell, p, pos)});
+      }
     rng_.Shuffle(tries);
     for (int id : tries) {
       if (id < 0) {
@@ -254,22 +263,17 @@ class RandomPlayer {
       return false;
     }
     // GameType 6 re-orders reserve pile 0 at the pull; a refused drop must give it back.
-    std::vector<std::pair<int, int>> targets;
-    const engine::cGames& g = ctx_.oGames;
-    for (int cell : {engine::kHome, engine::kRes, engine::kGoal})
-      for (int p = 0; p < std::min<int>(g.Piles(cell), 26); ++p) targets.emplace_back(cell, p);
+    std::vector<Place> targets = places_;
     rng_.Shuffle(targets);
     bool first = true;
-    for (auto [cell, pile] : targets) {
+    for (const Place& t : targets) {
       if (!first && engine::mPlay::CardMouseDown(ctx_, id, gx, gy) != PressResult::Picked) {
         failure = "card " + std::to_string(id) + " could not be picked again after a refused drop";
         return false;
       }
       first = false;
-      const int pos = cell == engine::kHome ? ctx_.oArray.GetTop(cell, pile) : 0;
-      const int left = g.GetCordX(cell, pile, pos), top = g.GetCordY(cell, pile, pos);
-      engine::mPlay::CardMouseMove(ctx_, id, gx + left - engine::mFunc::CardLeft(ctx_, id),
-                                   gy + top - engine::mFunc::CardTop(ctx_, id));
+      engine::mPlay::CardMouseMove(ctx_, id, gx + t.left - engine::mFunc::CardLeft(ctx_, id),
+                                   gy + t.top - engine::mFunc::CardTop(ctx_, id));
       if (engine::mPlay::CardMouseUp(ctx_, id)) return true;
       if (Changed(before)) return true;
       const bool moved =
@@ -282,6 +286,10 @@ class RandomPlayer {
     return false;
   }
 
+  struct Place {
+    int left, top;
+  };
+  std::vector<Place> places_;
   engine::EngineContext& ctx_;
   PlayerRng rng_;
   bool check_;
