@@ -134,7 +134,7 @@ QString cData::AppDir() const { return AppCompDir() + prodName_ + "/"; }
 bool cData::CreateDataFolders() const {
   QDir dir;
   for (const QString& path : {AppCompDir(), AppDir()}) {
-    if (!dir.exists(path) && !dir.mkdir(path)) {
+    if (!dir.exists(path) && !dir.mkpath(path)) {
       platform::ShowMessage(prodName_,
                             QString("The data folder \"%1\" could not be created; results "
                                     "cannot be stored.")

@@ -94,3 +94,9 @@ TEST_F(DataTest, TheIconIsTakenFromItsSourceInsideInitCD) {
   EXPECT_EQ(nameSeenBySource, "Deckmoor 2004 11.0");
   EXPECT_EQ(fresh.TotalGames(), 1);
 }
+
+TEST_F(DataTest, DataFoldersAreMadeEvenWhenTheDataHomeIsNotThereYet) {
+  qputenv("XDG_DATA_HOME", (Home() + "/fresh/share").toLocal8Bit());
+  EXPECT_TRUE(data().CreateDataFolders());
+  EXPECT_TRUE(QDir(Home() + "/fresh/share/Quorin/Deckmoor 2004 11.0").exists());
+}
