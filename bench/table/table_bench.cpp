@@ -22,9 +22,15 @@
 
 namespace {
 
+// The program's wiring without the chooser after the splash, which would wait for a person.
+class BenchHost : public app::ProgramHost {
+ public:
+  void ShowChooser() override {}
+};
+
 struct Program {
   QTemporaryDir dir;
-  app::ProgramHost host;
+  BenchHost host;
   table::frmMain* main = nullptr;
 
   Program() {
