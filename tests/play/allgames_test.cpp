@@ -1,5 +1,6 @@
 // Every game of the catalogue played through the mouse's entry points by the random player,
-// three deals each, with the table checked after every action.
+// three deals each (one in the sanitizer tree, where each checked step costs far more), with the
+// table checked after every action.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -9,6 +10,12 @@
 #include "tests/play/randomplayer.h"
 
 namespace {
+
+#ifdef DECKMOOR_SANITIZED_BUILD
+constexpr std::uint64_t kDeals = 1;
+#else
+constexpr std::uint64_t kDeals = 3;
+#endif
 
 const std::vector<QString>& AllNames() {
   static const std::vector<QString> names = [] {
@@ -41,10 +48,10 @@ class EveryGame : public DataTest, public ::testing::WithParamInterface<int> {
   std::unique_ptr<engine::EngineContext> ctx;
 };
 
-TEST_P(EveryGame, PlaysThreeDealsThroughTheMouse) {
+TEST_P(EveryGame, PlaysItsDealsThroughTheMouse) {
   const int index = GetParam();
   const QString name = AllNames()[static_cast<std::size_t>(index)];
-  for (std::uint64_t deal = 0; deal < 3; ++deal) {
+  for (std::uint64_t deal = 0; deal < kDeals; ++deal) {
     const std::uint64_t seed = static_cast<std::uint64_t>(index) * 1000 + deal;
     const std::int64_t number = static_cast<std::int64_t>(1 + (seed * 7919) % 1000000);
     const playtest::PlayoutReport r = playtest::PlayOut(*ctx, view, name, number, seed);
