@@ -49,6 +49,12 @@ const GameRow* FindRow(std::span<const GameRow> rows, const QString& name) {
   return nullptr;
 }
 
+bool SetupFromRows(std::span<const GameRow> rows, const QString& gameName, engine::cGames& games) {
+  const GameRow* row = FindRow(rows, gameName);
+  if (row != nullptr) ApplyRow(*row, games);
+  return row != nullptr;
+}
+
 void RegisterFamily(core::cData& data, const QString& family, std::span<const GameRow> rows) {
   std::vector<core::GameMember> members;
   members.reserve(rows.size());

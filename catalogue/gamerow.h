@@ -99,6 +99,9 @@ void ApplyRow(const GameRow& row, engine::cGames& games);
 // The row with exactly this name (case, blanks and apostrophes count), or null.
 const GameRow* FindRow(std::span<const GameRow> rows, const QString& name);
 
+// Sets up games from the row named gameName, when the family has one; false otherwise.
+bool SetupFromRows(std::span<const GameRow> rows, const QString& gameName, engine::cGames& games);
+
 // Hands the family's (name, original) pairs to the registry in Mid order.
 void RegisterFamily(core::cData& data, const QString& family, std::span<const GameRow> rows);
 

@@ -28,9 +28,7 @@ std::span<const GameRow> Rows() { return kRows; }
 void RegisterGames(core::cData& data) { RegisterFamily(data, "Four Seasons", kRows); }
 
 bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  const GameRow* row = FindRow(kRows, gameName);
-  if (row != nullptr) ApplyRow(*row, games);
-  return row != nullptr;
+  return SetupFromRows(kRows, gameName, games);
 }
 
 }  // namespace catalogue::gFourSeasons
