@@ -46,11 +46,6 @@ bool SetFaceMode(CardState& c, std::int32_t v) {
 
 }  // namespace cardops
 
-const CardState& CardStore::Card(int PicID) const {
-  ENGINE_CHECK(PicID >= 0 && PicID < kMaxCards, "PicID outside 0 to 103");
-  return cards_[static_cast<std::size_t>(PicID)];
-}
-
 CardState& CardStore::At(int PicID) { return const_cast<CardState&>(Card(PicID)); }
 
 void CardStore::Tell(int PicID, unsigned what) {
@@ -83,7 +78,10 @@ void CardStore::SetSelected(int PicID, bool v) {
 }
 
 void CardStore::SetFaceMode(int PicID, std::int32_t v) {
-  if (cardops::SetFaceMode(At(PicID), v)) Tell(PicID, kChangePicture);
+  const bool wasDown = Card(PicID).FaceDown();
+  if (!cardops::SetFaceMode(At(PicID), v)) return;
+  if (wasDown != Card(PicID).FaceDown()) ++faceGeneration_;
+  Tell(PicID, kChangePicture);
 }
 
 void CardStore::Move(int PicID, double Left, double Top) {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/check.h"
+
 namespace engine {
 
 class View;
@@ -57,7 +59,10 @@ class CardStore {
   void SetView(View* view) { view_ = view; }
 
   // Reads (PicID 0 to 103, checked).
-  const CardState& Card(int PicID) const;
+  const CardState& Card(int PicID) const {
+    ENGINE_CHECK(PicID >= 0 && PicID < kMaxCards, "PicID outside 0 to 103");
+    return cards_[static_cast<std::size_t>(PicID)];
+  }
   const CardState& operator[](int PicID) const { return Card(PicID); }
 
   // KezCard's operations on card PicID.
@@ -69,6 +74,8 @@ class CardStore {
   void SetSelected(int PicID, bool v);
   void SetFaceMode(int PicID, std::int32_t v);
   std::int32_t Color(int PicID) const { return Card(PicID).Color(); }
+  // Bumped whenever any card turns over, so a reader can keep figures derived from the faces.
+  std::uint64_t FaceGeneration() const { return faceGeneration_; }
 
   // The standard abilities of a child control: move to a left and top (twips), show or hide,
   // bring to the front.
@@ -87,6 +94,7 @@ class CardStore {
   std::array<CardState, kMaxCards> cards_{};
   View* view_;
   std::uint64_t stacking_ = 0;
+  std::uint64_t faceGeneration_ = 0;
 };
 
 // A marked empty place (KezEmpty): one picture and Mode, placed and shown by the deal.

@@ -23,28 +23,8 @@ void cArray::Resize(int totalCards) {
   picIDs_.assign(kCellCount * kPileCount * positions, -1);
   tops_.assign(kCellCount * kPileCount, -1);
   deck_.assign(positions, 0);
+  ++slotGeneration_;
 }
-
-std::size_t cArray::PileIndex(int Cell, int Pile) const {
-  ENGINE_CHECK(Cell >= 0 && Cell < kCellCount, "cell outside 0 to 4");
-  ENGINE_CHECK(Pile >= 0 && Pile < kPileCount, "pile outside 0 to 25");
-  return static_cast<std::size_t>(Cell * kPileCount + Pile);
-}
-
-std::size_t cArray::Slot(int Cell, int Pile, int Pos) const {
-  const std::size_t pile = PileIndex(Cell, Pile);
-  ENGINE_CHECK(Pos >= 0 && Pos <= totalCards_, "position outside 0 to TotalCards");
-  return pile * (static_cast<std::size_t>(totalCards_) + 1) + static_cast<std::size_t>(Pos);
-}
-
-int cArray::GetTop(int Cell, int Pile) const { return tops_[PileIndex(Cell, Pile)]; }
-
-int cArray::GetTopPicID(int Cell, int Pile) const {
-  const int top = GetTop(Cell, Pile);
-  return top < 0 ? -1 : picIDs_[Slot(Cell, Pile, top)];
-}
-
-int cArray::GetPicID(int Cell, int Pile, int Pos) const { return picIDs_[Slot(Cell, Pile, Pos)]; }
 
 int cArray::GetRandom(int PicID) const {
   ENGINE_CHECK(PicID >= 0 && PicID < totalCards_, "PicID outside the game's cards");
@@ -59,11 +39,16 @@ int cArray::TotalGoalCards() const {
 
 int cArray::ClosedCards(int pile) const {
   const int top = GetTop(0, pile);
+  ClosedCount& cached = closed_[static_cast<std::size_t>(pile)];
+  const std::uint64_t faceGen = ctx_.Cards.FaceGeneration();
+  if (cached.slotGen == slotGeneration_ && cached.faceGen == faceGen) return cached.count;
   int n = 0;
+  const std::int16_t* ids = &picIDs_[Slot(0, pile, 0)];
   for (int pos = 0; pos <= top; ++pos) {
-    const int id = picIDs_[Slot(0, pile, pos)];
+    const int id = ids[pos];
     if (id >= 0 && ctx_.Cards[id].FaceDown()) ++n;
   }
+  cached = {slotGeneration_, faceGen, n};
   return n;
 }
 
@@ -180,6 +165,7 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
   if (tMod != kModReorder) {
     if (onTable) tops_[PileIndex(cell, pile)] = static_cast<std::int16_t>(pos - 1);
     tops_[PileIndex(DCell, DPile)] = static_cast<std::int16_t>(DPos + mCards);
+    ++slotGeneration_;
   }
 
   if (!DisAutoMove && (tMod == kModPlain || tMod == kModFromStock || tMod == kModTurnUp))
@@ -192,8 +178,9 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
 void cArray::PlaceCard(int PicID, int DCell, int DPile, int DPos, std::int32_t tMod, int Speed,
                        std::int32_t DFace) {
   // The target comes first: the destination's face-down count is the one before the move.
-  const double X = ctx_.oGames.GetCordX(DCell, DPile, DPos);
-  const double Y = ctx_.oGames.GetCordY(DCell, DPile, DPos);
+  const cGames::Cord at = ctx_.oGames.GetCord(DCell, DPile, DPos);
+  const double X = at.X;
+  const double Y = at.Y;
   CardStore& cards = ctx_.Cards;
   View& view = ctx_.view();
   cards.Raise(PicID);
@@ -213,6 +200,7 @@ void cArray::PlaceCard(int PicID, int DCell, int DPile, int DPos, std::int32_t t
   if (tMod != kModDeal && tMod != kModReorder && c.OnTable()) picIDs_[Slot(c.Cell, c.Pile, c.Pos)] = -1;
   cards.SetLoc(PicID, DCell, DPile, DPos);
   picIDs_[Slot(DCell, DPile, DPos)] = static_cast<std::int16_t>(PicID);
+  ++slotGeneration_;
   if (tMod == kModDeal) view.ProcessPendingEvents();
 }
 

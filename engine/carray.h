@@ -8,10 +8,12 @@
 // top, and each card's own slot (CardState Cell, Pile, Pos) holds its PicID. A broken call
 // (a slot outside the arrays, a PicID outside the game, followers that are not the rest of the
 // pile, a recorded move of a card that lies on no pile) stops the program (engine/check.h).
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/gamenumber.h"
+#include "engine/check.h"
 #include "engine/tablecounts.h"
 
 namespace engine {
@@ -42,11 +44,14 @@ class cArray final : public TableCounts {
   cArray& operator=(const cArray&) = delete;
 
   // Position of the top card of the pile; -1 when empty.
-  int GetTop(int Cell, int Pile = 0) const;
+  int GetTop(int Cell, int Pile = 0) const { return tops_[PileIndex(Cell, Pile)]; }
   // The card on top of the pile; -1 when it is empty.
-  int GetTopPicID(int Cell, int Pile = 0) const;
+  int GetTopPicID(int Cell, int Pile = 0) const {
+    const int top = GetTop(Cell, Pile);
+    return top < 0 ? -1 : picIDs_[Slot(Cell, Pile, top)];
+  }
   // The card in the slot; -1 when empty. Slots above a pile's top may hold stale entries.
-  int GetPicID(int Cell, int Pile, int Pos) const;
+  int GetPicID(int Cell, int Pile, int Pos) const { return picIDs_[Slot(Cell, Pile, Pos)]; }
 
   // One card onto waste pile 0: MoveCard(PicID, 2, 0, top + 1) in mode 1, Speed 1, face up.
   void AddtoWaste(int PicID);
@@ -84,6 +89,8 @@ class cArray final : public TableCounts {
   int ClosedCards(int pile) const override;
 
   int TotalCards() const { return totalCards_; }
+  // Changes with every write to a slot or a pile's top.
+  std::uint64_t SlotGeneration() const { return slotGeneration_; }
   const std::vector<std::int16_t>& Deck() const { return deck_; }
 
   // The numeric value of a game number: the number, or the text read as a number ("12" is 12,
@@ -95,8 +102,17 @@ class cArray final : public TableCounts {
  private:
   void PlaceCard(int PicID, int DCell, int DPile, int DPos, std::int32_t tMod, int Speed,
                  std::int32_t DFace);
-  std::size_t Slot(int Cell, int Pile, int Pos) const;
-  std::size_t PileIndex(int Cell, int Pile) const;
+  // The readers above run in every rule and geometry test, so these stay inline.
+  std::size_t PileIndex(int Cell, int Pile) const {
+    ENGINE_CHECK(Cell >= 0 && Cell < kCellCount, "cell outside 0 to 4");
+    ENGINE_CHECK(Pile >= 0 && Pile < kPileCount, "pile outside 0 to 25");
+    return static_cast<std::size_t>(Cell * kPileCount + Pile);
+  }
+  std::size_t Slot(int Cell, int Pile, int Pos) const {
+    const std::size_t pile = PileIndex(Cell, Pile);
+    ENGINE_CHECK(Pos >= 0 && Pos <= totalCards_, "position outside 0 to TotalCards");
+    return pile * (static_cast<std::size_t>(totalCards_) + 1) + static_cast<std::size_t>(Pos);
+  }
   void Resize(int totalCards);
 
   EngineContext& ctx_;
@@ -104,6 +120,16 @@ class cArray final : public TableCounts {
   std::vector<std::int16_t> picIDs_;  // [cell][pile][pos 0..totalCards]
   std::vector<std::int16_t> tops_;    // [cell][pile]
   std::vector<std::int16_t> deck_;    // 0..totalCards
+  // Bumped on every write to picIDs_ or tops_.
+  std::uint64_t slotGeneration_ = 1;
+  // ClosedCards per tableau pile, valid while both generations are those it was counted at:
+  // the geometry asks for it at every slot of the pile, many times between two moves.
+  struct ClosedCount {
+    std::uint64_t slotGen = 0;
+    std::uint64_t faceGen = 0;
+    int count = 0;
+  };
+  mutable std::array<ClosedCount, kPileCount> closed_{};
 };
 
 }  // namespace engine
