@@ -42,6 +42,7 @@ void cGames::Home(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
                   std::int16_t Div, std::int16_t DivWidth, std::int32_t PileOrder,
                   std::int32_t cHomeType, std::int32_t cMultiOrder, std::int32_t SuitType,
                   std::int16_t cCardsOpen) {
+  ++revision_;
   CellLayout& c = def_.Cells[kHome];
   c.Piles = Piles;
   c.Order = Order;
@@ -83,6 +84,7 @@ void cGames::Home(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
 void cGames::Stock(std::int16_t Piles, std::int32_t StockMove, std::int16_t StartX,
                    std::int16_t StartY, std::int16_t PosWidth, std::int16_t StockNum,
                    std::int32_t StockType) {
+  ++revision_;
   CellLayout& c = def_.Cells[kStock];
   c.Piles = Piles;
   def_.StockMove = StockMove;
@@ -95,6 +97,7 @@ void cGames::Stock(std::int16_t Piles, std::int32_t StockMove, std::int16_t Star
 
 void cGames::Waste(std::int16_t Piles, std::int16_t StartX, std::int16_t StartY,
                    std::int16_t PileWidth, std::int16_t Cards, std::int16_t PosWidth) {
+  ++revision_;
   CellLayout& c = def_.Cells[kWaste];
   c.Piles = Piles;
   c.StartX = StartX;
@@ -108,6 +111,7 @@ void cGames::Goal(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
                   std::int16_t AK, std::int16_t StartX, std::int16_t StartY, std::int16_t PileWidth,
                   std::int16_t PosWidth, std::int16_t Div, std::int16_t DivWidth,
                   std::int32_t PileOrder, bool GoalUpDown) {
+  ++revision_;
   CellLayout& c = def_.Cells[kGoal];
   c.Piles = Piles;
   c.Order = Order;
@@ -127,6 +131,7 @@ void cGames::Goal(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
 void cGames::Res(std::int16_t Piles, std::int16_t Cards, std::int16_t StartX, std::int16_t StartY,
                  std::int16_t PileWidth, std::int16_t PosWidth, std::int16_t Div,
                  std::int16_t DivWidth, std::int32_t PileOrder, std::int32_t cResNum) {
+  ++revision_;
   CellLayout& c = def_.Cells[kRes];
   c.Piles = Piles;
   c.Cards = Cards;
@@ -143,6 +148,7 @@ void cGames::Res(std::int16_t Piles, std::int16_t Cards, std::int16_t StartX, st
 void cGames::Ext(std::int16_t BaseX, std::int16_t BaseY, std::int16_t Cards, std::int16_t cRedeals,
                  const QString& Tag, bool cDisAutoPlay, std::int16_t GoalDiv, std::int32_t GameType,
                  std::int32_t cAutoFill, std::int32_t cRedealType, bool cMoveKings) {
+  ++revision_;
   def_.BaseX = BaseX;
   def_.BaseY = BaseY;
   def_.TotalCards = Cards;
@@ -174,6 +180,7 @@ std::int16_t cGames::Cards(int Cell) const { return ValidCell(Cell) ? def_.Cells
 std::int16_t cGames::AK(int Cell) const { return ValidCell(Cell) ? def_.Cells[Cell].AK : 0; }
 
 void cGames::NewGameStart() {
+  ++revision_;
   Res(0, 0, 0, 0, 0, 0, 20, 0, 0, 1);
   Waste(0, 0, 0, 0, 0, 30);
   goalBase_ = 0;
@@ -190,6 +197,7 @@ GameDefinition cGames::Definition() const {
 }
 
 void cGames::SetDefinition(const GameDefinition& d) {
+  ++revision_;
   def_ = d;
   mGameType = d.GameType;
   mAutoFill = d.AutoFill;
@@ -258,15 +266,15 @@ cGames::Offset cGames::PileOffset(int Cell, int Pile, int Pos) const {
   return o;
 }
 
-int cGames::GetCordX(int Cell, int Pile, int Pos) const {
-  const double x = (kLayoutWidth - def_.BaseX) / 2 + kLayoutMargin +
-                   static_cast<double>(PileOffset(Cell, Pile, Pos).dx);
-  return ToInt(core::RoundHalfEven(x));
+cGames::Cord cGames::GetCord(int Cell, int Pile, int Pos) const {
+  const Offset o = PileOffset(Cell, Pile, Pos);
+  const double x = (kLayoutWidth - def_.BaseX) / 2 + kLayoutMargin + static_cast<double>(o.dx);
+  return {ToInt(core::RoundHalfEven(x)), ToInt(def_.BaseY + o.dy)};
 }
 
-int cGames::GetCordY(int Cell, int Pile, int Pos) const {
-  return ToInt(def_.BaseY + PileOffset(Cell, Pile, Pos).dy);
-}
+int cGames::GetCordX(int Cell, int Pile, int Pos) const { return GetCord(Cell, Pile, Pos).X; }
+
+int cGames::GetCordY(int Cell, int Pile, int Pos) const { return GetCord(Cell, Pile, Pos).Y; }
 
 void PrintTo(const CellLayout& c, std::ostream* os) {
   *os << "{Piles " << c.Piles << ", Cards " << c.Cards << ", Order " << c.Order << ", AK " << c.AK

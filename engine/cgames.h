@@ -1,7 +1,8 @@
 #pragma once
 // cGames: the definition of the game being played and the one place that turns a slot
 // (Cell, Pile, Pos) into table coordinates in twips. Values are stored as given, unchecked;
-// coordinates are worked out on every call and never stored.
+// coordinates are worked out on every call and never stored here (LayoutRevision lets a
+// caller keep its own).
 #include <QString>
 #include <cstdint>
 
@@ -25,6 +26,11 @@ class cGames {
   // accepted (complete runs may go to foundation piles the layout does not show).
   int GetCordX(int Cell, int Pile, int Pos) const;
   int GetCordY(int Cell, int Pile, int Pos) const;
+  // Both at once, for callers that need the pair (the slot is worked out once).
+  struct Cord {
+    int X = 0, Y = 0;
+  };
+  Cord GetCord(int Cell, int Pile, int Pos) const;
 
   // --- setters, in the catalogue's parameter order (the optional ones may be left out) ---
   void Home(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, std::int16_t AK,
@@ -102,7 +108,14 @@ class cGames {
   const CellLayout& Layout(int Cell) const;
 
   // Where the face-down counts of the tableau piles come from; null reads as 0.
-  void SetTableCounts(const TableCounts* counts) { counts_ = counts; }
+  void SetTableCounts(const TableCounts* counts) {
+    counts_ = counts;
+    ++revision_;
+  }
+  // Changes whenever the layout may have changed (any cell or Ext setter, a new definition).
+  // With the table model's slot and face generations it says when coordinates kept by a
+  // caller are stale.
+  std::uint64_t LayoutRevision() const { return revision_; }
 
  private:
   struct Offset {
@@ -114,6 +127,7 @@ class cGames {
   GameDefinition def_;  // its GameType and AutoFill live in mGameType and mAutoFill
   std::int16_t goalBase_ = 0;
   const TableCounts* counts_ = nullptr;
+  std::uint64_t revision_ = 1;
 };
 
 }  // namespace engine

@@ -25,7 +25,8 @@ void ShowMark(EngineContext& ctx, int holderCell, int index, int slotCell, int p
   HolderStore& h = ctx.Holders;
   h.Pic(holderCell, index, MarkPic(marker));
   h.SetMarker(holderCell, index, marker);
-  h.Move(holderCell, index, ctx.oGames.GetCordX(slotCell, pile, 0), ctx.oGames.GetCordY(slotCell, pile, 0));
+  const cGames::Cord at = ctx.oGames.GetCord(slotCell, pile, 0);
+  h.Move(holderCell, index, at.X, at.Y);
   h.SetVisible(holderCell, index, true);
 }
 

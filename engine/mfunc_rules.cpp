@@ -7,19 +7,24 @@
 
 namespace engine::mFunc {
 
-RuleCard CardOf(const EngineContext& ctx, int PicID) {
+namespace {
+// Every rule test reads two cards through this; it must inline.
+inline RuleCard Read(const EngineContext& ctx, int PicID) {
   const CardState& c = ctx.Cards[PicID];
   return {c.Num, c.Suit, c.Color()};
 }
+}  // namespace
+
+RuleCard CardOf(const EngineContext& ctx, int PicID) { return Read(ctx, PicID); }
 
 bool CardsFollow(const EngineContext& ctx, int Lower, int Upper, std::int32_t Order,
                  std::int16_t Wrap) {
-  return Follows(CardOf(ctx, Lower), CardOf(ctx, Upper), Order, Wrap);
+  return Follows(Read(ctx, Lower), Read(ctx, Upper), Order, Wrap);
 }
 
 bool RankStep(const EngineContext& ctx, int Lower, int Upper, int Dir, int SuitRule,
               std::int16_t Wrap) {
-  return RankStepOf(CardOf(ctx, Lower), CardOf(ctx, Upper), Dir, SuitRule, Wrap);
+  return RankStepOf(Read(ctx, Lower), Read(ctx, Upper), Dir, SuitRule, Wrap);
 }
 
 bool ColorsDiffer(const EngineContext& ctx, int A, int B) {
@@ -67,9 +72,8 @@ std::int16_t MaxExtraCards(const EngineContext& ctx) {
 bool CardOverTarget(const EngineContext& ctx, int PicID, int Cell, int Pile, int Pos, int Overlap) {
   const std::int32_t L = CardLeft(ctx, PicID);
   const std::int32_t T = CardTop(ctx, PicID);
-  const std::int32_t X = ctx.oGames.GetCordX(Cell, Pile, Pos);
-  const std::int32_t Y = ctx.oGames.GetCordY(Cell, Pile, Pos);
-  return Overlap == 0 ? CentreInside(L, T, X, Y) : Overlaps(L, T, X, Y);
+  const cGames::Cord at = ctx.oGames.GetCord(Cell, Pile, Pos);
+  return Overlap == 0 ? CentreInside(L, T, at.X, at.Y) : Overlaps(L, T, at.X, at.Y);
 }
 
 }  // namespace engine::mFunc

@@ -153,16 +153,39 @@ constexpr std::int16_t PackedY(std::int32_t p) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(p) >> 16));
 }
 
-// The hit test on plain rectangles: a card whose left/top edge is (L, T) against the card place
-// at (X, Y). The card's centre is L + 532.5 taken half to even, and T + 720.
+// The hit test on plain rectangles: a card whose left/top edge is (L, T) against card places
+// at (X, Y). The card's centre is L + 532.5 taken half to even, and T + 720. A drop tests one
+// card against every place, so the bounds are worked out once and each test is two range
+// checks, each a single unsigned compare, without branches.
+class HitBox {
+ public:
+  constexpr HitBox(std::int32_t L, std::int32_t T)
+      : centreX_(std::int64_t{L} + 532 + (L & 1) - 1064),
+        centreY_(std::int64_t{T} + 720 - 1439),
+        overlapX_(std::int64_t{L} - 1064),
+        overlapY_(std::int64_t{T} - 1439) {}
+  // X < centre x < X + 1065 and Y < centre y < Y + 1440.
+  constexpr bool CentreInside(std::int32_t X, std::int32_t Y) const {
+    return In(X, centreX_, 1063) & In(Y, centreY_, 1438);
+  }
+  // The two rectangles share inner points: |X - L| < 1065 and |Y - T| < 1440.
+  constexpr bool Overlaps(std::int32_t X, std::int32_t Y) const {
+    return In(X, overlapX_, 2128) & In(Y, overlapY_, 2878);
+  }
+
+ private:
+  // lo <= v <= lo + span.
+  static constexpr bool In(std::int32_t v, std::int64_t lo, std::uint64_t span) {
+    return static_cast<std::uint64_t>(std::int64_t{v} - lo) <= span;
+  }
+  std::int64_t centreX_, centreY_, overlapX_, overlapY_;
+};
+
 constexpr bool CentreInside(std::int32_t L, std::int32_t T, std::int32_t X, std::int32_t Y) {
-  const std::int64_t cx = std::int64_t{L} + 532 + (L & 1);
-  const std::int64_t cy = std::int64_t{T} + 720;
-  return X < cx && cx < std::int64_t{X} + 1065 && Y < cy && cy < std::int64_t{Y} + 1440;
+  return HitBox(L, T).CentreInside(X, Y);
 }
 constexpr bool Overlaps(std::int32_t L, std::int32_t T, std::int32_t X, std::int32_t Y) {
-  const std::int64_t l = L, t = T, x = X, y = Y;
-  return l + 1065 > x && l < x + 1065 && t + 1440 > y && t < y + 1440;
+  return HitBox(L, T).Overlaps(X, Y);
 }
 
 }  // namespace engine::mFunc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include "core/cdata.h"
 #include "core/numbers.h"
@@ -132,30 +133,38 @@ int GoalPosition(const EngineContext& ctx, int PicID, int p, bool capAt13) {
              : -1;
 }
 
-// The drop targets in the order a pass offers them, with the card place each is hit on: a
-// tableau pile's top card (position -1 when empty, one step before its first place), a reserve
-// or foundation pile's first place. Worked out once per drop; both passes read them.
-struct Target {
-  int cell = 0, pile = 0, top = -1;
-  std::int32_t X = 0, Y = 0;
-};
 
-int CollectTargets(const EngineContext& ctx, std::array<Target, 3 * cArray::kPileCount>& out) {
+// The drop targets in the order a pass offers them; kept until the table or the layout changes.
+const TargetCache& CollectTargets(EngineContext& ctx) {
   const cGames& g = ctx.oGames;
+  // Cards reach the foundations of GameType 2 by complete runs alone; a run never goes there.
+  const bool withGoals = g.GameType() != kTypeCompleteRuns && ctx.Drag.DragCount == 0;
+  TargetCache& c = St(ctx).Targets;
+  const std::uint64_t slotGen = ctx.oArray.SlotGeneration();
+  const std::uint64_t faceGen = ctx.Cards.FaceGeneration();
+  const std::uint64_t layoutRev = g.LayoutRevision();
+  if (c.count >= 0 && c.slotGen == slotGen && c.faceGen == faceGen && c.layoutRev == layoutRev &&
+      c.gameType == g.GameType() && c.withGoals == withGoals)
+    return c;
   int n = 0;
   auto add = [&](int cell, int pile, int top, int hitPos) {
-    out[static_cast<std::size_t>(n++)] = {cell, pile, top, g.GetCordX(cell, pile, hitPos),
-                                          g.GetCordY(cell, pile, hitPos)};
+    const cGames::Cord at = g.GetCord(cell, pile, hitPos);
+    c.targets[static_cast<std::size_t>(n++)] = {cell, pile, top, at.X, at.Y};
   };
   for (int p = 0; p < PilesOf(ctx, kHome); ++p) {
     const int t = ctx.oArray.GetTop(kHome, p);
     add(kHome, p, t, t);
   }
   for (int p = 0; p < PilesOf(ctx, kRes); ++p) add(kRes, p, ctx.oArray.GetTop(kRes, p), 0);
-  // Cards reach the foundations of GameType 2 by complete runs alone; a run never goes there.
-  if (g.GameType() != kTypeCompleteRuns && ctx.Drag.DragCount == 0)
+  if (withGoals)
     for (int p = 0; p < PilesOf(ctx, kGoal); ++p) add(kGoal, p, ctx.oArray.GetTop(kGoal, p), 0);
-  return n;
+  c.count = n;
+  c.slotGen = slotGen;
+  c.faceGen = faceGen;
+  c.layoutRev = layoutRev;
+  c.gameType = g.GameType();
+  c.withGoals = withGoals;
+  return c;
 }
 
 // Whether a target takes the card picked from (cell, pile), and at which position.
@@ -174,16 +183,24 @@ int AcceptedPosition(const EngineContext& ctx, int PicID, int cell, int pile, co
 
 // The centre pass, then the overlap pass; the first target hit that accepts takes the cards.
 bool DropOnTargets(EngineContext& ctx, int PicID, int cell, int pile) {
-  std::array<Target, 3 * cArray::kPileCount> targets;
-  const int n = CollectTargets(ctx, targets);
-  const std::int32_t L = mFunc::CardLeft(ctx, PicID);
-  const std::int32_t T = mFunc::CardTop(ctx, PicID);
-  for (int overlap = 0; overlap <= 1; ++overlap)
-    for (int i = 0; i < n; ++i) {
-      const Target& t = targets[static_cast<std::size_t>(i)];
-      const bool hit =
-          overlap == 0 ? mFunc::CentreInside(L, T, t.X, t.Y) : mFunc::Overlaps(L, T, t.X, t.Y);
-      if (!hit) continue;
+  const TargetCache& kept = CollectTargets(ctx);
+  const mFunc::HitBox card(mFunc::CardLeft(ctx, PicID), mFunc::CardTop(ctx, PicID));
+  // One sweep finds the few targets the card overlaps; a centre hit always overlaps too. A
+  // centre hit that refused in the first pass would refuse again, so the second pass skips it.
+  std::array<std::uint8_t, std::tuple_size_v<decltype(kept.targets)>> hits;
+  std::array<bool, std::tuple_size_v<decltype(kept.targets)>> centre;
+  int n = 0;
+  // Branch-free: a drop sweeps every target, and which ones it hits is unpredictable.
+  for (int i = 0; i < kept.count; ++i) {
+    const Target& t = kept.targets[static_cast<std::size_t>(i)];
+    centre[static_cast<std::size_t>(n)] = card.CentreInside(t.X, t.Y);
+    hits[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(i);
+    n += card.Overlaps(t.X, t.Y) ? 1 : 0;
+  }
+  for (int pass = 0; pass <= 1; ++pass)
+    for (int k = 0; k < n; ++k) {
+      if (centre[static_cast<std::size_t>(k)] != (pass == 0)) continue;
+      const Target t = kept.targets[hits[static_cast<std::size_t>(k)]];
       const int pos = AcceptedPosition(ctx, PicID, cell, pile, t);
       if (pos < 0) continue;
       ctx.oArray.MoveCard(PicID, t.cell, t.pile, pos, kModPlain, 1,
@@ -261,14 +278,17 @@ PressResult CardMouseDown(EngineContext& ctx, int PicID, double X, double Y) {
   d.DragOriginTop = mFunc::CardTop(ctx, PicID);
   const int cell = mFunc::CardCell(ctx, PicID);
   const std::int32_t transBefore = ctx.oTrans->TransCount();
-  const std::shared_ptr<cTrans> logBefore = ctx.oTrans;
+  // A new log comes only with a new game, so the counter guards the address compare.
+  const cTrans* logBefore = ctx.oTrans.get();
+  const std::uint64_t gameBefore = ctx.GameCounter;
   PickCard(ctx, PicID, cell, mFunc::CardPile(ctx, PicID), mFunc::CardPos(ctx, PicID));
-  ctx.PlaySound("CardDown");
+  ctx.PlaySound(QStringLiteral("CardDown"));
   if (ctx.Drag.Dragging) {
     St(ctx).HeldPicID = PicID;
     return PressResult::Picked;
   }
-  const bool changed = ctx.oTrans != logBefore || ctx.oTrans->TransCount() != transBefore;
+  const bool changed = ctx.GameCounter != gameBefore || ctx.oTrans.get() != logBefore ||
+                       ctx.oTrans->TransCount() != transBefore;
   return cell == kStock && changed ? PressResult::StockAction : PressResult::Refused;
 }
 
@@ -284,7 +304,7 @@ bool CardMouseUp(EngineContext& ctx, int PicID) {
   const SameGame game(ctx);
   const bool moved = DropCard(ctx, PicID, mFunc::CardCell(ctx, PicID), mFunc::CardPile(ctx, PicID),
                               mFunc::CardPos(ctx, PicID));
-  ctx.PlaySound("CardUp");
+  ctx.PlaySound(QStringLiteral("CardUp"));
   if (game.Holds() && St(ctx).AfterMovePending) {
     St(ctx).AfterMovePending = false;
     if (ctx.GameRunning()) AfterMove(ctx);
@@ -440,8 +460,8 @@ void ReturnCard(EngineContext& ctx, int PicID, int Pile, int Pos) {
     for (int i = 1; i <= d.DragCount; ++i) {
       const int id = ctx.oArray.GetPicID(kHome, Pile, Pos + i);
       if (id < 0) break;
-      ctx.Cards.Move(id, ctx.oGames.GetCordX(kHome, Pile, Pos + i),
-                     ctx.oGames.GetCordY(kHome, Pile, Pos + i));
+      const cGames::Cord at = ctx.oGames.GetCord(kHome, Pile, Pos + i);
+      ctx.Cards.Move(id, at.X, at.Y);
     }
   }
   if (ctx.oGames.GameType() == kTypeReservePull && St(ctx).ResPulled) PutBackRes(ctx, Pos, PicID);
@@ -535,7 +555,7 @@ bool AutoPlayCard(EngineContext& ctx, int PicID) {
     if (pos < 0) continue;
     const SameGame game(ctx);
     ctx.oArray.MoveCard(PicID, kGoal, p, pos, kModPlain, 1, 0, 0, false);
-    if (game.Holds()) ctx.PlaySound("AutoPlay");
+    if (game.Holds()) ctx.PlaySound(QStringLiteral("AutoPlay"));
     return true;
   }
   return false;

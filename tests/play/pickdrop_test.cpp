@@ -168,6 +168,23 @@ TEST_F(PlayTest, EmptyPileIsHitOneStepAboveItsPlace) {
   }
 }
 
+// A drop keeps the places it worked out until the table or the layout changes; a layout
+// changed between two drops must be the one the second drop sees.
+TEST_F(PlayTest, DropsSeeTheLayoutAsItIsNow) {
+  games().Home(7, 4, 0, 0, 3, -1, 200, 3000, 1200, 250);  // empty piles take nothing
+  Begin();
+  const int seven = Put(kHome, 0, 6, 1);
+  Put(kHome, 3, 7, 0);
+  ASSERT_EQ(Press(seven), PressResult::Picked);
+  DragToPoint(seven, 9000, 8000);  // over nothing
+  EXPECT_FALSE(Release(seven));
+  games().Home(7, 4, 0, 0, 3, -1, 200, 6000, 1200, 250);  // the tableau 3000 twips lower
+  ASSERT_EQ(Press(seven), PressResult::Picked);
+  DragOnto(seven, kHome, 3);
+  EXPECT_TRUE(Release(seven)) << Show();
+  EXPECT_TRUE(At(seven, kHome, 3, 1));
+}
+
 TEST_F(PlayTest, OwnPileNeverTakesItsCardBack) {
   games().Goal(4, 9, 0, 0, 0, 4000, 200, 1200, 0);  // foundations take any card on any card
   Begin();
