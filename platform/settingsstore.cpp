@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
 #include <set>
+#include <string>
 
 #include "platform/messagebox.h"
 
@@ -126,8 +128,24 @@ IniFile& FileFor(const QString& path) {
 
 void ReopenSettings() { OpenFiles().clear(); }
 
+// Every option read asks for the path, so it is built anew only when the application or the
+// environment that names the config folder changed since the last call (tests move HOME).
 QString SettingsFilePath(const QString& application) {
-  return ConfigHome() + "/Quorin/" + application + ".conf";
+  struct Last {
+    std::string config, home;
+    QString application, path;
+    bool valid = false;
+  };
+  static Last last;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  if (!config) config = "";
+  if (!home) home = "";
+  if (!last.valid || last.config != config || last.home != home ||
+      last.application != application) {
+    last = {config, home, application, ConfigHome() + "/Quorin/" + application + ".conf", true};
+  }
+  return last.path;
 }
 
 QString ReadSetting(const QString& application, const QString& section, const QString& key,
