@@ -31,7 +31,11 @@ class PlayerRng {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
   }
-  int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+  // Multiply and shift rather than a division: the player draws for every try.
+  int Below(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+  }
   template <class T>
   void Shuffle(std::vector<T>& v) {
     for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
@@ -146,8 +150,8 @@ inline std::string CheckTable(const engine::EngineContext& ctx, const PlayView* 
           err << "card " << id << " on the table is hidden";
           return err.str();
         }
-        if (plain &&
-            (s.Left != ctx.oGames.GetCordX(c, p, pos) || s.Top != ctx.oGames.GetCordY(c, p, pos))) {
+        const engine::cGames::Cord at = ctx.oGames.GetCord(c, p, pos);
+        if (plain && (s.Left != at.X || s.Top != at.Y)) {
           err << "card " << id << " stands at " << s.Left << "," << s.Top << ", not on its slot ("
               << c << "," << p << "," << pos << ")";
           return err.str();
@@ -195,7 +199,8 @@ class RandomPlayer {
   Outcome Step() {
     if (!ctx_.GameRunning()) return Outcome::GameOver;
     const Mark before = Now();
-    std::vector<int> tries;
+    std::vector<int>& tries = tries_;
+    tries.clear();
     const engine::cArray& a = ctx_.oArray;
     for (int id = 0; id < a.TotalCards(); ++id) {
       const auto& c = ctx_.Cards[id];
@@ -211,7 +216,8 @@ class RandomPlayer {
     for (int cell : {engine::kHome, engine::kRes, engine::kGoal})
       for (int p = 0; p < std::min<int>(g.Piles(cell), 26); ++p) {
         const int pos = cell == engine::kHome ? a.GetTop(cell, p) : 0;
-        places_.push_back({g.GetCordX(cell, p, pos), g.GetCordY(cell, p, pos)});
+        const engine::cGames::Cord at = g.GetCord(cell, p, pos);
+        places_.push_back({at.X, at.Y});
       }
     rng_.Shuffle(tries);
     for (int id : tries) {
@@ -263,7 +269,8 @@ class RandomPlayer {
       return false;
     }
     // GameType 6 re-orders reserve pile 0 at the pull; a refused drop must give it back.
-    std::vector<Place> targets = places_;
+    std::vector<Place>& targets = targets_;
+    targets = places_;
     rng_.Shuffle(targets);
     bool first = true;
     for (const Place& t : targets) {
@@ -290,6 +297,8 @@ class RandomPlayer {
     int left, top;
   };
   std::vector<Place> places_;
+  std::vector<Place> targets_;  // kept, not made anew for each try
+  std::vector<int> tries_;
   engine::EngineContext& ctx_;
   PlayerRng rng_;
   bool check_;
