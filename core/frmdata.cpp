@@ -1,5 +1,6 @@
 #include "core/frmdata.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/mgen1.h"
@@ -28,23 +29,28 @@ std::optional<std::int32_t> CommonDialog::ShowColor(std::int32_t initial) const 
 }
 
 void ImageList::Load(const QString& folder, int first, int last) {
-  one_.clear();
-  two_.clear();
-  for (int id = first; id <= last; ++id) {
-    const bool faces = folder == "faces";
-    one_.push_back(QPixmap::fromImage(faces ? pictures::FaceImage(id, 1) : pictures::HolderImage(id, 1)));
-    two_.push_back(QPixmap::fromImage(faces ? pictures::FaceImage(id, 2) : pictures::HolderImage(id, 2)));
-  }
+  folder_ = folder;
+  first_ = first;
+  last_ = last;
+  one_.assign(static_cast<std::size_t>(std::max(0, Count())), QPixmap());
+  two_.assign(one_.size(), QPixmap());
 }
 
 QPixmap ImageList::Image(int i, qreal ratio) const {
   if (i < 1 || i > Count()) return QPixmap();
   if (ratio <= 0) ratio = pictures::ScreenRatio();
-  return (ratio > 1 ? two_ : one_)[static_cast<std::size_t>(i - 1)];
+  const bool twice = ratio > 1;
+  QPixmap& slot = (twice ? two_ : one_)[static_cast<std::size_t>(i - 1)];
+  if (slot.isNull()) {
+    const int id = first_ + i - 1;
+    const qreal r = twice ? 2 : 1;
+    slot = QPixmap::fromImage(folder_ == "faces" ? pictures::FaceImage(id, r)
+                                                 : pictures::HolderImage(id, r));
+  }
+  return slot;
 }
 
 frmData::frmData() {
-  pictures::Preload();
   ilsCards.Load("faces", 1, 52);
   ilsRight.Load("holders", 0, 17);
 }

@@ -21,18 +21,21 @@ class CommonDialog {
   std::optional<std::int32_t> ShowColor(std::int32_t initial) const;
 };
 
-// An image list: pictures indexed from 1, each at 1x and 2x, decoded when the list loads.
+// An image list: pictures indexed from 1, each at 1x and 2x, decoded the first time it is
+// asked for at that ratio (a screen needs one ratio, and start-up needs few of them).
 class ImageList {
  public:
   ImageList() = default;
   // Folder under :/art/, images first..last mapped to list indexes 1..
   void Load(const QString& folder, int first, int last);
-  int Count() const { return static_cast<int>(one_.size()); }
+  int Count() const { return last_ - first_ + 1; }
   // Image i (1 to Count) at the ratio (1 or 2; 0: the screen's); null outside.
   QPixmap Image(int i, qreal ratio = 0) const;
 
  private:
-  std::vector<QPixmap> one_, two_;
+  QString folder_;
+  int first_ = 0, last_ = -1;
+  mutable std::vector<QPixmap> one_, two_;  // null: not decoded yet
 };
 
 class frmData {
