@@ -4,7 +4,7 @@
 # time from the start to its first mapped window, and its peak resident memory 5 s after start.
 # Prints the medians and the program's ratios to the targets (at most 1.3 x the bare window's
 # time, 0.5 x AisleRiot's time, 0.7 x AisleRiot's memory).
-# usage: startup_bench.sh DECKMOOR BAREWINDOW [RUNS]
+# usage: startup_bench.sh DECKMOOR BAREWINDOW [RUNS]   (bench_firstmap lies beside BAREWINDOW)
 set -euo pipefail
 deckmoor=${1:?usage: startup_bench.sh DECKMOOR BAREWINDOW [RUNS]}
 bare=${2:?usage: startup_bench.sh DECKMOOR BAREWINDOW [RUNS]}
@@ -25,21 +25,22 @@ wpid=$!
 sleep 0.5
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-# One start: prints "milliseconds-to-first-map peak-kB".
+# One start: prints "milliseconds-to-first-map peak-kB". The map is caught as it happens by
+# firstmap, beside this script; the memory is read 5 s after the start.
+firstmap=$(dirname "$bare")/bench_firstmap
 measure() {
   local home=$tmp/home-$RANDOM
   mkdir -p "$home/.config" "$home/.local/share"
-  local t0 t1 pid hwm
-  t0=$(date +%s%N)
-  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share "$@" >/dev/null 2>&1 &
-  pid=$!
-  xdotool search --sync --onlyvisible --pid $pid >/dev/null 2>&1
-  t1=$(date +%s%N)
-  sleep $(awk -v ms=$(((t1 - t0) / 1000000)) 'BEGIN { s = 5 - ms / 1000; print (s > 0 ? s : 0) }')
+  local out ms pid hwm
+  out=$(HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+        "$firstmap" "$@" 2>/dev/null </dev/null)
+  ms=${out% *}
+  pid=${out#* }
+  sleep $(awk -v ms="$ms" 'BEGIN { s = 5 - ms / 1000; print (s > 0 ? s : 0) }')
   hwm=$(awk '/VmHWM/ { print $2 }' /proc/$pid/status 2>/dev/null || echo 0)
   kill $pid 2>/dev/null || true
-  wait $pid 2>/dev/null || true
-  echo "$(((t1 - t0) / 1000000)) $hwm"
+  while kill -0 $pid 2>/dev/null; do sleep 0.05; done
+  echo "$ms $hwm"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
