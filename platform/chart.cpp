@@ -1,16 +1,9 @@
 #include "platform/chart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QPieSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "platform/moduleloader.h"
 
 namespace platform {
 
@@ -19,17 +12,17 @@ struct Chart::Impl {
   ChartTable table;
   std::vector<QString> labels;
   int columns = 0;
-  QChartView* view = nullptr;
+  std::unique_ptr<ChartRenderer> renderer;  // null: the chart module cannot be opened
 };
 
 Chart::Chart(QWidget* parent, ChartStyle style) : QWidget(parent), d_(std::make_unique<Impl>()) {
   d_->style = std::move(style);
-  d_->view = new QChartView(new QChart, this);
-  d_->view->setRenderHint(QPainter::Antialiasing);
-  d_->view->chart()->setMargins(QMargins(2, 2, 2, 2));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(d_->view);
+  if (auto make = reinterpret_cast<MakeChartRendererFn>(ResolveModule(kChartModule, kChartEntry))) {
+    d_->renderer.reset(make(this));
+    if (d_->renderer && d_->renderer->View()) layout->addWidget(d_->renderer->View());
+  }
   Redraw();
 }
 
@@ -71,113 +64,7 @@ QString Chart::ColumnLabel(int column) const {
 }
 
 void Chart::Redraw() {
-  QChart* chart = d_->view->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
-  const ChartStyle& style = d_->style;
-  auto colorOf = [&](int column, QColor& out) {
-    if (style.Colors.empty()) return false;
-    out = style.Colors[static_cast<size_t>(column) % style.Colors.size()];
-    return true;
-  };
-  const int rows = RowCount();
-  double low = 0, high = 0;
-  for (const auto& row : d_->table)
-    for (const ChartCell& c : row)
-      if (c) {
-        low = std::min(low, *c);
-        high = std::max(high, *c);
-      }
-  if (high <= low) high = low + 1;
-
-  QAbstractAxis* xAxis = nullptr;
-  if (style.Kind == ChartKind::Pie) {
-    auto* pie = new QPieSeries;
-    if (rows > 0)
-      for (int c = 0; c < d_->columns; ++c) {
-        const ChartCell v = d_->table[0][static_cast<size_t>(c)];
-        if (!v || *v <= 0) continue;  // a slice cannot show nothing or less
-        QPieSlice* slice = pie->append(d_->labels[static_cast<size_t>(c)], *v);
-        QColor color;
-        if (colorOf(c, color)) slice->setBrush(color);
-      }
-    chart->addSeries(pie);
-  } else if (style.Kind == ChartKind::Bars) {
-    auto* bars = new QBarSeries;
-    for (int c = 0; c < d_->columns; ++c) {
-      auto* set = new QBarSet(d_->labels[static_cast<size_t>(c)]);
-      // A bar without a border shows nothing at all for an empty cell.
-      set->setPen(Qt::NoPen);
-      for (int r = 0; r < rows; ++r) *set << d_->table[static_cast<size_t>(r)][static_cast<size_t>(c)].value_or(0);
-      QColor color;
-      if (colorOf(c, color)) set->setBrush(color);
-      bars->append(set);
-    }
-    chart->addSeries(bars);
-    auto* categories = new QBarCategoryAxis;
-    for (int r = 1; r <= rows; ++r) categories->append(QString::number(r));
-    xAxis = categories;
-  } else {
-    for (int c = 0; c < d_->columns; ++c) {
-      QLineSeries* line = nullptr;
-      QColor color;
-      const bool fixed = colorOf(c, color);
-      bool first = true;
-      for (int r = 0; r < rows; ++r) {
-        const ChartCell v = d_->table[static_cast<size_t>(r)][static_cast<size_t>(c)];
-        if (!v) {
-          line = nullptr;  // the next value starts a new piece of the line
-          continue;
-        }
-        if (!line) {
-          line = new QLineSeries;
-          line->setName(d_->labels[static_cast<size_t>(c)]);
-          chart->addSeries(line);
-          // Every piece of one column keeps the column's colour.
-          if (first && !fixed) color = line->color();
-          line->setColor(color);
-          line->setPointsVisible(true);
-          if (!first)
-            for (QLegendMarker* m : chart->legend()->markers(line)) m->setVisible(false);
-          first = false;
-        }
-        line->append(r + 1, *v);
-      }
-    }
-    auto* axis = new QValueAxis;
-    // Half a step of room at each end, so the first and last points are not cut.
-    axis->setRange(0.5, std::max(rows, 1) + 0.5);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setTickCount(std::clamp(rows + 1, 2, 11));
-    xAxis = axis;
-  }
-
-  if (style.Kind != ChartKind::Pie) {
-    auto* yAxis = new QValueAxis;
-    yAxis->setRange(low, high);
-    yAxis->applyNiceNumbers();
-    yAxis->setLabelFormat(QStringLiteral("%g"));
-    // Fonts before the axes join the chart, or their labels are measured in the old font.
-    xAxis->setLabelsFont(font());
-    yAxis->setLabelsFont(font());
-    // Small charts would otherwise show "..." for every value.
-    xAxis->setTruncateLabels(false);
-    yAxis->setTruncateLabels(false);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s : chart->series()) {
-      s->attachAxis(xAxis);
-      s->attachAxis(yAxis);
-    }
-    xAxis->setVisible(style.Axes);
-    yAxis->setVisible(style.Axes);
-  }
-  chart->legend()->setVisible(style.Legend);
-  chart->legend()->setAlignment(style.LegendAlignment);
-  chart->legend()->setFont(font());
+  if (d_->renderer) d_->renderer->Draw(d_->table, d_->labels, d_->style, font());
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // may be empty), then each column's label by column number. Kind, colours, legend and axes
 // are each chart's design settings, never set by the data; texts take the widget's font.
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -27,6 +28,23 @@ struct ChartStyle {
   bool Axes = true;
   Qt::Alignment LegendAlignment = Qt::AlignTop;
 };
+
+// The drawing side, kept in a module of its own so the program starts without Qt Charts; a
+// Chart whose module cannot be opened keeps its data and shows nothing.
+class ChartRenderer {
+ public:
+  virtual ~ChartRenderer() = default;
+  // The widget showing the chart: a child of the widget the renderer was made for.
+  virtual QWidget* View() const = 0;
+  // `labels` holds one label per column.
+  virtual void Draw(const ChartTable& table, const std::vector<QString>& labels, const ChartStyle& style,
+                    const QFont& font) = 0;
+};
+
+inline constexpr char kChartModule[] = "deckmoor_chart";
+inline constexpr char kChartEntry[] = "deckmoor_make_chart_renderer";
+// Makes a renderer the caller owns, its view a child of `parent`.
+using MakeChartRendererFn = ChartRenderer* (*)(QWidget* parent);
 
 class Chart : public QWidget {
  public:

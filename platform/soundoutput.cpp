@@ -1,15 +1,10 @@
 #include "platform/soundoutput.h"
 
-#include <QAudioDevice>
-#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
 #include <map>
 
 #include "platform/clock.h"
+#include "platform/moduleloader.h"
 
 namespace platform {
 namespace {
@@ -28,33 +23,20 @@ bool Refuse(QString* why, const char* text) {
   return false;
 }
 
-// One QSoundEffect per recording, made once; silent when there is no output device.
-class QtSoundBackend : public SoundBackend {
+// Stands in when the sound module cannot be opened: nothing is ever playable.
+class SilentBackend : public SoundBackend {
  public:
-  bool Load(const QString& name, const QString& resourcePath, const QByteArray&) override {
-    if (QMediaDevices::defaultAudioOutput().isNull()) return false;
-    auto* effect = new QSoundEffect(QCoreApplication::instance());
-    effect->setSource(QUrl("qrc" + resourcePath));
-    effects_[name] = effect;
-    return true;
-  }
-  void Start(const QString& name) override {
-    auto it = effects_.find(name);
-    if (it != effects_.end() && it->second) it->second->play();
-  }
-  bool AnyPlaying() const override {
-    for (const auto& [name, e] : effects_)
-      if (e && e->isPlaying()) return true;
-    return false;
-  }
-  ~QtSoundBackend() override {
-    for (auto& [name, e] : effects_) delete e;
-  }
-
- private:
-  // The application object owns the effects; one that is gone has already been deleted.
-  std::map<QString, QPointer<QSoundEffect>> effects_;
+  bool Load(const QString&, const QString&, const QByteArray&) override { return false; }
+  void Start(const QString&) override {}
+  bool AnyPlaying() const override { return false; }
 };
+
+std::unique_ptr<SoundBackend> MakeBackend() {
+  auto make = reinterpret_cast<MakeSoundBackendFn>(ResolveModule(kSoundModule, kSoundEntry));
+  std::unique_ptr<SoundBackend> made(make ? make() : nullptr);
+  if (!made) made = std::make_unique<SilentBackend>();
+  return made;
+}
 
 struct Recording {
   bool playable = false;
@@ -120,7 +102,7 @@ bool ReadWaveHeader(const QByteArray& wave, WaveInfo& info, QString* why) {
 
 bool PlayWave(const QString& name, const QString& resourcePath) {
   SoundState& s = State();
-  if (!s.backend) s.backend = std::make_unique<QtSoundBackend>();
+  if (!s.backend) s.backend = MakeBackend();
   auto it = s.loaded.find(name);
   if (it == s.loaded.end()) {
     Recording rec;

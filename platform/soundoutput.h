@@ -32,11 +32,18 @@ class SoundBackend {
   virtual bool AnyPlaying() const = 0;
 };
 
+// The QSoundEffect backend lives in a module of its own, opened on the first sound, so the
+// program starts without Qt Multimedia. Its entry point makes a backend the caller owns.
+inline constexpr char kSoundModule[] = "deckmoor_sound";
+inline constexpr char kSoundEntry[] = "deckmoor_make_sound_backend";
+using MakeSoundBackendFn = SoundBackend* (*)();
+
 // Plays the recording at `resourcePath` (a Qt resource) under `name`; false when it was
 // dropped or cannot be played. Loads each recording once and keeps it for the run.
 bool PlayWave(const QString& name, const QString& resourcePath);
 
-// Replaces the backend (empty: the real QSoundEffect one, made on first use); forgets every
+// Replaces the backend (empty: the real QSoundEffect one, made on first use, or silence when its
+// module cannot be opened); forgets every
 // loaded recording and the record of what plays.
 void SetSoundBackend(std::unique_ptr<SoundBackend> backend);
 // Drops the real backend's sound effects before the application object goes.
