@@ -9,7 +9,8 @@
 //   :/art/tiles/N.rgba    background tiles 1-73
 //   :/art/holders/N.rgba  place-holders 0-17, 71 x 96
 //   :/art/sounds/NAME.wav START CARDDOWN CARDUP AUTOPLAY UNDO WIN SEL STOCK
-//   :/art/icons/N.png     the application icon at N x N (16 24 32 48 64 128 256)
+//   :/art/icons/N.png     the application icon at N x N (16 24 32 48 64 128 256), and
+//   :/art/icons/N.rgba    the same, raw, for the program's own windows
 
 namespace art {
 

@@ -20,7 +20,7 @@ QPixmap Canvas(QSizeF logical, qreal dpr) {
 QPixmap Face(int index, qreal dpr) { return QPixmap::fromImage(pictures::FaceImage(index, dpr)); }
 
 void DrawEmblem(QPainter& p, QSizeF s) {
-  const QPixmap icon(QStringLiteral(":/art/icons/256.png"));
+  const QPixmap icon = QPixmap::fromImage(pictures::ReadPicture(QStringLiteral(":/art/icons/256.rgba")));
   const qreal side = qMin(s.width(), s.height());
   const QRectF r((s.width() - side) / 2, (s.height() - side) / 2, side, side);
   if (!icon.isNull()) {

@@ -120,7 +120,10 @@ QImage TileImage(int id, qreal ratio) { return IsTile(id) ? Load("tiles", id, ra
 
 QIcon AppIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QString(":/art/icons/%1.png").arg(size), QSize(size, size));
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QImage img = ReadPicture(QStringLiteral(":/art/icons/%1.rgba").arg(size));
+    if (!img.isNull()) icon.addPixmap(QPixmap::fromImage(img));
+  }
   return icon;
 }
 

@@ -30,8 +30,8 @@ QImage FaceImage(int image, qreal ratio = 0);    // 1 to 52
 QImage HolderImage(int number, qreal ratio = 0); // 0 to 17
 QImage BackImage(int id, qreal ratio = 0);       // a card back id
 QImage TileImage(int id, qreal ratio = 0);       // a tile id
-// Reads every picture at both ratios, so the first use finds it ready;
-// frmData calls it when it loads. Without it each picture is decoded on its first request.
+// Reads every picture at both ratios, so the first use finds it ready (for measuring a warm
+// start); otherwise each picture is read on its first request.
 void Preload();
 // Drops the decoded pictures (for measuring a cold start).
 void ForgetDecoded();
@@ -40,7 +40,7 @@ void ForgetDecoded();
 // holds none or the data is damaged.
 QImage ReadPicture(const QString& resourcePath);
 
-// The application icon at every embedded size (16 to 256 pixels).
+// The application icon at every embedded size (16 to 256 pixels), from the raw pictures.
 QIcon AppIcon();
 
 // A tile's size in logical pixels; empty for an id that is no tile.

@@ -38,6 +38,8 @@ int RunIcons(const QString& outDir) {
     }
     SavePng(img.convertToFormat(QImage::Format_ARGB32), outDir + "/" + QString::number(size) + ".png",
             "icon " + QString::number(size));
+    // The program's own windows read the raw copy: no decoding, no image plugins at start-up.
+    SaveRaw(img, outDir + "/" + QString::number(size) + ".rgba", "icon " + QString::number(size));
   }
   return 0;
 }
