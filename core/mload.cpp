@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QTimer>
 
 #include "core/cdata.h"
 #include "core/frmabout.h"
@@ -28,13 +29,15 @@ StartupHost* Host() { return gHost; }
 bool Running() { return gRunning; }
 
 void Main() {
-  LoadTahoma();
   CreateData();
   gRunning = true;
   gShownMain = false;
   if (gHost) oData->SetIconSource([] { return gHost->LoadMainWindow(); });
   oData->InitCD(QStringLiteral("Deckmoor 2004"), QStringLiteral("11.0"), QStringLiteral("deckmoor.chm"));
   LoadSplash([] { ShowMain(); });
+  // Registering the fonts reads and parses two font files; done on the first turn of the event
+  // loop it no longer holds the splash back. Every window takes the fonts when they arrive.
+  QTimer::singleShot(0, [] { LoadTahoma(); });
 }
 
 void ShowMain() {
