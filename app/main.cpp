@@ -5,6 +5,9 @@
 #include "core/mload.h"
 
 int main(int argc, char** argv) {
+  // The menus belong inside the window, above the table whose place they fix. Asking the
+  // desktop for a global menu bar would also open a session-bus connection at start-up.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);  // argv serves Qt's own options only
   art::InitResources();
   app::ProgramHost host;
