@@ -60,6 +60,18 @@ TEST_P(EveryGame, PlaysItsDealsThroughTheMouse) {
   }
 }
 
+// Some deals are won by their own first pass: Autoplay sends every card home before the
+// player moves. The won dialog opens once, inside the start, and the game ends as won.
+TEST_F(EveryGame, ADealCanBeWonByItsFirstPass) {
+  data().SetAutoplay(1);
+  ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Treasure Island", core::GameNumber(418273042)));
+  EXPECT_EQ(view.wonDialogs, 1);
+  EXPECT_FALSE(ctx->GameRunning());
+  EXPECT_EQ(ctx->oArray.TotalGoalCards(), 52);
+  const playtest::PlayoutReport r = playtest::PlayOut(*ctx, view, "Treasure Island", 418273042, 7700047);
+  EXPECT_TRUE(r.failure.empty()) << r.failure;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<int>& info) {
   QString n = AllNames()[static_cast<std::size_t>(info.param)];
   n.replace(QRegularExpression("[^A-Za-z0-9]"), "");

@@ -328,6 +328,7 @@ inline PlayoutReport PlayOut(engine::EngineContext& ctx, PlayView& view, const Q
                              std::int64_t number, std::uint64_t seed,
                              const PlayoutOptions& opt = {}) {
   PlayoutReport rep;
+  const int wonBefore = view.wonDialogs;
   PlayerRng rng(seed ^ 0x5bd1e995u);
   core::oData->SetAutoplay(static_cast<std::int16_t>(rng.Below(3) == 0 ? 0 : 1));
   const bool dealAnew = opt.mayDealAnew && rng.Below(2) == 0;
@@ -354,6 +355,13 @@ inline PlayoutReport PlayOut(engine::EngineContext& ctx, PlayView& view, const Q
 
   if (!engine::mGen::StartGame(ctx, name, core::GameNumber(number))) {
     rep.failure = where(0) + "the game did not start";
+    return rep;
+  }
+  // The deal's own first pass can play every card home: the game is won and over before the
+  // player moves, and the table it leaves is no longer a game's.
+  if (!ctx.GameRunning()) {
+    rep.won = view.wonDialogs > wonBefore;
+    if (!rep.won) rep.failure = where(0) + "the game ended during its deal without a win";
     return rep;
   }
   if (opt.checks) {
