@@ -43,8 +43,7 @@ using MakeSoundBackendFn = SoundBackend* (*)();
 bool PlayWave(const QString& name, const QString& resourcePath);
 
 // Replaces the backend (empty: the real QSoundEffect one, made on first use, or silence when its
-// module cannot be opened); forgets every
-// loaded recording and the record of what plays.
+// module cannot be opened); forgets every loaded recording and the record of what plays.
 void SetSoundBackend(std::unique_ptr<SoundBackend> backend);
 // Drops the real backend's sound effects before the application object goes.
 void ReleaseSound();
