@@ -4,6 +4,7 @@
 // what is painted in a backing image at its device pixel ratio, as persistent drawing does.
 #include <QImage>
 #include <QSize>
+#include <functional>
 
 namespace core {
 
@@ -18,6 +19,12 @@ class BackgroundSurface {
   virtual void Raise() = 0;
   // Called once the backing image holds the new background, so a widget can repaint.
   virtual void BackingChanged() {}
+  // A surface not on screen yet may keep the painting and run it when first shown (the table
+  // window is built hidden at start-up); true when it kept it. Default: painted at once.
+  virtual bool DeferPainting(const std::function<void()>& paint) {
+    (void)paint;
+    return false;
+  }
 };
 
 // A surface that only holds its backing image: previews, pictures for export, tests.

@@ -1,5 +1,8 @@
 // cData's pictures and backgrounds.
 #include "core/cdata.h"
+
+#include <functional>
+
 #include "core/frmdata.h"
 #include "core/pictures.h"
 
@@ -12,16 +15,24 @@ QPixmap cData::GetPic(int ind) const {
 
 std::optional<NamedColour> cData::GetCol(int i) const { return mGen1::NamedColor(i); }
 
-void cData::SetBG(int ind, BackgroundSurface& Obj, std::int16_t mFade, std::int32_t CustColor) const {
+namespace {
+void PaintBackground(int ind, BackgroundSurface& Obj, std::int16_t mFade, std::int32_t CustColor) {
   if (ind < 1000 && pictures::IsTile(ind)) {
     mGen1::TileResPicture(Obj, ind);
   } else if (ind == 1000) {
     mGen1::GradientFill(Obj, CustColor, mFade);
   } else {
     // A hand-edited index naming nothing paints the default background with the stored fade.
-    const std::optional<NamedColour> c = GetCol(ind >= 1001 && ind <= 1025 ? ind : pictures::kDefaultBackground);
+    const std::optional<NamedColour> c =
+        mGen1::NamedColor(ind >= 1001 && ind <= 1025 ? ind : pictures::kDefaultBackground);
     mGen1::GradientFill(Obj, c->colour, mFade);
   }
+}
+}  // namespace
+
+void cData::SetBG(int ind, BackgroundSurface& Obj, std::int16_t mFade, std::int32_t CustColor) const {
+  std::function<void()> paint = [ind, &Obj, mFade, CustColor] { PaintBackground(ind, Obj, mFade, CustColor); };
+  if (!Obj.DeferPainting(paint)) paint();
 }
 
 QPixmap cData::MainPic(int ind) const { return Data().ilsCards.Image(ind); }

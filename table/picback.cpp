@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <utility>
 
 #include "table/layout.h"
 
@@ -22,6 +23,19 @@ void PicBack::Raise() {
   // The surface is the cards' parent: bringing it forward among PicMain's children is all.
   raise();
   update();
+}
+
+bool PicBack::DeferPainting(const std::function<void()>& paint) {
+  if (shown_) return false;
+  pending_ = paint;
+  return true;
+}
+
+void PicBack::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  shown_ = true;
+  // Painted now, at the ratio of the screen it shows on, before its first paint event.
+  if (auto paint = std::exchange(pending_, nullptr)) paint();
 }
 
 void PicBack::paintEvent(QPaintEvent* e) {

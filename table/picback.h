@@ -19,12 +19,17 @@ class PicBack : public QWidget, public core::BackgroundSurface {
   QImage& BackingImage() override { return backing_; }
   void Raise() override;
   void BackingChanged() override { update(); }
+  // Until the surface is first shown it keeps the latest painting for then.
+  bool DeferPainting(const std::function<void()>& paint) override;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   QImage backing_;
+  std::function<void()> pending_;
+  bool shown_ = false;
 };
 
 }  // namespace table
