@@ -138,6 +138,16 @@ TEST_F(TableWindowTest, StartUpLoadsTheHiddenTableBeforeTheSplash) {
   EXPECT_EQ(main->PicBack()->size(), QSize(1032, 747));
 }
 
+// Built hidden, the table keeps its background for its first showing; then it is painted.
+TEST_F(TableWindowTest, TheBackgroundIsPaintedWhenTheTableFirstShows) {
+  EXPECT_TRUE(main->PicBack()->BackingImage().isNull());
+  main->show();
+  const QImage& back = main->PicBack()->BackingImage();
+  ASSERT_FALSE(back.isNull());
+  EXPECT_EQ(back.size(), QSize(1032, 747) * back.devicePixelRatio());
+  EXPECT_NE(back.pixel(10, 10), back.pixel(10, back.height() - 10));  // the default gradient
+}
+
 TEST_F(TableWindowTest, SplashEndsOnceByClickKeyOrTick) {
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
