@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <vector>
 
 namespace core::pictures {
 namespace {
@@ -75,22 +74,6 @@ QImage ReadPicture(const QString& path) {
                 (static_cast<QRgb>(row[3]) << 24);
   }
   return img;
-}
-
-void Preload() {
-  std::vector<std::pair<QString, bool>> paths;
-  for (bool twice : {false, true}) {
-    for (int i = 1; i <= 52; ++i) paths.emplace_back(PathOf("faces", i, twice), twice);
-    for (int i = 0; i <= 17; ++i) paths.emplace_back(PathOf("holders", i, twice), twice);
-    for (int id : kCardBacks) paths.emplace_back(PathOf("backs", id, twice), twice);
-    for (int id : kTiles) paths.emplace_back(PathOf("tiles", id, twice), twice);
-  }
-  // Reading is a copy out of the resources, so one thread does it faster than several.
-  std::vector<std::pair<QString, QImage>> done;
-  for (const auto& [path, twice] : paths) done.emplace_back(path, Decode(path, twice));
-  Cache& c = TheCache();
-  std::lock_guard<std::mutex> hold(c.lock);
-  for (auto& [path, img] : done) c.images[path] = std::move(img);
 }
 
 void ForgetDecoded() {

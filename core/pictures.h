@@ -30,10 +30,7 @@ QImage FaceImage(int image, qreal ratio = 0);    // 1 to 52
 QImage HolderImage(int number, qreal ratio = 0); // 0 to 17
 QImage BackImage(int id, qreal ratio = 0);       // a card back id
 QImage TileImage(int id, qreal ratio = 0);       // a tile id
-// Reads every picture at both ratios, so the first use finds it ready (for measuring a warm
-// start); otherwise each picture is read on its first request.
-void Preload();
-// Drops the decoded pictures (for measuring a cold start).
+// Each picture is read on its first request and kept. Drops them (for measuring a cold start).
 void ForgetDecoded();
 
 // Reads one embedded picture of our raw format (see art/artresources.h); null when the path

@@ -11,17 +11,8 @@
 
 namespace {
 
-// Every embedded picture read at 1x and 2x from cold: 52 faces, 18 place-holders, 16 backs,
-// 33 tiles, as frmData's load does it.
-void BM_PreloadAllArt(benchmark::State& state) {
-  for (auto _ : state) {
-    core::pictures::ForgetDecoded();
-    core::pictures::Preload();
-  }
-}
-BENCHMARK(BM_PreloadAllArt)->Unit(benchmark::kMillisecond);
-
-// The same one picture at a time on one thread, for comparison.
+// Every embedded picture read at 1x and 2x from cold, one at a time: 52 faces, 18
+// place-holders, 16 backs, 33 tiles.
 void BM_DecodeAllArtSerially(benchmark::State& state) {
   for (auto _ : state) {
     core::pictures::ForgetDecoded();

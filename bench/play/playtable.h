@@ -4,9 +4,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "catalogue/catalogue.h"
 #include "core/cdata.h"
-#include "tests/play/randomplayer.h"
+#include "tests/play/catalogueplay.h"
 
 namespace playbench {
 
@@ -21,13 +20,7 @@ struct PlayTable {
     qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
     core::CreateData();
     core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
-    ctx = std::make_unique<engine::EngineContext>(&view);
-    view.Bind(&ctx->Cards);
-    ctx->Flow.Links.RegisterGames = catalogue::RegisterGames;
-    ctx->Flow.Links.SetupLayout = catalogue::SetupLayout;
-    engine::mGen::InitTable(*ctx);
-    engine::mPlay::InstallHooks(*ctx);
-    ctx->Hooks.PlaySound = [](const QString&) {};
+    ctx = playtest::CatalogueContext(view);
   }
   ~PlayTable() {
     ctx.reset();

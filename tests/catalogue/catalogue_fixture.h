@@ -22,7 +22,9 @@ class CatalogueTest : public ::testing::Test {
     catalogue::SetupLayout(name, fresh);
     return fresh.Definition();
   }
-  // Every registered name in SiD order.
+
+ public:
+  // Every registered name in SiD order (the all-games tests of other layers walk it too).
   static const std::vector<QString>& AllNames() {
     static const std::vector<QString> names = [] {
       core::cData data;
@@ -34,5 +36,6 @@ class CatalogueTest : public ::testing::Test {
     return names;
   }
 
+ protected:
   engine::cGames games;
 };

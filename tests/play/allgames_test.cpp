@@ -5,9 +5,9 @@
 
 #include <QRegularExpression>
 
-#include "catalogue/catalogue.h"
+#include "tests/catalogue/catalogue_fixture.h"
 #include "tests/core/cdata_fixture.h"
-#include "tests/play/randomplayer.h"
+#include "tests/play/catalogueplay.h"
 
 namespace {
 
@@ -17,28 +17,13 @@ constexpr std::uint64_t kDeals = 1;
 constexpr std::uint64_t kDeals = 3;
 #endif
 
-const std::vector<QString>& AllNames() {
-  static const std::vector<QString> names = [] {
-    core::cData data;
-    catalogue::RegisterGames(data);
-    std::vector<QString> v;
-    for (int sid = 1; sid <= data.TotalGames(); ++sid) v.push_back(data.GetGame(sid));
-    return v;
-  }();
-  return names;
-}
+const std::vector<QString>& AllNames() { return CatalogueTest::AllNames(); }
 
 class EveryGame : public DataTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     DataTest::SetUp();
-    ctx = std::make_unique<engine::EngineContext>(&view);
-    view.Bind(&ctx->Cards);
-    ctx->Flow.Links.RegisterGames = catalogue::RegisterGames;
-    ctx->Flow.Links.SetupLayout = catalogue::SetupLayout;
-    engine::mGen::InitTable(*ctx);
-    engine::mPlay::InstallHooks(*ctx);
-    ctx->Hooks.PlaySound = [](const QString&) {};
+    ctx = playtest::CatalogueContext(view);
   }
   void TearDown() override {
     ctx.reset();
