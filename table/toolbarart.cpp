@@ -1,14 +1,13 @@
 #include "table/toolbarart.h"
 
 #include <QFile>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <cmath>
-#include <functional>
 
 #include "core/pictures.h"
+#include "platform/lazyicon.h"
 
 namespace table {
 
@@ -128,59 +127,9 @@ QPixmap Render(const QString& name, int scale) {
 
 }  // namespace
 
-namespace {
-
-// An icon made the first time it is drawn or measured: the toolbar and the window icon are
-// not seen before the table window shows, and making them at start-up (decoding the icon
-// files, drawing the pictures at two ratios) would delay the splash.
-class LazyIconEngine : public QIconEngine {
- public:
-  explicit LazyIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Made().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Made().pixmap(size, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    return Made().pixmap(size, scale, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Made().actualSize(size, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Made().availableSizes(mode, state);
-  }
-  // Asked before anything is drawn (setting a window icon): answering must not make the icon.
-  // Every icon made here has pictures: drawn ones, or the built-in art.
-  bool isNull() override { return false; }
-  QString key() const override { return QStringLiteral("DeckmoorLazyIcon"); }
-  QIconEngine* clone() const override {
-    auto* copy = new LazyIconEngine(make_);
-    copy->icon_ = icon_;
-    copy->made_ = made_;
-    return copy;
-  }
-
- private:
-  const QIcon& Made() {
-    if (!made_) {
-      icon_ = make_();
-      made_ = true;
-    }
-    return icon_;
-  }
-  std::function<QIcon()> make_;
-  QIcon icon_;
-  bool made_ = false;
-};
-
-QIcon Lazy(std::function<QIcon()> make) { return QIcon(new LazyIconEngine(std::move(make))); }
-
-}  // namespace
 
 QIcon ToolbarPicture(const QString& name) {
-  return Lazy([name] {
+  return platform::LazyIcon([name] {
     QIcon icon;
     // Pictures the art holds win; the drawn ones stand in for any it lacks.
     const QString base = QStringLiteral(":/art/toolbar/") + name;
@@ -195,6 +144,6 @@ QIcon ToolbarPicture(const QString& name) {
   });
 }
 
-QIcon ApplicationIcon() { return Lazy(core::pictures::AppIcon); }
+QIcon ApplicationIcon() { return platform::LazyIcon(core::pictures::AppIcon); }
 
 }  // namespace table
