@@ -3,12 +3,14 @@
 #include "app/programhost.h"
 #include "art/artresources.h"
 #include "core/mload.h"
+#include "platform/widgetstyle.h"
 
 int main(int argc, char** argv) {
   // The menus belong inside the window, above the table whose place they fix. Asking the
   // desktop for a global menu bar would also open a session-bus connection at start-up.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);  // argv serves Qt's own options only
+  platform::InstallWidgetStyle();
   art::InitResources();
   app::ProgramHost host;
   core::mLoad::SetHost(&host);

@@ -12,6 +12,7 @@
 #include "core/mload.h"
 #include "core/numbers.h"
 #include "platform/messagebox.h"
+#include "platform/widgetstyle.h"
 #include "table/frmchoose.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -211,7 +212,9 @@ void frmMain::BuildToolbar() {
   toolbar_->setIconSize(QSize(16, 16));
   toolbar_->setFixedHeight(360 / kTwipsPerPixel);
   toolbar_->setContentsMargins(0, 0, 0, 0);
-  toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px 2px; }"));
+  platform::SetStyleMeasures(toolbar_, {{QStyle::PM_ToolBarItemSpacing, 1},
+                                        {QStyle::PM_ToolBarItemMargin, 0},
+                                        {QStyle::PM_ToolBarFrameWidth, 2}});
   struct Button {
     const char* key;
     const char* tip;

@@ -1,13 +1,11 @@
 #include "table/frmselect.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabBar>
@@ -19,6 +17,7 @@
 
 #include "core/cdata.h"
 #include "platform/picturelibrary.h"
+#include "platform/widgetstyle.h"
 
 namespace table {
 namespace {
@@ -48,24 +47,12 @@ QTreeWidget* MakeTree(QWidget* page, const QString& name) {
   return tree;
 }
 
-// Tab captions with a narrower margin, so all three fit the tab control side by side.
-class NarrowTabStyle : public QProxyStyle {
- public:
-  NarrowTabStyle() : QProxyStyle(QApplication::style()->name()) {}
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TabBarTabHSpace) return 10;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
-
 class TabControl : public QTabWidget {
  public:
   explicit TabControl(QWidget* parent) : QTabWidget(parent) {
     auto* bar = new QTabBar;
-    auto* style = new NarrowTabStyle;
-    style->setParent(bar);
-    bar->setStyle(style);
+    // Tab captions with a narrower margin, so all three fit the tab control side by side.
+    platform::SetStyleMeasures(bar, {{QStyle::PM_TabBarTabHSpace, 10}});
     bar->setUsesScrollButtons(false);
     bar->setElideMode(Qt::ElideNone);
     bar->setExpanding(false);
