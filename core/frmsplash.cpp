@@ -26,7 +26,6 @@ frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) 
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
   setAutoFillBackground(true);
-  if (oData) setWindowIcon(oData->Icon());
 
   lblVersion_ = new QLabel(this);
   lblVersion_->setGeometry(TwipRect(2160, 1440, 1335, 255).toRect());
@@ -37,7 +36,8 @@ frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) 
   lp.setColor(QPalette::WindowText, Qt::black);
   lp.setColor(QPalette::Window, Qt::white);
   lblVersion_->setPalette(lp);
-  lblVersion_->setText(QStringLiteral("Version : ") + (oData ? oData->Version() : QString()));
+  version_ = QStringLiteral("Version : ") + (oData ? oData->Version() : QString());
+  lblVersion_->hide();  // given its text and shown just after the window: see setVisible
 
   timer1_.setInterval(3000);
   timer1_.setSingleShot(true);
@@ -45,6 +45,17 @@ frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) 
   timer1_.start();
 
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::setVisible(bool visible) {
+  // The run's first accessibility event (a label's text, a child shown before its window maps)
+  // starts the desktop's accessibility bridge, several milliseconds the first window need not
+  // wait for. So the window goes up first, and the label follows before anything is painted.
+  QWidget::setVisible(visible);
+  if (visible && lblVersion_->isHidden()) {
+    lblVersion_->setText(version_);
+    lblVersion_->show();
+  }
 }
 
 void frmSplash::mousePressEvent(QMouseEvent*) { Finish(); }

@@ -19,6 +19,7 @@ class frmSplash : public QWidget {
   void Timer1_Timer() { Finish(); }
   QTimer& Timer1() { return timer1_; }
   bool Finished() const { return finished_; }
+  void setVisible(bool visible) override;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -30,6 +31,7 @@ class frmSplash : public QWidget {
 
   std::function<void()> onDone_;
   QLabel* lblVersion_ = nullptr;
+  QString version_;
   QTimer timer1_;
   bool finished_ = false;
 };

@@ -242,22 +242,38 @@ void frmMain::BuildToolbar() {
   buttons_ = {nullptr};
   for (const Button& b : table) {
     if (!b.key) {
-      buttons_.push_back(toolbar_->addSeparator());
+      auto* separator = new QAction(toolbar_);
+      separator->setSeparator(true);
+      buttons_.push_back(separator);
       continue;
     }
     b.action->setIcon(ToolbarPicture(QString::fromLatin1(b.picture)));
     b.action->setToolTip(QString::fromLatin1(b.tip));
     b.action->setData(QString::fromLatin1(b.key));
-    toolbar_->addAction(b.action);
     buttons_.push_back(b.action);
   }
+}
+
+void frmMain::FillToolbar() {
+  if (!toolbar_->actions().isEmpty()) return;
+  for (std::size_t i = 1; i < buttons_.size(); ++i) toolbar_->addAction(buttons_[i]);
+}
+
+void frmMain::setVisible(bool visible) {
+  // The buttons are made when the window first shows. Making the first one starts the desktop's
+  // accessibility bridge (a bus connection and a second display connection, several
+  // milliseconds), which the hidden window need not pay for before the splash is on the screen.
+  if (visible) FillToolbar();
+  QMainWindow::setVisible(visible);
 }
 
 void frmMain::Form_Load() {
   HandlerScope scope(*this);
   game::InitTable();
   if (core::oData) {
-    toolbar_->setVisible(core::oData->ShowToolbar() != 0);
+    // The bar shows with the window unless the player hid it. Showing it now would lay it out in
+    // the hidden window and start the accessibility bridge before the splash is up.
+    if (core::oData->ShowToolbar() == 0) toolbar_->hide();
     setWindowTitle(core::oData->ProdName());
   }
   LayoutTable();

@@ -92,6 +92,8 @@ class frmMain : public QMainWindow {
   double InnerWidthTwips() const;
   double InnerHeightTwips() const;
 
+ void setVisible(bool visible) override;
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -105,6 +107,7 @@ class frmMain : public QMainWindow {
   std::vector<QAction*> AddItems(QMenu* menu, Menu id, std::initializer_list<Item> items);
   void BuildMenus();
   void BuildToolbar();
+  void FillToolbar();
   void Dispatch(Menu menu, int Index);
   void RunCommand(Menu menu, int Index);
   // Form.Unload's work, once the window may really close.

@@ -265,6 +265,7 @@ TEST_F(TableWindowTest, ToolbarHasSixteenButtonsSharingTheMenuActions) {
                             {12, "Forward", "Replay Forward", main->mReplay(1)},
                             {14, "Statistics", "Statistics", main->mStat(1)},
                             {16, "Help", "Help", main->mHelp(1)}};
+  PassSplash();  // the buttons are made when the window first shows
   EXPECT_EQ(main->Toolbar1()->actions().size(), 16);
   for (const Button& b : buttons) {
     EXPECT_EQ(main->Button(b.index), b.action) << b.key;
