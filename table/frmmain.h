@@ -92,7 +92,8 @@ class frmMain : public QMainWindow {
   double InnerWidthTwips() const;
   double InnerHeightTwips() const;
 
- void setVisible(bool visible) override;
+  // Makes the toolbar's buttons when the window first shows.
+  void setVisible(bool visible) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
