@@ -133,7 +133,6 @@ int GoalPosition(const EngineContext& ctx, int PicID, int p, bool capAt13) {
              : -1;
 }
 
-
 // The drop targets in the order a pass offers them; kept until the table or the layout changes.
 const TargetCache& CollectTargets(EngineContext& ctx) {
   const cGames& g = ctx.oGames;

@@ -127,7 +127,6 @@ QPixmap Render(const QString& name, int scale) {
 
 }  // namespace
 
-
 QIcon ToolbarPicture(const QString& name) {
   return platform::LazyIcon([name] {
     QIcon icon;
