@@ -43,6 +43,15 @@ QString WithoutZone(QString format) {
 // Windows reads two-digit years into 1930 to 2029; Qt into the 1900s.
 QDate TwoDigitYearWindow(QDate d) { return d.year() < 1930 ? d.addYears(100) : d; }
 
+// The locale's short date with a four-digit year, as the desktop that wrote the older files
+// shows it (Qt's own short formats often keep two digits).
+QString FullYearShortDate(const QLocale& locale) {
+  QString format = locale.dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QLatin1String("yyyy")) && format.contains(QLatin1String("yy")))
+    format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return format;
+}
+
 DateStamp ReadLocaleForm(const QString& text, const QLocale& locale) {
   const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
   QStringList dates;
@@ -138,6 +147,27 @@ DateStamp ReadDate(QByteArrayView text, const QLocale& locale) {
 
 QDateTime ReadDateTime(const QString& text, const QLocale& locale) {
   return ReadDate(QStringView(text), locale).ToDateTime();
+}
+
+QString ShortDateText(const QDate& date, const QLocale& locale) {
+  if (!date.isValid()) return QString();
+  return locale.toString(date, FullYearShortDate(locale));
+}
+
+QString ShortDateText(const DateStamp& stamp, const QLocale& locale) {
+  return ShortDateText(stamp.Date(), locale);
+}
+
+QString GeneralDateText(const QDateTime& dt, const QLocale& locale) {
+  if (!dt.isValid()) return QString();
+  const QString date = ShortDateText(dt.date(), locale);
+  if (dt.time() == QTime(0, 0)) return date;
+  return date + QLatin1Char(' ') +
+         locale.toString(dt.time(), WithoutZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QString GeneralDateText(const DateStamp& stamp, const QLocale& locale) {
+  return GeneralDateText(stamp.ToDateTime(), locale);
 }
 
 }  // namespace core

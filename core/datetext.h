@@ -57,4 +57,13 @@ DateStamp ReadDate(QByteArrayView text, const QLocale& locale = QLocale());
 // As a local QDateTime; invalid when the text does not read.
 QDateTime ReadDateTime(const QString& text, const QLocale& locale = QLocale());
 
+// What the windows and the report show of a date, in the given locale. The short date carries
+// a four-digit year; empty for an invalid date, an empty or an unreadable stamp.
+QString ShortDateText(const QDate& date, const QLocale& locale = QLocale());
+QString ShortDateText(const DateStamp& stamp, const QLocale& locale = QLocale());
+// The general date: the short date and the long time without a zone name; the date alone at
+// exactly midnight.
+QString GeneralDateText(const QDateTime& dt, const QLocale& locale = QLocale());
+QString GeneralDateText(const DateStamp& stamp, const QLocale& locale = QLocale());
+
 }  // namespace core

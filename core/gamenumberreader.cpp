@@ -101,4 +101,11 @@ QString FormatGrouped(std::int64_t value) {
   return negative ? QLatin1Char('-') + digits : digits;
 }
 
+bool IsPlayableNumber(const GameNumber& GameNo) {
+  if (GameNo.IsNumber()) return GameNo.Number() > 0;
+  if (!GameNo.IsText()) return false;
+  const std::optional<double> v = ReadGameNumber(GameNo.Text());
+  return v && *v > 0;
+}
+
 }  // namespace core

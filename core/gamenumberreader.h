@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/gamenumber.h"
+
 namespace core {
 
 // The longest typed game number kept: a longer one would make a score line over the reader's
@@ -20,6 +22,9 @@ std::optional<double> ReadGameNumber(const QString& text, const QLocale& locale 
 
 // True when the text reads as a number above 0 and not above `max`.
 bool IsGameNumberInRange(const QString& text, double max, const QLocale& locale = QLocale());
+
+// Whether a game number reads as a number above 0 (a number, or a text such as "12").
+bool IsPlayableNumber(const GameNumber& GameNo);
 
 // The largest random game number of the range option: 10 to the power RangeIndex, minus 1
 // (RangeIndex taken into 1 to 15), exact in 64 bits.

@@ -37,13 +37,6 @@ void RunDeferred(EngineContext& ctx) {
 
 }  // namespace
 
-bool IsPlayableNumber(const core::GameNumber& GameNo) {
-  if (GameNo.IsNumber()) return GameNo.Number() > 0;
-  if (!GameNo.IsText()) return false;
-  const std::optional<double> v = core::ReadGameNumber(GameNo.Text());
-  return v && *v > 0;
-}
-
 QString Caption() {
   const core::cData& d = Data();
   return d.ProdName() + QStringLiteral(" [") + d.CurGName() + QStringLiteral("] [") + d.CurPlayer() +
@@ -77,7 +70,7 @@ bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber&
     Message(ctx, QStringLiteral("The game \"%1\" is not known.").arg(GName));
     return false;
   }
-  if (!IsPlayableNumber(GameNo)) {
+  if (!core::IsPlayableNumber(GameNo)) {
     Message(ctx, QStringLiteral("\"%1\" is not a game number. A game number is a number greater than 0.")
                      .arg(GameNo.Text()));
     return false;

@@ -54,8 +54,6 @@ bool DealInProgress(const EngineContext& ctx);
 // Runs `action` now, or right after the deal in progress is done (a close during the deal).
 void RunAfterDeal(EngineContext& ctx, std::function<void()> action);
 
-// Whether a game number reads as a number above 0 (a number, or a text such as "12").
-bool IsPlayableNumber(const core::GameNumber& GameNo);
 // The main window's caption: ProdName [name] [player] [number].
 QString Caption();
 

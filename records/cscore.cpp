@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/cdata.h"
+#include "core/listedplayers.h"
 #include "platform/messagebox.h"
 #include "records/playerfile.h"
 
@@ -29,14 +30,26 @@ namespace {
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr int kScoreFields = 7;
 
-// The slots' names in slot order, each once, empty slots left out.
-QStringList PlayersInSlots() {
-  QStringList names;
-  for (int i = 1; i <= core::cData::kPlayerSlots; ++i) {
-    const QString name = core::oData->GetPlayer(i);
-    if (!name.isEmpty() && !names.contains(name)) names << name;
+template <typename List>
+TotalsRecord SumAt(const List& list, const std::vector<int>& positions) {
+  TotalsRecord t;
+  for (int at : positions) {
+    const ScoreRecord& r = list[static_cast<std::size_t>(at - 1)];
+    ++t.Played;
+    if (r.Won == 1) ++t.Won;
+    t.Score += r.Score;
+    t.Moves += r.Moves;
+    t.Time += r.Time;
   }
-  return names;
+  t.Lost = t.Played - t.Won;
+  return t;
+}
+
+const std::vector<int>& Positions(const QHash<QString, std::vector<int>>& groups,
+                                  const QString& name) {
+  static const std::vector<int> kNone;
+  const auto it = groups.constFind(name);
+  return it == groups.constEnd() ? kNone : it.value();
 }
 
 template <typename List, typename Filter>
@@ -153,7 +166,7 @@ void cScore::OpenScore(const QString& Player) {
   if (!path) return;
   ScoreRecord r;
   r.Player = Player;
-  const std::size_t before = ScoreList.size();
+  std::vector<int>& mine = byPlayer_[Player];
   FileReport report = ReadFieldFile(*path, kScoreFields, [&](const std::vector<Field>& f) {
     std::int64_t time, moves, score, won;
     if (!f[0].Quoted || !f[1].Quoted || f[3].Quoted || f[4].Quoted || f[5].Quoted || f[6].Quoted)
@@ -183,21 +196,24 @@ void cScore::OpenScore(const QString& Player) {
     r.Score = static_cast<std::int32_t>(score);
     r.Won = static_cast<std::int16_t>(won);
     ScoreList.push_back(r);
+    mine.push_back(ScoreTop());
+    byGame_[r.Game].push_back(ScoreTop());
     return true;
   });
-  (void)before;
   if (report.HasProblem()) reports_.push_back(std::move(report));
 }
 
 void cScore::OpenAllScore() {
   CloseScore();
-  for (const QString& name : PlayersInSlots()) OpenScore(name);
+  for (const QString& name : core::ListedPlayers()) OpenScore(name);
 }
 
 void cScore::CloseScore() {
   std::deque<ScoreRecord>().swap(ScoreList);
   TopList.fill(ScoreRecord{});
   gameNames_ = {};
+  byGame_ = {};
+  byPlayer_ = {};
   reports_.clear();
 }
 
@@ -217,7 +233,7 @@ void cScore::ClearStat() {
                             platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
     return;
   QStringList staying;
-  for (const QString& name : PlayersInSlots()) {
+  for (const QString& name : core::ListedPlayers()) {
     const std::optional<QString> path = PlayerFilePath(name);
     // A refused name never had a file; a folder of that name holds no statistics and stays.
     if (!path || !QFileInfo(*path).isFile()) continue;
@@ -240,11 +256,19 @@ TotalsRecord cScore::TotalsAll() const {
 }
 
 TotalsRecord cScore::TotalsByGame(const QString& gName) const {
-  return Sum(ScoreList, [&](const ScoreRecord& r) { return r.Game == gName; });
+  return SumAt(ScoreList, GamePositions(gName));
 }
 
 TotalsRecord cScore::TotalsByPlayer(const QString& Player) const {
-  return Sum(ScoreList, [&](const ScoreRecord& r) { return r.Player == Player; });
+  return SumAt(ScoreList, PlayerPositions(Player));
+}
+
+const std::vector<int>& cScore::GamePositions(const QString& gName) const {
+  return Positions(byGame_, gName);
+}
+
+const std::vector<int>& cScore::PlayerPositions(const QString& Player) const {
+  return Positions(byPlayer_, Player);
 }
 
 TotalsRecord cScore::SessionTotals() const {
@@ -281,10 +305,9 @@ ScoreRecord cScore::RecordAt(int i) const {
 }
 
 ScoreRecord cScore::GameRecordAt(const QString& gName, int n) const {
-  if (n < 1) return ScoreRecord{};
-  for (const ScoreRecord& r : ScoreList)
-    if (r.Game == gName && --n == 0) return r;
-  return ScoreRecord{};
+  const std::vector<int>& at = GamePositions(gName);
+  if (n < 1 || n > static_cast<int>(at.size())) return ScoreRecord{};
+  return ScoreList[static_cast<std::size_t>(at[static_cast<std::size_t>(n - 1)] - 1)];
 }
 
 ScoreRecord cScore::SessionRecordAt(int i) const {

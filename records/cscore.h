@@ -61,6 +61,10 @@ class cScore : public core::ScoreSink {
   // The n-th loaded record (from 1, load order) of that game; the cleared record when fewer.
   ScoreRecord GameRecordAt(const QString& gName, int n) const;
   TotalsRecord TotalsByPlayer(const QString& Player) const;
+  // The load-order positions (1 to ScoreTop) of one game's or one player's records, grouped by
+  // the load and dropped by CloseScore; empty for a name that has none.
+  const std::vector<int>& GamePositions(const QString& gName) const;
+  const std::vector<int>& PlayerPositions(const QString& Player) const;
   TotalsRecord SessionTotals() const;
   // Position 1 to SesTop; the cleared record outside.
   ScoreRecord SessionRecordAt(int i) const;
@@ -85,6 +89,8 @@ class cScore : public core::ScoreSink {
   QLocale locale_;
   std::vector<FileReport> reports_;
   QHash<QByteArray, QString> gameNames_;  // one shared text per game name while loaded
+  QHash<QString, std::vector<int>> byGame_;
+  QHash<QString, std::vector<int>> byPlayer_;
 };
 
 // The one store, created by the table start-up and released at shutdown.

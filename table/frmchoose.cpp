@@ -9,12 +9,16 @@
 #include <algorithm>
 
 #include "core/cdata.h"
+#include "core/gamenameorder.h"
 #include "core/gamenumberreader.h"
+#include "core/listedplayers.h"
 #include "platform/messagebox.h"
+#include "platform/dialogframe.h"
+#include "platform/twips.h"
 
 namespace table {
 
-using chooser::Twips;
+using platform::Twips;
 
 frmChoose::frmChoose(GameStartHooks hooks, QWidget* owner) : QDialog(owner), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmChoose"));
@@ -22,8 +26,8 @@ frmChoose::frmChoose(GameStartHooks hooks, QWidget* owner) : QDialog(owner), hoo
   // A fixed single border: no minimise or maximise box, no resizing.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(3405 / chooser::kTwipsPerPixel, 3180 / chooser::kTwipsPerPixel);
-  setFont(chooser::Tahoma());
+  setFixedSize(3405 / platform::kTwipsPerPixel, 3180 / platform::kTwipsPerPixel);
+  setFont(platform::Tahoma());
 
   frame1_ = new QGroupBox(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -54,7 +58,7 @@ frmChoose::frmChoose(GameStartHooks hooks, QWidget* owner) : QDialog(owner), hoo
   text1_ = new QLineEdit(frame1_);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(Twips(480, 1920, 2055, 320));
-  text1_->setFont(chooser::Tahoma(8.25, true));
+  text1_->setFont(platform::Tahoma(8.25, true));
   text1_->setMaxLength(core::kMaxTypedGameNumberLength);
 
   cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), frame1_);
@@ -87,7 +91,7 @@ void frmChoose::FillGames() {
   const core::cData& d = *core::oData;
   QStringList names;
   for (int sid = 1; sid <= d.TotalGames(); ++sid) names << d.GetGame(sid);
-  std::stable_sort(names.begin(), names.end(), chooser::GameNameLess);
+  std::stable_sort(names.begin(), names.end(), core::GameNameLess);
   cmGames_->clear();
   cmGames_->addItems(names);
   cmGames_->setCurrentIndex(static_cast<int>(names.indexOf(d.LastGName())));
@@ -95,7 +99,7 @@ void frmChoose::FillGames() {
 
 void frmChoose::FillPlayers() {
   cmPlayer_->clear();
-  const QStringList players = chooser::ListedPlayers();
+  const QStringList players = core::ListedPlayers();
   cmPlayer_->addItems(players);
   // A current player who is not listed leaves the box without a choice.
   cmPlayer_->setCurrentIndex(static_cast<int>(players.indexOf(core::oData->CurPlayer())));
@@ -130,7 +134,7 @@ void frmChoose::cmdCancel_Click() { done(QDialog::Rejected); }
 void frmChoose::reject() { cmdCancel_Click(); }
 
 void frmChoose::showEvent(QShowEvent* event) {
-  chooser::CentreOnScreen(*this);
+  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 

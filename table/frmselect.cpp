@@ -16,13 +16,18 @@
 #include <vector>
 
 #include "core/cdata.h"
+#include "core/gamenameorder.h"
+#include "core/listedplayers.h"
 #include "platform/picturelibrary.h"
+#include "platform/dialogframe.h"
+#include "platform/listpictures.h"
 #include "platform/widgetstyle.h"
+#include "platform/twips.h"
 
 namespace table {
 namespace {
 
-using chooser::Twips;
+using platform::Twips;
 
 constexpr int kTagRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
@@ -83,8 +88,8 @@ frmSelect::frmSelect(SelectHooks hooks, QWidget* owner) : QDialog(owner), hooks_
   // A fixed tool window: no minimise or maximise box, no entry in the task bar.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(8730 / chooser::kTwipsPerPixel, 5625 / chooser::kTwipsPerPixel);
-  const QFont tahoma = chooser::Tahoma();
+  setFixedSize(8730 / platform::kTwipsPerPixel, 5625 / platform::kTwipsPerPixel);
+  const QFont tahoma = platform::Tahoma();
   setFont(tahoma);
 
   sstab1_ = new TabControl(this);
@@ -144,7 +149,7 @@ frmSelect::frmSelect(SelectHooks hooks, QWidget* owner) : QDialog(owner), hooks_
   lblName_->setObjectName(QStringLiteral("lblName"));
   lblName_->setGeometry(Twips(720, 240, 2895, 255));
   lblName_->setAlignment(Qt::AlignCenter);
-  lblName_->setFont(chooser::Tahoma(9.75, true));
+  lblName_->setFont(platform::Tahoma(9.75, true));
   QPalette red = lblName_->palette();
   red.setColor(QPalette::WindowText, QColor(128, 0, 0));
   red.setColor(QPalette::Window, Qt::white);
@@ -201,10 +206,10 @@ void frmSelect::Form_Load() {
 
 void frmSelect::FillPlayers() {
   imcPlayer_->clear();
-  const QIcon picture = chooser::Picture(3);
+  const QIcon picture = platform::ListPicture(3);
   const QString current = core::oData->CurPlayer();
   int chosen = -1;
-  for (const QString& name : chooser::ListedPlayers()) {
+  for (const QString& name : core::ListedPlayers()) {
     imcPlayer_->addItem(picture, name);
     if (chosen < 0) chosen = 0;
     if (name == current) chosen = imcPlayer_->count() - 1;
@@ -215,10 +220,10 @@ void frmSelect::FillPlayers() {
 void frmSelect::BuildGameTrees() {
   const core::cData& d = *core::oData;
   const QString last = d.LastGName();
-  const QIcon folder = chooser::Picture(4);
-  QIcon game = chooser::Picture(5);
+  const QIcon folder = platform::ListPicture(4);
+  QIcon game = platform::ListPicture(5);
   for (const QSize size : {QSize(16, 16), QSize(32, 32)})
-    game.addPixmap(chooser::Picture(2).pixmap(size), QIcon::Selected);
+    game.addPixmap(platform::ListPicture(2).pixmap(size), QIcon::Selected);
 
   loading_ = true;
   struct Game {
@@ -234,7 +239,7 @@ void frmSelect::BuildGameTrees() {
   sorted.reserve(games.size());
   for (const Game& g : games) sorted.push_back(&g);
   std::stable_sort(sorted.begin(), sorted.end(), [](const Game* a, const Game* b) {
-    return chooser::GameNameLess(a->name, b->name);
+    return core::GameNameLess(a->name, b->name);
   });
 
   // All games and the originals: sorted by name under an open root.
@@ -380,7 +385,7 @@ bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
 
 void frmSelect::showEvent(QShowEvent* event) {
   // Centred on the screen, also when opened without an owner.
-  chooser::CentreOnScreen(*this);
+  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
   for (QTreeWidget* tree : {tvwAll_, tvwGroups_, tvwOrg_}) {
     PlaceTree(tree);

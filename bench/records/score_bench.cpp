@@ -8,56 +8,18 @@
 #include "core/cdata.h"
 #include "platform/clock.h"
 #include "records/cscore.h"
+#include "bench/records/scorehistory.h"
 
 namespace {
 
 constexpr int kPlayers = 20;
 constexpr int kLinesPerPlayer = 50000;
 
-// Peak resident memory of the process so far, in MB.
-double PeakResidentMB() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return -1;
-}
-
 QString GameName(int i) { return QStringLiteral("Game number %1").arg(i % 350); }
 
-struct History {
-  QTemporaryDir dir;
-  History() {
-    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
-    QDir().mkpath(dir.path() + "/data");
-    core::CreateData();
-    core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
-    core::oData->CreateDataFolders();
-    for (int p = 1; p <= kPlayers; ++p) core::oData->SetPlayer(p, QStringLiteral("Player%1").arg(p));
-    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0, 0), Qt::UTC);  // no zone look-ups while writing
-    for (int p = 1; p <= kPlayers; ++p) {
-      QByteArray bytes;
-      bytes.reserve(kLinesPerPlayer * 64);
-      for (int i = 0; i < kLinesPerPlayer; ++i) {
-        const int n = p * kLinesPerPlayer + i;
-        const QDateTime when = start.addSecs(static_cast<qint64>(i) * 1800);
-        bytes += '"' + when.toString("yyyy-MM-dd HH:mm:ss").toLatin1() + "\",\"" +
-                 GameName(n).toLatin1() + "\",";
-        bytes += n % 10 == 0 ? '"' + QByteArray::number(n) + '"' : QByteArray::number(n * 7919LL);
-        bytes += ',' + QByteArray::number(n % 3600) + ',' + QByteArray::number(n % 500) + ',' +
-                 QByteArray::number(n % 200 - 50) + ',' + QByteArray::number(n % 3 == 0 ? 1 : 0) +
-                 "\r\n";
-      }
-      QFile f(core::oData->AppDir() + QStringLiteral("Player%1.sre").arg(p));
-      if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(f.fileName()));
-    }
-    records::CreateScore();
-  }
-};
-
-History& history() {
-  static History h;
+// Five years of results up to the generator's fixed end, each player 50,000 of them.
+bench::ScoreHistory& history() {
+  static bench::ScoreHistory h(kPlayers, kLinesPerPlayer);
   return h;
 }
 
@@ -74,7 +36,7 @@ void BM_OpenAllScore(benchmark::State& state) {
     benchmark::DoNotOptimize(records::oScore->ScoreTop());
   }
   state.counters["records"] = records::oScore->ScoreTop();
-  state.counters["peak_resident_MB"] = PeakResidentMB();
+  state.counters["peak_resident_MB"] = bench::PeakResidentMB();
 }
 BENCHMARK(BM_OpenAllScore)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +62,7 @@ BENCHMARK(BM_TotalsByPlayer)->Unit(benchmark::kMillisecond);
 
 void BM_PeriodTotals(benchmark::State& state, const char* unit) {
   records::cScore& s = Loaded();
-  const QString date = QStringLiteral("2024-06-14 12:00:00");
+  const QString date = QStringLiteral("2026-06-14 12:00:00");
   const QString u = QString::fromLatin1(unit);
   for (auto _ : state) benchmark::DoNotOptimize(s.PeriodTotals(date, u));
   state.counters["played"] = s.PeriodTotals(date, u).Played;

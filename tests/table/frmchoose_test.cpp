@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "catalogue/catalogue.h"
+#include "core/gamenameorder.h"
 #include "core/gamenumberreader.h"
 #include "tests/core/cdata_fixture.h"
 
@@ -148,7 +149,7 @@ TEST_F(ChooseTest, OpensWithTheLastGameTheCurrentPlayerAndAProposedNumberSelecte
   QStringList names;
   for (int i = 0; i < f->cmGames()->count(); ++i) names << f->cmGames()->itemText(i);
   QStringList sorted = names;
-  std::stable_sort(sorted.begin(), sorted.end(), table::chooser::GameNameLess);
+  std::stable_sort(sorted.begin(), sorted.end(), core::GameNameLess);
   EXPECT_EQ(names, sorted);
   EXPECT_EQ(f->cmPlayer()->currentText(), "Alice");
   EXPECT_EQ(f->lblName()->text(), "Enter a Game Number between");

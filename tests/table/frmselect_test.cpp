@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "catalogue/catalogue.h"
+#include "core/gamenameorder.h"
 #include "platform/helpviewer.h"
 #include "platform/picturelibrary.h"
 #include "tests/core/cdata_fixture.h"
@@ -145,7 +146,7 @@ TEST_F(SelectTest, TreesHoldTheRegistryInTheirOrders) {
   for (QTreeWidgetItem* root : {all, org}) {
     QStringList names = Texts(root);
     QStringList sorted = names;
-    std::stable_sort(sorted.begin(), sorted.end(), table::chooser::GameNameLess);
+    std::stable_sort(sorted.begin(), sorted.end(), core::GameNameLess);
     EXPECT_EQ(names, sorted);
     for (int i = 0; i < root->childCount(); ++i) {
       const int sid = frmSelect::Tag(root->child(i)).toInt();

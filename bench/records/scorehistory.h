@@ -1,0 +1,71 @@
+#pragma once
+// A large, untimed score history for the records benchmarks: `players` players' files of
+// `linesPerPlayer` results each, over `games` game names, a third of them won, dated back from
+// `end` over about five years. Written once into a private home, with the data object and the
+// score store created over it.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "core/cdata.h"
+#include "records/cscore.h"
+
+namespace bench {
+
+// Peak resident memory of the process so far, in MB.
+inline double PeakResidentMB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return -1;
+}
+
+struct ScoreHistory {
+  QTemporaryDir dir;
+  QStringList games;
+
+  // gameName(i) names game i of 0 to games - 1; the default is "Game number i".
+  ScoreHistory(int players, int linesPerPlayer, int gameCount = 350,
+               std::function<QString(int)> gameName = {},
+               QDateTime end = QDateTime(QDate(2026, 12, 16), QTime(20, 0, 0), Qt::UTC)) {
+    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
+    QDir().mkpath(dir.path() + "/data");
+    if (!core::oData) {
+      core::CreateData();
+      core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
+    }
+    core::oData->CreateDataFolders();
+    for (int g = 0; g < gameCount; ++g)
+      games << (gameName ? gameName(g) : QStringLiteral("Game number %1").arg(g));
+    for (int p = 1; p <= players; ++p) core::oData->SetPlayer(p, QStringLiteral("Player%1").arg(p));
+    // About five years back from `end`, evenly spread over each player's lines.
+    const qint64 span = 5LL * 365 * 86400;
+    const qint64 step = linesPerPlayer > 0 ? span / linesPerPlayer : 0;
+    const QDateTime start = end.addSecs(-span);
+    for (int p = 1; p <= players; ++p) {
+      QByteArray bytes;
+      bytes.reserve(static_cast<qsizetype>(linesPerPlayer) * 64);
+      for (int i = 0; i < linesPerPlayer; ++i) {
+        const int n = p * linesPerPlayer + i;
+        const QDateTime when = start.addSecs(static_cast<qint64>(i) * step + p);
+        bytes += '"' + when.toString("yyyy-MM-dd HH:mm:ss").toLatin1() + "\",\"" +
+                 games[n % games.size()].toUtf8() + "\",";
+        bytes += n % 10 == 0 ? '"' + QByteArray::number(n) + '"' : QByteArray::number(n * 7919LL);
+        bytes += ',' + QByteArray::number(n % 3600) + ',' + QByteArray::number(n % 500) + ',' +
+                 QByteArray::number(n % 200 - 50) + ',' + QByteArray::number(n % 3 == 0 ? 1 : 0) +
+                 "\r\n";
+      }
+      QFile f(core::oData->AppDir() + QStringLiteral("Player%1.sre").arg(p));
+      if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(f.fileName()));
+    }
+    records::CreateScore();
+  }
+};
+
+}  // namespace bench
