@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/widgetstyle.h"
 #include "table/frmchoose.h"
+#include "table/frmcustomize.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
 #include "table/picback.h"
@@ -445,11 +446,15 @@ void frmMain::mStat_Click(int Index) {
 
 void frmMain::mTools_Click(int Index) {
   HandlerScope scope(*this);
+  if (Index == 1) {
+    ShowCustomize(this);
+    return;
+  }
   if (Index == 5) {
     game::ShowHistory(this);
     return;
   }
-  RunHook(commands_, Tools, Index);  // 1 customise, 3 players
+  RunHook(commands_, Tools, Index);  // 3 players
 }
 
 void frmMain::mHelp_Click(int Index) {

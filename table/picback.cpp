@@ -4,18 +4,16 @@
 #include <QPaintEvent>
 #include <utility>
 
-#include "table/layout.h"
-
 namespace table {
 
-PicBack::PicBack(QWidget* parent) : QWidget(parent) {
+PicBack::PicBack(QWidget* parent, QSize twips) : QWidget(parent), twips_(twips) {
   setObjectName(QStringLiteral("PicBack"));
-  setFixedSize(kSurfaceWidth / kTwipsPerPixel, kSurfaceHeight / kTwipsPerPixel);
+  setFixedSize(twips_.width() / kTwipsPerPixel, twips_.height() / kTwipsPerPixel);
   // Every pixel is drawn by paintEvent: the system need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize PicBack::TwipsSize() const { return QSize(kSurfaceWidth, kSurfaceHeight); }
+QSize PicBack::TwipsSize() const { return twips_; }
 
 qreal PicBack::DevicePixelRatio() const { return devicePixelRatioF(); }
 
