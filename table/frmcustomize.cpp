@@ -99,6 +99,10 @@ QTreeWidget* MakeTree(QWidget* parent, const QString& name, const QRect& at) {
   tree->setUniformRowHeights(true);
   tree->setIconSize(QSize(16, 16));
   tree->setAnimated(false);
+  tree->setIndentation(14);
+  // Long names scroll sideways rather than lose their ends.
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree->header()->setStretchLastSection(false);
   return tree;
 }
 
@@ -112,6 +116,23 @@ void SelectTag(QTreeWidget* tree, int tag) {
   }
   tree->setCurrentItem(nullptr);
   tree->clearSelection();
+}
+
+// Places `w` at `at`, grown to the room its contents need (never shrunk) and kept inside its
+// frame's contents: a few of the given sizes are too small for the fonts and styles here.
+void PlaceGrown(QWidget* w, const QRect& at) {
+  const QSize need = w->sizeHint();
+  QRect r(at.topLeft(), at.size().expandedTo(need));
+  const QWidget* frame = w->parentWidget();
+  const QRect room = frame ? frame->contentsRect().adjusted(2, 0, -2, -2) : r;
+  r.setWidth(std::min(r.width(), room.width()));
+  r.setHeight(std::min(r.height(), room.height()));
+  // Grown about the given place's middle, then moved inside the room.
+  r.moveCenter(QPoint(r.width() > at.width() ? at.center().x() : r.center().x(),
+                      r.height() > at.height() ? at.center().y() : r.center().y()));
+  r.moveLeft(std::clamp(r.left(), room.left(), room.right() - r.width() + 1));
+  r.moveTop(std::clamp(r.top(), room.top(), room.bottom() - r.height() + 1));
+  w->setGeometry(r);
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
@@ -193,10 +214,14 @@ void frmCustomize::BuildControls() {
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   imcRange_ = new QComboBox(frame2);
   imcRange_->setObjectName(QStringLiteral("imcRange"));
-  imcRange_->setGeometry(Twips(240, 960, 2175, 330));
   imcRange_->setEditable(false);
   imcRange_->setIconSize(QSize(16, 16));
   imcRange_->setMaxVisibleItems(15);
+  imcRange_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Sized for its longest item, then filled by the load.
+  imcRange_->addItem(ItemPicture(), core::FormatGrouped(core::MaxGameNumber(15)));
+  PlaceGrown(imcRange_, Twips(240, 960, 2175, 330));
+  imcRange_->clear();
   connect(imcRange_, &QComboBox::activated, this, [this] { imcRange_Click(); });
 
   QGroupBox* frame7 = MakeFrame(frame9, "Frame7", QStringLiteral("Game Statistics"), Twips(3360, 360, 2175, 1815));
@@ -275,11 +300,7 @@ void frmCustomize::BuildControls() {
     slider->setPageStep(5);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(5);
-    // The slider's own height: grown about its place's middle, kept inside its frame.
-    const QRect at = Twips(240, 360, 1455, 135);
-    const int h = std::min(slider->sizeHint().height(), frame->height() - 2);
-    const int top = std::clamp(at.center().y() - h / 2, 0, frame->height() - h - 1);
-    slider->setGeometry(at.x(), top, at.width(), h);
+    PlaceGrown(slider, Twips(240, 360, 1455, 135));
     sliders_[i] = slider;
   }
 

@@ -93,6 +93,22 @@ sleep 1.5
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
 
+# 3b. Ctrl+U opens the customise dialog over the table; Enter is its OK, which stores the 15
+#     options it holds (the defaults here) and leaves the table green.
+xdotool key --window "$win" ctrl+u
+wait_window '^Customize$' 5 >/dev/null || fail "Ctrl+U opened no Customize window"
+sleep 0.5
+shot customize
+xdotool key Return
+for _ in $(seq 1 30); do xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 && fail "Enter did not close the Customize window"
+conf="$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
+for kv in CardSpeed=5 UndoSpeed=5 UndoallSpeed=2 ReplaySpeed=7 SoundStart=-1 SoundCardUp=0 SoundCardDown=0 \
+          SoundAutoPlay=-1 SoundUndo=-1 SoundRedo=-1 SoundWin=-1 BGIndex=1007 Fade=1 CustomColor=128 DeckIndex=531; do
+  grep -qx "$kv" "$conf" || fail "after OK the settings lack $kv"
+done
+sleep 0.3
+
 # Find the table surface: the first row and column of its green at the screen's middle.
 import -window root "$tmp/probe.png"
 is_green='{ split($2, c, ","); r = c[1] + 0; g = c[2] + 0; b = c[3] + 0; if (g > r + 25 && g > b + 25) { print NR - 1; exit } }'
