@@ -93,12 +93,8 @@ QTreeWidget* MakeTree(QWidget* parent, const QString& name, const QRect& at) {
   auto* tree = new QTreeWidget(parent);
   tree->setObjectName(name);
   tree->setGeometry(at);
-  tree->setColumnCount(1);
   tree->setHeaderHidden(true);
-  tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setUniformRowHeights(true);
-  tree->setIconSize(QSize(16, 16));
-  tree->setAnimated(false);
   tree->setIndentation(14);
   // Long names scroll sideways rather than lose their ends.
   tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

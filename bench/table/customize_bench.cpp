@@ -3,31 +3,23 @@
 // both previews. The screen's ratio is 1 unless the program is started with --ratio=2.
 #include <QApplication>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <string>
 
 #include "art/artresources.h"
+#include "bench/table/privatedata.h"
 #include "core/cdata.h"
 #include "table/frmcustomize.h"
 #include "table/picback.h"
 
 namespace {
 
-struct Options {
-  QTemporaryDir dir;
-  Options() {
-    qputenv("HOME", dir.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
-    art::InitResources();
-    core::CreateData();
-    core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
-  }
+struct Home : bench::PrivateData {
+  Home() { art::InitResources(); }
 };
 
-void Setup() { static Options options; }
+void Setup() { static Home home; }
 
 void BM_OpenCustomize(benchmark::State& state) {
   Setup();

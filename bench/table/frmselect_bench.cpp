@@ -3,10 +3,10 @@
 // number chooser with its 350 sorted names.
 #include <QApplication>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
+#include "bench/table/privatedata.h"
 #include "catalogue/catalogue.h"
 #include "core/cdata.h"
 #include "platform/picturelibrary.h"
@@ -15,14 +15,8 @@
 
 namespace {
 
-struct Registry {
-  QTemporaryDir dir;
+struct Registry : bench::PrivateData {
   Registry() {
-    qputenv("HOME", dir.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toLocal8Bit());
-    core::CreateData();
-    core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
     catalogue::RegisterGames(*core::oData);
     core::oData->SetPlayer(1, "Player1", true);
   }

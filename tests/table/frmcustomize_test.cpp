@@ -399,8 +399,7 @@ TEST_F(CustomizeTest, ReadOutAndRangeWrittenAtOnceAndKeptAfterCancel) {
   table::frmCustomize& d = Open();
   QTest::mouseClick(d.chkScore(), Qt::LeftButton);
   EXPECT_EQ(Stored("ShowScore"), "0");
-  d.imcRange()->setCurrentIndex(2);
-  emit d.imcRange()->activated(2);
+  for (Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down}) QTest::keyClick(d.imcRange(), key);
   EXPECT_EQ(Stored("RangeIndex"), "3");
   d.chkTime()->click();
   EXPECT_EQ(Stored("ShowTime"), "0");
