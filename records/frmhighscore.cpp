@@ -71,7 +71,7 @@ QStringList Samples(Column c) {
   switch (c) {
     case Column::SNo: return {QStringLiteral("20")};
     case Column::Score: return {QStringLiteral("-32768")};
-    case Column::Time: return {QStringLiteral("999:59:59")};
+    case Column::Time: return {QStringLiteral("99:59:59")};
     case Column::Moves: return {QStringLiteral("99999")};
     case Column::Status: return {QStringLiteral("Lost"), QStringLiteral("Won")};
     case Column::Date: {
@@ -120,8 +120,8 @@ void SizeColumns(QTreeWidget* lv) {
   QFont bold = lv->font();
   bold.setBold(true);
   const QFontMetrics plain(lv->font()), strong(bold);
-  const int margin = 2 * lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lv) + 8;
-  const int icon = lv->iconSize().width() + 6;
+  const int margin = 2 * lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lv) + 4;
+  const int icon = lv->iconSize().width() + 4;
   int left = lv->width() - 2 * lv->frameWidth() -
              lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lv);
   int names = 0;
@@ -185,12 +185,6 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("High Score"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(8895, 5925), QIcon());
 
-  cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
-  cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-  cmdClose_->setGeometry(Twips(7800, 5400, 975, 375));
-  cmdClose_->setDefault(true);
-  connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
-
   sstab1_ = new QTabWidget(this);
   sstab1_->setObjectName(QStringLiteral("SSTab1"));
   sstab1_->setGeometry(Twips(120, 120, 8655, 5175));
@@ -230,10 +224,17 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
   PlaceInTab(lvPlayer_, belowChoice);
 
   QWidget* finished = page("Finished Games");
+  imcFin_ = combo(finished, "imcFin");
   lvFin_ = MakeList(finished, "lvFin",
                     {C::SNo, C::Game, C::Player, C::Score, C::Time, C::Moves, C::Date, C::GameNo});
   PlaceInTab(lvFin_, belowChoice);
-  imcFin_ = combo(finished, "imcFin");
+
+  // After the tabs, so the keys start in the lists and Tab reaches Close last.
+  cmdClose_ = new QPushButton(QStringLiteral("Close"), this);
+  cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+  cmdClose_->setGeometry(Twips(7800, 5400, 975, 375));
+  cmdClose_->setDefault(true);
+  connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 
   for (QTreeWidget* lv : {lvTop_, lvGames_, lvPlayer_, lvFin_}) SizeColumns(lv);
 
