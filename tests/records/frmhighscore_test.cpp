@@ -250,14 +250,18 @@ TEST_F(HighScoreTest, TheGameChoiceOffersTheRegistryAndFallsBackToItsFirstGame) 
 TEST_F(HighScoreTest, ThePlayerChoiceListsFilledSlotsAndAnEmptyCurrentPlayerChoosesNothing) {
   data().SetPlayer(2, "");
   data().SetPlayer(3, "Cleo");
+  data().SetPlayer(5, "Cleo");
+  data().SetPlayer(6, "x/y");  // no file can be named after it: listed, with nothing loaded
   WriteBytes("Alice", Line("Spider", 60, 10, 80, 1));
   WriteBytes("Cleo", Line("Spider", 60, 10, 30, 1) + Line("Klondike", 60, 10, 40, 1));
   data().SetCurPlayer("Cleo");
   {
     frmHighScore& f = Open();
-    EXPECT_EQ(Items(f.imcPlayer()), QStringList({"Alice", "Cleo"}));
+    EXPECT_EQ(Items(f.imcPlayer()), QStringList({"Alice", "Cleo", "x/y"}));
     EXPECT_EQ(f.imcPlayer()->currentText(), "Cleo");
-    EXPECT_EQ(Rows(f.lvPlayer()).size(), 2);
+    EXPECT_EQ(Rows(f.lvPlayer()).size(), 2) << "a name in two slots loads once";
+    f.imcPlayer()->setCurrentIndex(2);
+    EXPECT_EQ(f.lvPlayer()->topLevelItemCount(), 0);
     dialog.reset();
   }
   for (const char* current : {"", "Nobody"}) {
