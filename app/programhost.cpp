@@ -4,6 +4,7 @@
 #include "engine/context.h"
 #include "engine/mplay.h"
 #include "records/cscore.h"
+#include "records/frmhighscore.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -30,6 +31,7 @@ QIcon ProgramHost::LoadMainWindow() {
     engine::mPlay::InstallHooks(*ctx_);
     view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
+    main_->SetCommand(table::frmMain::Stat, 4, [this] { records::ShowHighScore(main_); });
     main_->Form_Load();
   }
   return main_->windowIcon();

@@ -211,6 +211,7 @@ void cScore::OpenAllScore() {
 void cScore::CloseScore() {
   std::deque<ScoreRecord>().swap(ScoreList);
   TopList.fill(ScoreRecord{});
+  topFilled_ = 0;
   gameNames_ = {};
   byGame_ = {};
   byPlayer_ = {};

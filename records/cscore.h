@@ -69,6 +69,20 @@ class cScore : public core::ScoreSink {
   // Position 1 to SesTop; the cleared record outside.
   ScoreRecord SessionRecordAt(int i) const;
 
+  // --- top-20 lists (cscore_rank.cpp) ---
+  // Each ranking first clears the 20 slots, then takes the loaded records in load order; filled
+  // slots come first. Sort: scores above 0, highest first, of gName and of Player (exact, empty
+  // for any); with Won 1 only games whose flag is not 0. Of equal scores the later loaded first.
+  void Sort(const QString& gName = QString(), const QString& Player = QString(),
+            std::int16_t Won = 0);
+  // Won games (flag exactly 1) by Moves when set, else by Time; keys above 0, lowest first, the
+  // later loaded first among equals. Neither flag: an empty list.
+  void FinSort(bool Time = false, bool Moves = false);
+  // A copy of slot 1 to 20; the cleared record for an empty slot or one outside.
+  ScoreRecord TopSlot(int slot) const;
+  // How many slots the last ranking filled.
+  int TopFilled() const { return topFilled_; }
+
   // The locale that reads older files' dates and names the months of period labels; the
   // default locale at construction unless set.
   void SetLocale(const QLocale& locale) { locale_ = locale; }
@@ -83,6 +97,7 @@ class cScore : public core::ScoreSink {
   std::int16_t mFavTop = 0;
   std::deque<ScoreRecord> ScoreList;
   std::array<ScoreRecord, kTopSlots> TopList{};
+  int topFilled_ = 0;  // counted: a hand-edited line may hold any field, even all empty
   std::vector<FavRecord> FavList;
   std::vector<ScoreRecord> SessionList;
 

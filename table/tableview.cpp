@@ -1,10 +1,12 @@
 #include "table/tableview.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "engine/context.h"
 #include "engine/controls/kezcard.h"
 #include "engine/controls/kezempty.h"
+#include "records/frmhighscore.h"
 #include "table/frmfinish.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
@@ -99,6 +101,7 @@ bool TableView::ShowGameWon() {
   hooks.StartGame = [](const QString& name, const core::GameNumber& no) { game::StartGame(name, no); };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
   hooks.SelectGame = [this] { main_.mFile_Click(2); };
+  hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
   ShowFinish(std::move(hooks));
   return true;
 }

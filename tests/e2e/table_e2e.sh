@@ -33,6 +33,11 @@ sleep 0.5
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
 printf '[Data]\nLastGName=Klondike\n' >"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
+# A second player with a small score file, for the high scores after the deal.
+printf '[Users]\n1=Player1\n2=Ada\n100=Player1\n' >>"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
+mkdir -p "$XDG_DATA_HOME/Quorin/Deckmoor 2004 11.0"
+printf '"2026-12-01 10:00:00","Klondike",482,412,187,26,1\r\n"2026-12-02 11:30:00","Spider","778",905,240,-104,0\r\n' \
+  >"$XDG_DATA_HOME/Quorin/Deckmoor 2004 11.0/Ada.sre"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 step=0
@@ -108,6 +113,16 @@ for kv in CardSpeed=5 UndoSpeed=5 UndoallSpeed=2 ReplaySpeed=7 SoundStart=-1 Sou
   grep -qx "$kv" "$conf" || fail "after OK the settings lack $kv"
 done
 sleep 0.3
+# 3c. F9 shows the high scores over the table, Ada's results loaded; Escape closes them.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key F9
+wait_window '^High Score$' 10 >/dev/null || fail "F9 showed no High Score window"
+sleep 0.8
+shot highscore
+xdotool key Escape
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^High Score$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^High Score$' >/dev/null 2>&1 && fail "Escape did not close High Score"
+sleep 0.5
 
 # Find the table surface: the first row and column of its green at the screen's middle.
 import -window root "$tmp/probe.png"

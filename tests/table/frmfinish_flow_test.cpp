@@ -2,6 +2,9 @@
 // dialog, which stores the result through the real score store and may deal the next game.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
@@ -10,6 +13,7 @@
 #include "engine/context.h"
 #include "engine/mfunc_time.h"
 #include "engine/mgen.h"
+#include "records/frmhighscore.h"
 #include "table/frmfinish.h"
 #include "tests/records/score_fixture.h"
 
@@ -144,6 +148,55 @@ TEST_F(WonGameTest, RestartDealsTheSameCardsAndNewDealsUntouched) {
   ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Klondike", GameNumber(4242)));
   EXPECT_EQ(Layout(), dealtInsideTheMove);
   EXPECT_EQ(ReadBytes("Alice").count(",1\r\n"), 2);
+}
+
+TEST_F(WonGameTest, HighScoreOverTheWonDialogListsTheGameJustWon) {
+  QString chosenGame;
+  QStringList gameRows, finishedByMoves;
+  bool wonDialogShown = false, ownedByIt = false;
+  view.onWon = [&] {
+    ++wins;
+    QTimer::singleShot(0, [&] {
+      table::frmFinish* won = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<table::frmFinish*>(w); f && f->isVisible()) won = f;
+      ASSERT_NE(won, nullptr);
+      QTimer::singleShot(0, [&, won] {
+        records::frmHighScore* high = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* h = dynamic_cast<records::frmHighScore*>(w); h && h->isVisible()) high = h;
+        if (high) {
+          wonDialogShown = won->isVisible();
+          ownedByIt = high->parentWidget() == won;
+          chosenGame = high->imcGames()->currentText();
+          for (int i = 0; i < high->lvGames()->topLevelItemCount(); ++i)
+            gameRows << high->lvGames()->topLevelItem(i)->text(1) + " " + high->lvGames()->topLevelItem(i)->text(2);
+          high->imcFin()->setCurrentIndex(high->imcFin()->findText("Moves"));
+          for (int i = 0; i < high->lvFin()->topLevelItemCount(); ++i)
+            finishedByMoves << high->lvFin()->topLevelItem(i)->text(1) + " " + high->lvFin()->topLevelItem(i)->text(5);
+          high->cmdClose()->click();
+        }
+        QTimer::singleShot(0, [won] { won->Toolbar1()->findChild<QAction*>("Close")->trigger(); });
+      });
+      QAction* button = won->Toolbar1()->findChild<QAction*>("Highscore");
+      ASSERT_TRUE(button->isEnabled());
+      button->trigger();
+    });
+    table::FinishHooks hooks = Hooks();
+    // As the table's view gives it: the window over the won dialog.
+    hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
+    table::ShowFinish(std::move(hooks));
+    return true;
+  };
+  ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Klondike", GameNumber(482)));
+  PlayHome();
+  ASSERT_EQ(wins, 1);
+  EXPECT_TRUE(wonDialogShown);
+  EXPECT_TRUE(ownedByIt);
+  EXPECT_EQ(chosenGame, "Klondike");
+  EXPECT_EQ(gameRows, QStringList{"Alice " + QString::number(data().CurScore())});
+  EXPECT_EQ(finishedByMoves, QStringList{"Klondike " + QString::number(data().CurMoves())});
+  EXPECT_EQ(records::oScore->ScoreTop(), 0) << "the window dropped what it loaded";
 }
 
 }  // namespace

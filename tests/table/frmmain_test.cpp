@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -512,6 +513,28 @@ TEST_F(TableWindowTest, AnUnwritableScoreFileGivesOneMessageThenShutsDown) {
   EXPECT_FALSE(core::mLoad::Running());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
+}
+
+TEST_F(TableWindowTest, F9ShowsTheHighScoresOverTheTableWithAndWithoutAGame) {
+  PassSplash();
+  for (bool game : {false, true}) {
+    if (game) Start();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QWidget* shown = nullptr;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "High Score") shown = w;
+      if (!shown) return;
+      owner = shown->parentWidget();
+      QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QTest::keyClick(main, Qt::Key_F9);
+    EXPECT_NE(shown, nullptr) << game;
+    EXPECT_EQ(owner, main) << game;
+    EXPECT_EQ(core::oData->GameRunning(), game);
+  }
 }
 
 }  // namespace
