@@ -2,6 +2,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegendMarker>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "platform/chart.h"
@@ -18,8 +20,36 @@ namespace {
 
 using platform::ChartCell;
 using platform::ChartKind;
+using platform::ChartScale;
 using platform::ChartStyle;
 using platform::ChartTable;
+
+// "1", "10", "100", "1k" ... "1M" ...: the tick texts of the Log scale.
+QString PowerText(int power, bool negative) {
+  static const char* kUnits[] = {"", "k", "M", "G", "T", "P", "E"};
+  const int unit = std::min(power / 3, 6);
+  QString text = QString::number(static_cast<qint64>(std::pow(10, power - unit * 3))) +
+                 QLatin1String(kUnits[unit]);
+  return negative ? QLatin1Char('-') + text : text;
+}
+
+// A value axis whose ticks are 0 and the powers of ten the table reaches, each at its place on
+// the Log scale.
+QCategoryAxis* LogAxis(double low, double high) {
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  const int down = low < 0 ? static_cast<int>(std::ceil(-low)) : 0;
+  const int up = std::max(1, static_cast<int>(std::ceil(high)));
+  axis->setStartValue(-down);
+  // Below 10 the tick of 1 would crowd the 0; it stays only on an axis that has no other.
+  for (int p = down - 1; p >= (down > 2 ? 1 : 0); --p)
+    axis->append(PowerText(p, true), -platform::LogScaled(std::pow(10, p)));
+  if (down > 0) axis->append(QStringLiteral("0"), 0);
+  for (int p = up > 2 ? 1 : 0; p < up; ++p)
+    axis->append(PowerText(p, false), platform::LogScaled(std::pow(10, p)));
+  axis->setRange(-down, up);
+  return axis;
+}
 
 class QtChartRenderer : public platform::ChartRenderer {
  public:
@@ -54,12 +84,18 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
   };
   const int rows = static_cast<int>(table.size());
   const int columns = static_cast<int>(labels.size());
+  const bool log = style.Scale == ChartScale::Log && style.Kind != ChartKind::Pie;
+  // Where a cell is drawn on the value axis.
+  auto at = [log](const ChartCell& c) -> ChartCell {
+    if (!c || !log) return c;
+    return platform::LogScaled(*c);
+  };
   double low = 0, high = 0;
   for (const auto& row : table)
     for (const ChartCell& c : row)
       if (c) {
-        low = std::min(low, *c);
-        high = std::max(high, *c);
+        low = std::min(low, *at(c));
+        high = std::max(high, *at(c));
       }
   if (high <= low) high = low + 1;
 
@@ -81,7 +117,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
       auto* set = new QBarSet(labels[static_cast<size_t>(c)]);
       // A bar without a border shows nothing at all for an empty cell.
       set->setPen(Qt::NoPen);
-      for (int r = 0; r < rows; ++r) *set << table[static_cast<size_t>(r)][static_cast<size_t>(c)].value_or(0);
+      for (int r = 0; r < rows; ++r) *set << at(table[static_cast<size_t>(r)][static_cast<size_t>(c)]).value_or(0);
       QColor color;
       if (colorOf(c, color)) set->setBrush(color);
       bars->append(set);
@@ -114,7 +150,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
             for (QLegendMarker* m : chart->legend()->markers(line)) m->setVisible(false);
           first = false;
         }
-        line->append(r + 1, *v);
+        line->append(r + 1, *at(v));
       }
     }
     auto* axis = new QValueAxis;
@@ -126,10 +162,15 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
   }
 
   if (style.Kind != ChartKind::Pie) {
-    auto* yAxis = new QValueAxis;
-    yAxis->setRange(low, high);
-    yAxis->applyNiceNumbers();
-    yAxis->setLabelFormat(QStringLiteral("%g"));
+    QValueAxis* yAxis = nullptr;
+    if (log) {
+      yAxis = LogAxis(low, high);
+    } else {
+      yAxis = new QValueAxis;
+      yAxis->setRange(low, high);
+      yAxis->applyNiceNumbers();
+      yAxis->setLabelFormat(QStringLiteral("%g"));
+    }
     // Fonts before the axes join the chart, or their labels are measured in the old font.
     xAxis->setLabelsFont(font);
     yAxis->setLabelsFont(font);
