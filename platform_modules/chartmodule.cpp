@@ -24,6 +24,13 @@ using platform::ChartScale;
 using platform::ChartStyle;
 using platform::ChartTable;
 
+// Every row numbered up to ten rows; past that 2, 5, 10, 20 ... so at most about ten numbers.
+int RowStep(int rows) {
+  int step = 1;
+  for (int i = 0; rows > step * 10; ++i) step = i % 3 == 1 ? step * 5 / 2 : step * 2;
+  return step;
+}
+
 // "1", "10", "100", "1k" ... "1M" ...: the tick texts of the Log scale.
 QString PowerText(int power, bool negative) {
   static const char* kUnits[] = {"", "k", "M", "G", "T", "P", "E"};
@@ -38,8 +45,9 @@ QString PowerText(int power, bool negative) {
 QCategoryAxis* LogAxis(double low, double high) {
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  const int down = low < 0 ? static_cast<int>(std::ceil(-low)) : 0;
-  const int up = std::max(1, static_cast<int>(std::ceil(high)));
+  // A fifth of a decade of room, so no point sits on the plot's edge.
+  const int down = low < 0 ? static_cast<int>(std::ceil(-low + 0.2)) : 0;
+  const int up = std::max(1, static_cast<int>(std::ceil(high + 0.2)));
   axis->setStartValue(-down);
   // Below 10 the tick of 1 would crowd the 0; it stays only on an axis that has no other.
   for (int p = down - 1; p >= (down > 2 ? 1 : 0); --p)
@@ -91,9 +99,11 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     return platform::LogScaled(*c);
   };
   double low = 0, high = 0;
+  bool whole = true;
   for (const auto& row : table)
     for (const ChartCell& c : row)
       if (c) {
+        whole = whole && *c == std::floor(*c);
         low = std::min(low, *at(c));
         high = std::max(high, *at(c));
       }
@@ -124,7 +134,11 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     }
     chart->addSeries(bars);
     auto* categories = new QBarCategoryAxis;
-    for (int r = 1; r <= rows; ++r) categories->append(QString::number(r));
+    // Past ten rows only every step-th row is numbered; the others take distinct empty texts
+    // (zero-width spaces), since every category needs a text of its own.
+    const int step = RowStep(rows);
+    for (int r = 1; r <= rows; ++r)
+      categories->append((r - 1) % step == 0 ? QString::number(r) : QString(r, QChar(0x200B)));
     xAxis = categories;
   } else {
     for (int c = 0; c < columns; ++c) {
@@ -157,7 +171,10 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     // Half a step of room at each end, so the first and last points are not cut.
     axis->setRange(0.5, std::max(rows, 1) + 0.5);
     axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setTickCount(std::clamp(rows + 1, 2, 11));
+    // Ticks on the rows themselves, 1 and every step-th after it.
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(1);
+    axis->setTickInterval(RowStep(rows));
     xAxis = axis;
   }
 
@@ -170,6 +187,9 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
       yAxis->setRange(low, high);
       yAxis->applyNiceNumbers();
       yAxis->setLabelFormat(QStringLiteral("%g"));
+      // Counts of a few: one tick a whole number, never 0.25 of a game.
+      const double span = yAxis->max() - yAxis->min();
+      if (whole && span >= 1 && span < 4) yAxis->setTickCount(static_cast<int>(span) + 1);
     }
     // Fonts before the axes join the chart, or their labels are measured in the old font.
     xAxis->setLabelsFont(font);

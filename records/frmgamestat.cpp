@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -43,6 +44,17 @@ QFrame* MakeFrame(QTabWidget* tabs, const QString& caption) {
   return frame;
 }
 
+// Rows as high as their picture: the list is sized for its lines, not for the style's padding.
+class CompactRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(16, option.fontMetrics.height() + 2));
+    return size;
+  }
+};
+
 QStringList TotalsColumns(const QString& name, const TotalsRecord& t, const QString& perc) {
   return {name,
           QString::number(t.Played),
@@ -63,6 +75,7 @@ void FitColumns(QTreeWidget* list) {
 
 frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   platform::FrameDialog(*this, owner, platform::TwipsSize(8055, 5790), core::oData->Icon());
+  platform::CentreOnScreen(*this);
   setWindowTitle(QStringLiteral("Game Statistics"));
   setObjectName(QStringLiteral("frmGameStat"));
 
@@ -78,6 +91,7 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   connect(cmdExport_, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
   connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
+  // Places and sizes in twips; a chart ends where its neighbour begins, so none hides another's axis.
   SSTab1_ = new QTabWidget(this);
   SSTab1_->setGeometry(Twips(120, 120, 7815, 5055));
   Frame2_ = MakeFrame(SSTab1_, QStringLiteral("General Summary"));
@@ -90,13 +104,18 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   lvGeneral_->setSelectionMode(QAbstractItemView::NoSelection);
   lvGeneral_->setFocusPolicy(Qt::NoFocus);
   lvGeneral_->header()->setSectionResizeMode(QHeaderView::Fixed);
-  chGen_ = MakeChart(Frame2_, 3720, 480, 3615, 1935, WonLostStyle());
+  // All 13 lines stand in the list at once: nothing on this page scrolls.
+  lvGeneral_->setItemDelegate(new CompactRows(lvGeneral_));
+  lvGeneral_->header()->setFixedHeight(platform::TwipsToPixels(255));
+  lvGeneral_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lvGeneral_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  chGen_ = MakeChart(Frame2_, 3720, 480, 3615, 1800, WonLostStyle());
   chGen1_ = MakeChart(Frame2_, 3720, 2280, 3615, 2175, FiguresStyle());
   Frame2_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // "Game-wise"
   chGames1_ = MakeChart(Frame1_, 3000, 120, 4335, 2295, FiguresStyle(platform::ChartKind::Lines));
-  chGames_ = MakeChart(Frame1_, 240, 720, 3135, 1695, WonLostStyle());
+  chGames_ = MakeChart(Frame1_, 240, 720, 2760, 1695, WonLostStyle());
   cmGames_ = new QComboBox(Frame1_);
   cmGames_->setGeometry(Twips(240, 360, 2415, 315));
   cmGames_->setMaxVisibleItems(20);
@@ -104,7 +123,7 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
                             {"Game", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"});
 
   // "Date-wise"
-  chDate_ = MakeChart(Frame3_, 120, 720, 3975, 3735, WonLostStyle());
+  chDate_ = MakeChart(Frame3_, 120, 720, 3840, 3735, WonLostStyle());
   chDate_->SetStyle({platform::ChartKind::Bars, {QColor(40, 90, 200), QColor(0, 140, 60)}, true, true,
                      Qt::AlignBottom});
   chDate1_ = MakeChart(Frame3_, 3960, 2160, 3375, 2295, FiguresStyle(platform::ChartKind::Lines));
@@ -113,7 +132,7 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   lvDate_ = MakeReportList(Frame3_, 4080, 360, 3255, 1815, {QString(), "Played", "Won"});
 
   // "Player-wise"
-  chPlayer_ = MakeChart(Frame4_, 3600, 120, 3855, 2415, WonLostStyle());
+  chPlayer_ = MakeChart(Frame4_, 3600, 120, 3855, 2400, WonLostStyle());
   chPlayer1_ = MakeChart(Frame4_, 240, 720, 3255, 1815, FiguresStyle());
   imcPlayer_ = new QComboBox(Frame4_);
   imcPlayer_->setGeometry(Twips(240, 360, 2655, 330));
@@ -252,7 +271,7 @@ void frmGameStat::done(int result) {
 }
 
 void ShowGameStat(QWidget* owner) {
-  frmGameStat form(owner);
+  frmGameStat form(StatisticsOwner(owner));
   form.exec();
 }
 

@@ -74,7 +74,7 @@ class frmGameStat : public QDialog {
   QPushButton *cmdClear_ = nullptr, *cmdExport_ = nullptr, *cmdClose_ = nullptr;
 };
 
-// Shows the window modally over `owner` (the active window when null).
+// Shows the window modally over the open modal dialog, else `owner` (the active window when null).
 void ShowGameStat(QWidget* owner = nullptr);
 
 }  // namespace records

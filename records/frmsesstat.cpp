@@ -76,6 +76,7 @@ void MarkRunning(QTreeWidgetItem* row) {
 
 frmSesStat::frmSesStat(QWidget* owner) : QDialog(owner) {
   platform::FrameDialog(*this, owner, platform::TwipsSize(8640, 6300), core::oData->Icon());
+  platform::CentreOnScreen(*this);
   setWindowTitle(QStringLiteral("Session Statistics"));
   setObjectName(QStringLiteral("frmSesStat"));
 
@@ -83,6 +84,7 @@ frmSesStat::frmSesStat(QWidget* owner) : QDialog(owner) {
   cmdClose_->setGeometry(Twips(7440, 5760, 975, 375));
   connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
+  // Places and sizes in twips; a chart ends where its neighbour begins, so none hides another's axis.
   SSTab1_ = new QTabWidget(this);
   SSTab1_->setGeometry(Twips(120, 120, 8295, 5535));
   QWidget* summary = AddTabPage(SSTab1_, QStringLiteral("Summary"));
@@ -111,7 +113,7 @@ frmSesStat::frmSesStat(QWidget* owner) : QDialog(owner) {
   auto* frame3 = new QWidget(details);
   frame3->resize(platform::TwipsSize(7815, 4815));
   PlaceOnTab(frame3, 240, 480);
-  chSummary_ = MakeChart(frame3, 3600, 120, 4095, 1815, WonLostStyle());
+  chSummary_ = MakeChart(frame3, 3600, 120, 4095, 1560, WonLostStyle());
   chChart_ = MakeChart(frame3, 3720, 1680, 3975, 3015, FiguresStyle(platform::ChartKind::Lines));
   lvSesChart_ = MakeReportList(frame3, 240, 360, 3255, 3495, {"No.", "Time", "Moves", "Score"});
   cmdRefresh_ = new QPushButton(QStringLiteral("Refresh Chart"), frame3);
@@ -196,6 +198,7 @@ void frmSesStat::FillSessionChart() {
     MarkRunning(runningChartRow_);
     lvSesChart_->scrollToItem(runningChartRow_);
   }
+  for (int c = 0; c < lvSesChart_->columnCount(); ++c) lvSesChart_->resizeColumnToContents(c);
 }
 
 void frmSesStat::ShowChartTable() {
@@ -241,7 +244,7 @@ void frmSesStat::cmdRefresh_Click() {
 void frmSesStat::cmdClose_Click() { close(); }
 
 void ShowSesStat(QWidget* owner) {
-  frmSesStat form(owner);
+  frmSesStat form(StatisticsOwner(owner));
   form.exec();
 }
 

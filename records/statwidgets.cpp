@@ -1,5 +1,6 @@
 #include "records/statwidgets.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -12,6 +13,11 @@ namespace records {
 
 namespace {
 constexpr char kTabPlace[] = "deckmoorTabPlace";
+}
+
+QWidget* StatisticsOwner(QWidget* owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : owner;
 }
 
 QWidget* AddTabPage(QTabWidget* tabs, const QString& caption) {

@@ -12,6 +12,10 @@ class QWidget;
 
 namespace records {
 
+// The window a statistics window opens over: the modal dialog open now (the chooser or the won
+// dialog whose Statistics button asked: nothing else takes input while it is open), else `owner`.
+QWidget* StatisticsOwner(QWidget* owner);
+
 // A new page of `tabs` under this caption.
 QWidget* AddTabPage(QTabWidget* tabs, const QString& caption);
 // Places `child` of a page at x, y twips from the tab control's corner, its tab strip included.

@@ -5,6 +5,7 @@
 #include "engine/context.h"
 #include "engine/controls/kezcard.h"
 #include "engine/controls/kezempty.h"
+#include "records/frmgamestat.h"
 #include "table/frmfinish.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
@@ -99,6 +100,7 @@ bool TableView::ShowGameWon() {
   hooks.StartGame = [](const QString& name, const core::GameNumber& no) { game::StartGame(name, no); };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
   hooks.SelectGame = [this] { main_.mFile_Click(2); };
+  hooks.ShowStatistics = [] { records::ShowGameStat(); };
   ShowFinish(std::move(hooks));
   return true;
 }
