@@ -51,6 +51,8 @@ class ChartRenderer {
   // `labels` holds one label per column.
   virtual void Draw(const ChartTable& table, const std::vector<QString>& labels, const ChartStyle& style,
                     const QFont& font) = 0;
+  // Column `column` (from 0) of the drawn table takes a new label; nothing else changes.
+  virtual void Relabel(int column, const QString& label) = 0;
 };
 
 inline constexpr char kChartModule[] = "deckmoor_chart";

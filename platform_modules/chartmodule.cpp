@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
 #include "platform/chart.h"
@@ -29,6 +30,32 @@ int RowStep(int rows) {
   int step = 1;
   for (int i = 0; rows > step * 10; ++i) step = i % 3 == 1 ? step * 5 / 2 : step * 2;
   return step;
+}
+
+// A text of its own for each n that shows nothing: n in binary as two zero-width characters.
+QString InvisibleText(int n) {
+  QString text;
+  for (; n > 0; n /= 2) text += QChar(n % 2 ? 0x200B : 0x200C);
+  return text;
+}
+
+// A line of more points than a chart has pixels across, drawn as the lowest and highest point of
+// each stretch of rows: the same picture, at a cost that no longer grows with the rows.
+QList<QPointF> Thinned(const QList<QPointF>& points) {
+  constexpr qsizetype kStretches = 400;
+  if (points.size() <= 2 * kStretches) return points;
+  QList<QPointF> thin;
+  thin.reserve(2 * kStretches + 1);
+  const qsizetype per = (points.size() + kStretches - 1) / kStretches;
+  for (qsizetype from = 0; from < points.size(); from += per) {
+    const qsizetype to = std::min(points.size(), from + per);
+    auto [low, high] = std::minmax_element(points.begin() + from, points.begin() + to,
+                                           [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    if (low->x() > high->x()) std::swap(low, high);
+    thin.append(*low);
+    if (high != low) thin.append(*high);
+  }
+  return thin;
 }
 
 // "1", "10", "100", "1k" ... "1M" ...: the tick texts of the Log scale.
@@ -70,8 +97,14 @@ class QtChartRenderer : public platform::ChartRenderer {
 
   void Draw(const ChartTable& table, const std::vector<QString>& labels, const ChartStyle& style,
             const QFont& font) override;
+  void Relabel(int column, const QString& label) override {
+    if (column < 0 || column >= static_cast<int>(labelled_.size())) return;
+    for (const auto& set : labelled_[static_cast<size_t>(column)]) set(label);
+  }
 
  private:
+  // Per column of the drawn table, what shows its label (a bar set, the pieces of a line, a slice).
+  std::vector<std::vector<std::function<void(const QString&)>>> labelled_;
   // The parent widget owns the view.
   QPointer<QChartView> view_;
 };
@@ -92,6 +125,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
   };
   const int rows = static_cast<int>(table.size());
   const int columns = static_cast<int>(labels.size());
+  labelled_.assign(static_cast<size_t>(columns), {});
   const bool log = style.Scale == ChartScale::Log && style.Kind != ChartKind::Pie;
   // Where a cell is drawn on the value axis.
   auto at = [log](const ChartCell& c) -> ChartCell {
@@ -117,6 +151,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
         const ChartCell v = table[0][static_cast<size_t>(c)];
         if (!v || *v <= 0) continue;  // a slice cannot show nothing or less
         QPieSlice* slice = pie->append(labels[static_cast<size_t>(c)], *v);
+        labelled_[static_cast<size_t>(c)].push_back([slice](const QString& l) { slice->setLabel(l); });
         QColor color;
         if (colorOf(c, color)) slice->setBrush(color);
       }
@@ -125,6 +160,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     auto* bars = new QBarSeries;
     for (int c = 0; c < columns; ++c) {
       auto* set = new QBarSet(labels[static_cast<size_t>(c)]);
+      labelled_[static_cast<size_t>(c)].push_back([set](const QString& l) { set->setLabel(l); });
       // A bar without a border shows nothing at all for an empty cell.
       set->setPen(Qt::NoPen);
       for (int r = 0; r < rows; ++r) *set << at(table[static_cast<size_t>(r)][static_cast<size_t>(c)]).value_or(0);
@@ -138,34 +174,45 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     // (zero-width spaces), since every category needs a text of its own.
     const int step = RowStep(rows);
     for (int r = 1; r <= rows; ++r)
-      categories->append((r - 1) % step == 0 ? QString::number(r) : QString(r, QChar(0x200B)));
+      categories->append((r - 1) % step == 0 ? QString::number(r) : InvisibleText(r));
     xAxis = categories;
   } else {
+    // Markers on the points while they stay apart; a long session is a plain line.
+    const bool markers = rows <= 60;
     for (int c = 0; c < columns; ++c) {
       QLineSeries* line = nullptr;
+      QList<QPointF> piece;
+      // Points go in at once (append, even of a list, lays the line out again for every point).
+      auto flush = [&] {
+        if (line) line->replace(Thinned(piece));
+        piece.clear();
+        line = nullptr;
+      };
       QColor color;
       const bool fixed = colorOf(c, color);
       bool first = true;
       for (int r = 0; r < rows; ++r) {
         const ChartCell v = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
         if (!v) {
-          line = nullptr;  // the next value starts a new piece of the line
+          flush();  // the next value starts a new piece of the line
           continue;
         }
         if (!line) {
           line = new QLineSeries;
           line->setName(labels[static_cast<size_t>(c)]);
+          labelled_[static_cast<size_t>(c)].push_back([line](const QString& l) { line->setName(l); });
           chart->addSeries(line);
           // Every piece of one column keeps the column's colour.
           if (first && !fixed) color = line->color();
           line->setColor(color);
-          line->setPointsVisible(true);
+          line->setPointsVisible(markers);
           if (!first)
             for (QLegendMarker* m : chart->legend()->markers(line)) m->setVisible(false);
           first = false;
         }
-        line->append(r + 1, *at(v));
+        piece.append(QPointF(r + 1, *at(v)));
       }
+      flush();
     }
     auto* axis = new QValueAxis;
     // Half a step of room at each end, so the first and last points are not cut.

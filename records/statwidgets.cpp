@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <map>
 
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
@@ -59,8 +60,12 @@ QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h, const Q
 }
 
 QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int picture) {
+  // Drawn once a kind: a long list would otherwise draw the same picture for every row.
+  static std::map<int, QIcon> pictures;
+  auto it = pictures.find(picture);
+  if (it == pictures.end()) it = pictures.emplace(picture, platform::ListPicture(picture)).first;
   auto* row = new QTreeWidgetItem(list, texts);
-  row->setIcon(0, platform::ListPicture(picture));
+  row->setIcon(0, it->second);
   return row;
 }
 

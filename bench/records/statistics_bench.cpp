@@ -134,8 +134,9 @@ void UseSession() {
   UseHistory(100000);
   core::cData& d = *core::oData;
   d.SetSesStartTime(QStringLiteral("2026-12-16 08:00:00"));
+  // One game name: each change of it is a settings write.
+  d.SetCurGName(GameName(7));
   for (int i = 0; i < 5000; ++i) {
-    d.SetCurGName(GameName(i % kGames));
     d.SetCurGNo(core::GameNumber(std::int64_t(i) * 7919));
     d.SetCurTime(i % 3600);
     d.SetCurMoves(i % 500);
