@@ -5,6 +5,8 @@
 #include "engine/mplay.h"
 #include "records/cscore.h"
 #include "records/frmhighscore.h"
+#include "records/frmgamestat.h"
+#include "records/frmsesstat.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -21,6 +23,9 @@ QIcon ProgramHost::LoadMainWindow() {
   if (!main_) {
     main_ = new table::frmMain();
     main_->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the table, or over the dialog whose Statistics button asked (the chooser).
+    main_->SetCommand(table::frmMain::Stat, 1, [this] { records::ShowGameStat(main_); });
+    main_->SetCommand(table::frmMain::Stat, 2, [this] { records::ShowSesStat(main_); });
     ctx_ = std::make_unique<engine::EngineContext>();
     records::CreateScore();
     ctx_->Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
@@ -45,6 +50,7 @@ void ProgramHost::ShowChooser() {
   // After the splash the chooser has no owner.
   table::SelectHooks hooks;
   static_cast<table::GameStartHooks&>(hooks) = table::game::StartHooks();
+  hooks.ShowStatistics = [] { records::ShowGameStat(); };
   if (main_) main_->RunAsHandler([&hooks] { table::ShowSelect(std::move(hooks), nullptr); });
 }
 

@@ -47,7 +47,8 @@ void Chart::SetData(const ChartTable& table) {
 void Chart::SetColumnLabel(int column, const QString& label) {
   if (column < 1 || column > d_->columns) return;
   d_->labels[static_cast<size_t>(column - 1)] = label;
-  Redraw();
+  // A label alone is cheap: the table is not drawn again for it.
+  if (d_->renderer) d_->renderer->Relabel(column - 1, label);
 }
 
 int Chart::RowCount() const { return static_cast<int>(d_->table.size()); }

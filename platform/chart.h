@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,13 +22,24 @@ enum class ChartKind {
   Pie,    // the first row's columns as slices
 };
 
+enum class ChartScale {
+  Linear,
+  // Powers of ten equally spaced either side of 0, so a column of seconds does not flatten a
+  // column of scores beside it; negatives lie below 0 and 0 stays at 0.
+  Log,
+};
+
 struct ChartStyle {
   ChartKind Kind = ChartKind::Bars;
   std::vector<QColor> Colors;  // per column, repeating; empty: the theme's own
   bool Legend = true;
   bool Axes = true;
   Qt::Alignment LegendAlignment = Qt::AlignTop;
+  ChartScale Scale = ChartScale::Linear;  // the value axis of bars and lines
 };
+
+// Where a value lies on the Log scale: sign(v) x log10(1 + |v|).
+inline double LogScaled(double v) { return std::copysign(std::log10(1 + std::abs(v)), v); }
 
 // The drawing side, kept in a module of its own so the program starts without Qt Charts; a
 // Chart whose module cannot be opened keeps its data and shows nothing.
@@ -39,6 +51,8 @@ class ChartRenderer {
   // `labels` holds one label per column.
   virtual void Draw(const ChartTable& table, const std::vector<QString>& labels, const ChartStyle& style,
                     const QFont& font) = 0;
+  // Column `column` (from 0) of the drawn table takes a new label; nothing else changes.
+  virtual void Relabel(int column, const QString& label) = 0;
 };
 
 inline constexpr char kChartModule[] = "deckmoor_chart";

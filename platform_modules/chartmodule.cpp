@@ -2,6 +2,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegendMarker>
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <type_traits>
 
 #include "platform/chart.h"
@@ -18,8 +21,70 @@ namespace {
 
 using platform::ChartCell;
 using platform::ChartKind;
+using platform::ChartScale;
 using platform::ChartStyle;
 using platform::ChartTable;
+
+// Every row numbered up to ten rows; past that 2, 5, 10, 20 ... so at most about ten numbers.
+int RowStep(int rows) {
+  int step = 1;
+  for (int i = 0; rows > step * 10; ++i) step = i % 3 == 1 ? step * 5 / 2 : step * 2;
+  return step;
+}
+
+// A text of its own for each n that shows nothing: n in binary as two zero-width characters.
+QString InvisibleText(int n) {
+  QString text;
+  for (; n > 0; n /= 2) text += QChar(n % 2 ? 0x200B : 0x200C);
+  return text;
+}
+
+// A line of more points than a chart has pixels across, drawn as the lowest and highest point of
+// each stretch of rows: the same picture, at a cost that no longer grows with the rows.
+QList<QPointF> Thinned(const QList<QPointF>& points) {
+  constexpr qsizetype kStretches = 400;
+  if (points.size() <= 2 * kStretches) return points;
+  QList<QPointF> thin;
+  thin.reserve(2 * kStretches + 1);
+  const qsizetype per = (points.size() + kStretches - 1) / kStretches;
+  for (qsizetype from = 0; from < points.size(); from += per) {
+    const qsizetype to = std::min(points.size(), from + per);
+    auto [low, high] = std::minmax_element(points.begin() + from, points.begin() + to,
+                                           [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    if (low->x() > high->x()) std::swap(low, high);
+    thin.append(*low);
+    if (high != low) thin.append(*high);
+  }
+  return thin;
+}
+
+// "1", "10", "100", "1k" ... "1M" ...: the tick texts of the Log scale.
+QString PowerText(int power, bool negative) {
+  static const char* kUnits[] = {"", "k", "M", "G", "T", "P", "E"};
+  const int unit = std::min(power / 3, 6);
+  QString text = QString::number(static_cast<qint64>(std::pow(10, power - unit * 3))) +
+                 QLatin1String(kUnits[unit]);
+  return negative ? QLatin1Char('-') + text : text;
+}
+
+// A value axis whose ticks are 0 and the powers of ten the table reaches, each at its place on
+// the Log scale.
+QCategoryAxis* LogAxis(double low, double high) {
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  // A fifth of a decade of room, so no point sits on the plot's edge.
+  const int down = low < 0 ? static_cast<int>(std::ceil(-low + 0.2)) : 0;
+  const int up = std::max(1, static_cast<int>(std::ceil(high + 0.2)));
+  axis->setStartValue(-down);
+  // Below 10 the tick of 1 would crowd the 0; it stays only on an axis that has no other.
+  for (int p = down - 1; p >= (down > 2 ? 1 : 0); --p)
+    axis->append(PowerText(p, true), -platform::LogScaled(std::pow(10, p)));
+  if (down > 0) axis->append(QStringLiteral("0"), 0);
+  for (int p = up > 2 ? 1 : 0; p < up; ++p)
+    axis->append(PowerText(p, false), platform::LogScaled(std::pow(10, p)));
+  axis->setRange(-down, up);
+  return axis;
+}
 
 class QtChartRenderer : public platform::ChartRenderer {
  public:
@@ -32,8 +97,14 @@ class QtChartRenderer : public platform::ChartRenderer {
 
   void Draw(const ChartTable& table, const std::vector<QString>& labels, const ChartStyle& style,
             const QFont& font) override;
+  void Relabel(int column, const QString& label) override {
+    if (column < 0 || column >= static_cast<int>(labelled_.size())) return;
+    for (const auto& set : labelled_[static_cast<size_t>(column)]) set(label);
+  }
 
  private:
+  // Per column of the drawn table, what shows its label (a bar set, the pieces of a line, a slice).
+  std::vector<std::vector<std::function<void(const QString&)>>> labelled_;
   // The parent widget owns the view.
   QPointer<QChartView> view_;
 };
@@ -54,12 +125,21 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
   };
   const int rows = static_cast<int>(table.size());
   const int columns = static_cast<int>(labels.size());
+  labelled_.assign(static_cast<size_t>(columns), {});
+  const bool log = style.Scale == ChartScale::Log && style.Kind != ChartKind::Pie;
+  // Where a cell is drawn on the value axis.
+  auto at = [log](const ChartCell& c) -> ChartCell {
+    if (!c || !log) return c;
+    return platform::LogScaled(*c);
+  };
   double low = 0, high = 0;
+  bool whole = true;
   for (const auto& row : table)
     for (const ChartCell& c : row)
       if (c) {
-        low = std::min(low, *c);
-        high = std::max(high, *c);
+        whole = whole && *c == std::floor(*c);
+        low = std::min(low, *at(c));
+        high = std::max(high, *at(c));
       }
   if (high <= low) high = low + 1;
 
@@ -71,6 +151,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
         const ChartCell v = table[0][static_cast<size_t>(c)];
         if (!v || *v <= 0) continue;  // a slice cannot show nothing or less
         QPieSlice* slice = pie->append(labels[static_cast<size_t>(c)], *v);
+        labelled_[static_cast<size_t>(c)].push_back([slice](const QString& l) { slice->setLabel(l); });
         QColor color;
         if (colorOf(c, color)) slice->setBrush(color);
       }
@@ -79,57 +160,84 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     auto* bars = new QBarSeries;
     for (int c = 0; c < columns; ++c) {
       auto* set = new QBarSet(labels[static_cast<size_t>(c)]);
+      labelled_[static_cast<size_t>(c)].push_back([set](const QString& l) { set->setLabel(l); });
       // A bar without a border shows nothing at all for an empty cell.
       set->setPen(Qt::NoPen);
-      for (int r = 0; r < rows; ++r) *set << table[static_cast<size_t>(r)][static_cast<size_t>(c)].value_or(0);
+      for (int r = 0; r < rows; ++r) *set << at(table[static_cast<size_t>(r)][static_cast<size_t>(c)]).value_or(0);
       QColor color;
       if (colorOf(c, color)) set->setBrush(color);
       bars->append(set);
     }
     chart->addSeries(bars);
     auto* categories = new QBarCategoryAxis;
-    for (int r = 1; r <= rows; ++r) categories->append(QString::number(r));
+    // Past ten rows only every step-th row is numbered; the others take distinct empty texts
+    // (zero-width spaces), since every category needs a text of its own.
+    const int step = RowStep(rows);
+    for (int r = 1; r <= rows; ++r)
+      categories->append((r - 1) % step == 0 ? QString::number(r) : InvisibleText(r));
     xAxis = categories;
   } else {
+    // Markers on the points while they stay apart; a long session is a plain line.
+    const bool markers = rows <= 60;
     for (int c = 0; c < columns; ++c) {
       QLineSeries* line = nullptr;
+      QList<QPointF> piece;
+      // Points go in at once (append, even of a list, lays the line out again for every point).
+      auto flush = [&] {
+        if (line) line->replace(Thinned(piece));
+        piece.clear();
+        line = nullptr;
+      };
       QColor color;
       const bool fixed = colorOf(c, color);
       bool first = true;
       for (int r = 0; r < rows; ++r) {
         const ChartCell v = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
         if (!v) {
-          line = nullptr;  // the next value starts a new piece of the line
+          flush();  // the next value starts a new piece of the line
           continue;
         }
         if (!line) {
           line = new QLineSeries;
           line->setName(labels[static_cast<size_t>(c)]);
+          labelled_[static_cast<size_t>(c)].push_back([line](const QString& l) { line->setName(l); });
           chart->addSeries(line);
           // Every piece of one column keeps the column's colour.
           if (first && !fixed) color = line->color();
           line->setColor(color);
-          line->setPointsVisible(true);
+          line->setPointsVisible(markers);
           if (!first)
             for (QLegendMarker* m : chart->legend()->markers(line)) m->setVisible(false);
           first = false;
         }
-        line->append(r + 1, *v);
+        piece.append(QPointF(r + 1, *at(v)));
       }
+      flush();
     }
     auto* axis = new QValueAxis;
     // Half a step of room at each end, so the first and last points are not cut.
     axis->setRange(0.5, std::max(rows, 1) + 0.5);
     axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setTickCount(std::clamp(rows + 1, 2, 11));
+    // Ticks on the rows themselves, 1 and every step-th after it.
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(1);
+    axis->setTickInterval(RowStep(rows));
     xAxis = axis;
   }
 
   if (style.Kind != ChartKind::Pie) {
-    auto* yAxis = new QValueAxis;
-    yAxis->setRange(low, high);
-    yAxis->applyNiceNumbers();
-    yAxis->setLabelFormat(QStringLiteral("%g"));
+    QValueAxis* yAxis = nullptr;
+    if (log) {
+      yAxis = LogAxis(low, high);
+    } else {
+      yAxis = new QValueAxis;
+      yAxis->setRange(low, high);
+      yAxis->applyNiceNumbers();
+      yAxis->setLabelFormat(QStringLiteral("%g"));
+      // Counts of a few: one tick a whole number, never 0.25 of a game.
+      const double span = yAxis->max() - yAxis->min();
+      if (whole && span >= 1 && span < 4) yAxis->setTickCount(static_cast<int>(span) + 1);
+    }
     // Fonts before the axes join the chart, or their labels are measured in the old font.
     xAxis->setLabelsFont(font);
     yAxis->setLabelsFont(font);

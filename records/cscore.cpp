@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 #include "core/cdata.h"
@@ -298,6 +299,41 @@ PeriodTotalsRecord cScore::PeriodTotals(const QDateTime& date, const QString& un
   p.Moves = t.Moves;
   p.Time = t.Time;
   return p;
+}
+
+std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime>& dates,
+                                                     const QString& unit) const {
+  struct Range {
+    std::int64_t first = 0, last = -1;
+  };
+  std::vector<PeriodTotalsRecord> periods(dates.size());
+  std::vector<Range> ranges(dates.size());
+  std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+  std::int64_t highest = std::numeric_limits<std::int64_t>::min();
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    const core::DateStamp at = core::DateStamp::FromDateTime(dates[i]);
+    if (!at.IsValid()) continue;
+    periods[i].Label = PeriodLabel(at.Date(), unit, locale_);
+    if (!UnitRange(at, unit, ranges[i].first, ranges[i].last)) continue;
+    lowest = std::min(lowest, ranges[i].first);
+    highest = std::max(highest, ranges[i].last);
+  }
+  for (const ScoreRecord& r : ScoreList) {
+    if (!r.Date.IsValid()) continue;
+    const std::int64_t s = r.Date.Seconds();
+    if (s < lowest || s > highest) continue;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+      if (s < ranges[i].first || s > ranges[i].last) continue;
+      PeriodTotalsRecord& p = periods[i];
+      ++p.Played;
+      if (r.Won == 1) ++p.Won;
+      p.Score += r.Score;
+      p.Moves += r.Moves;
+      p.Time += r.Time;
+    }
+  }
+  for (PeriodTotalsRecord& p : periods) p.Lost = p.Played - p.Won;
+  return periods;
 }
 
 ScoreRecord cScore::RecordAt(int i) const {

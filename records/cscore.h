@@ -56,6 +56,9 @@ class cScore : public core::ScoreSink {
   // empty label; any other unit counts nothing. A date that does not read counts nothing.
   PeriodTotalsRecord PeriodTotals(const QString& dDate, const QString& unit) const;
   PeriodTotalsRecord PeriodTotals(const QDateTime& date, const QString& unit) const;
+  // PeriodTotals of each date, in their order, from one walk over the loaded records.
+  std::vector<PeriodTotalsRecord> PeriodTotals(const std::vector<QDateTime>& dates,
+                                               const QString& unit) const;
   // Position 1 to ScoreTop; the cleared record outside.
   ScoreRecord RecordAt(int i) const;
   // The n-th loaded record (from 1, load order) of that game; the cleared record when fewer.

@@ -7,6 +7,7 @@
 #include "engine/controls/kezcard.h"
 #include "engine/controls/kezempty.h"
 #include "records/frmhighscore.h"
+#include "records/frmgamestat.h"
 #include "table/frmfinish.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
@@ -102,6 +103,7 @@ bool TableView::ShowGameWon() {
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
   hooks.SelectGame = [this] { main_.mFile_Click(2); };
   hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
+  hooks.ShowStatistics = [] { records::ShowGameStat(); };
   ShowFinish(std::move(hooks));
   return true;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program the way a person would, in a private X server with a window manager:
-# splash, click, the chooser's Return (the settings name Klondike), stock presses, a drag, Ctrl+Z, close by the
-# window manager; then checks the one lost line in the player's score file. A screenshot is
+# splash, click, the chooser's Return (the settings name Klondike), stock presses, a drag, Ctrl+Z, the game
+# and session statistics, close by the window manager; then checks the one lost line in the player's score file. A screenshot is
 # taken after every step into SHOTS (default: a folder beside this run).
 # usage: table_e2e.sh PROGRAM [SHOTS]
 set -euo pipefail
@@ -154,6 +154,28 @@ shot dropped
 xdotool key --window "$win" ctrl+z
 sleep 0.8
 shot undone
+
+# 6b. F4 opens the game statistics over the table; their Close button closes them. The
+#     Statistics menu's "&Session Statistics" shows the running game; Esc closes it. The menu
+#     is opened with the mouse: its title has no mnemonic (the table is maximised, so the menu
+#     bar's place is fixed).
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key --window "$win" F4
+stat=$(wait_window '^Game Statistics$' 10) || fail "F4 opened no Game Statistics"
+sleep 0.8
+shot game-statistics
+xdotool mousemove --window "$stat" 496 364 click 1
+sleep 0.5
+xdotool search --onlyvisible --name '^Game Statistics$' >/dev/null 2>&1 && fail "Close left the Game Statistics open"
+xdotool mousemove 211 26 click 1
+sleep 0.5
+xdotool mousemove 250 67 click 1
+wait_window '^Session Statistics$' 10 >/dev/null || fail "the menu opened no Session Statistics"
+sleep 0.8
+shot session-statistics
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Session Statistics$' >/dev/null 2>&1 && fail "Esc left the Session Statistics open"
 
 # 7. The window manager closes the window: the running game is stored as lost.
 # The key goes through the server (not to the window), so the window manager's binding takes it.

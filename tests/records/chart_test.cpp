@@ -3,6 +3,7 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegendMarker>
@@ -86,6 +87,29 @@ TEST(Chart, ANewTableReplacesTheOldOneAndItsLabels) {
   chart.SetData({});
   EXPECT_EQ(chart.RowCount(), 0);
   EXPECT_EQ(DrawnChart(chart)->series().size(), 1);
+}
+
+TEST(Chart, TheLogScaleKeepsSmallSeriesBesideLargeOnesAndNegativesBelowZero) {
+  Chart chart(nullptr, {ChartKind::Lines, {}, true, true, Qt::AlignBottom, platform::ChartScale::Log});
+  chart.SetData({{-50.0, 200.0, 3600000.0}, {9.0, 0.0, 60.0}});
+  EXPECT_EQ(chart.Value(1, 3), 3600000.0);  // the data stays as given
+  QChart* drawn = DrawnChart(chart);
+  ASSERT_EQ(drawn->series().size(), 3);
+  auto* score = qobject_cast<QLineSeries*>(drawn->series()[0]);
+  auto* time = qobject_cast<QLineSeries*>(drawn->series()[2]);
+  EXPECT_DOUBLE_EQ(score->at(0).y(), -platform::LogScaled(50));
+  EXPECT_DOUBLE_EQ(time->at(0).y(), platform::LogScaled(3600000));
+  EXPECT_EQ(qobject_cast<QLineSeries*>(drawn->series()[1])->at(1).y(), 0.0);
+  // A score of 9 stands above a tenth of the axis though the time reaches 3.6 million.
+  QCategoryAxis* axis = nullptr;
+  for (QAbstractAxis* a : drawn->axes(Qt::Vertical)) axis = qobject_cast<QCategoryAxis*>(a);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_GT((score->at(1).y() - axis->min()) / (axis->max() - axis->min()), 0.1);
+  EXPECT_TRUE(axis->categoriesLabels().contains("1M"));
+  EXPECT_TRUE(axis->categoriesLabels().contains("-10"));
+  EXPECT_TRUE(axis->categoriesLabels().contains("0"));
+  EXPECT_LE(axis->min(), score->at(0).y());
+  EXPECT_GE(axis->max(), time->at(0).y());
 }
 
 }  // namespace

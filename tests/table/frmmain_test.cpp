@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app/programhost.h"
 #include "art/artresources.h"
@@ -18,6 +20,7 @@
 #include "core/frmsplash.h"
 #include "core/mload.h"
 #include "engine/context.h"
+#include "records/cscore.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
 #include "table/picback.h"
@@ -535,6 +538,65 @@ TEST_F(TableWindowTest, F9ShowsTheHighScoresOverTheTableWithAndWithoutAGame) {
     EXPECT_EQ(owner, main) << game;
     EXPECT_EQ(core::oData->GameRunning(), game);
   }
+}
+
+TEST_F(TableWindowTest, EveryStatisticsOpenerShowsItsWindowModally) {
+  PassSplash();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  // Each opened window is answered from inside its modal loop: its title and how many results
+  // it holds are noted, then it is closed.
+  QStringList opened;
+  std::vector<int> loaded;
+  std::vector<QWidget*> owners;
+  const std::function<void()> closeNext = [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      opened << (w ? w->windowTitle() : QStringLiteral("none"));
+      owners.push_back(w ? w->parentWidget() : nullptr);
+      loaded.push_back(records::oScore->ScoreTop());
+      if (w) w->close();
+    });
+  };
+  // Opens the window behind `open`, then presses its Statistics button, then closes it.
+  const auto through = [&](const std::function<void()>& open, const std::function<void(QWidget*)>& press) {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      ASSERT_NE(w, nullptr);
+      closeNext();
+      press(w);
+      w->close();
+    });
+    open();
+  };
+  closeNext();
+  QTest::keyClick(main, Qt::Key_F4);
+  closeNext();
+  main->Toolbar1_ButtonClick(14);
+  closeNext();
+  main->mStat(2)->trigger();
+  const auto pressButton = [](QWidget* w) {
+    auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdStat"));
+    ASSERT_TRUE(b && b->isEnabled());
+    b->click();
+  };
+  through([&] { host->ProgramHost::ShowChooser(); }, pressButton);
+  through([&] { main->mFile(2)->trigger(); }, pressButton);
+  Start();
+  through([&] { ctx().view().ShowGameWon(); }, [](QWidget* w) {
+    QAction* a = w->findChild<QAction*>(QStringLiteral("Statistics"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+  });
+  EXPECT_EQ(opened, (QStringList{"Game Statistics", "Game Statistics", "Session Statistics", "Game Statistics",
+                                 "Game Statistics", "Game Statistics"}));
+  // Over the table from its menu, key and button; over the chooser or the won dialog from theirs.
+  ASSERT_EQ(owners.size(), 6u);
+  for (int i : {0, 1, 2}) EXPECT_EQ(owners[i], main) << i;
+  for (int i : {3, 4, 5}) EXPECT_TRUE(owners[i] && owners[i] != main) << i;
+  // From the won dialog the game just won is counted; every window gave its results back.
+  EXPECT_EQ(loaded.back(), 1);
+  EXPECT_EQ(records::oScore->ScoreTop(), 0);
 }
 
 }  // namespace
