@@ -4,6 +4,9 @@
 #include "engine/context.h"
 #include "engine/mplay.h"
 #include "records/cscore.h"
+#include "records/frmorgfav.h"
+#include "records/frmplayers.h"
+#include "records/frmplayfav.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -30,6 +33,11 @@ QIcon ProgramHost::LoadMainWindow() {
     engine::mPlay::InstallHooks(*ctx_);
     view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
+    // Favourites and players, opened over the table.
+    main_->SetCommand(table::frmMain::Fav, 2, [this] { records::ShowOrgFav(main_); });
+    main_->SetCommand(table::frmMain::Fav, 4,
+                      [this] { records::ShowPlayFav(table::game::StartHooks(), main_); });
+    main_->SetCommand(table::frmMain::Tools, 3, [this] { records::ShowPlayers(main_); });
     main_->Form_Load();
   }
   return main_->windowIcon();
