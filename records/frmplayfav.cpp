@@ -1,7 +1,6 @@
 #include "records/frmplayfav.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -19,15 +18,12 @@ frmPlayFav::frmPlayFav(core::GameStartHooks hooks, QWidget* owner)
   platform::FrameDialog(*this, owner, platform::TwipsSize(4800, 5400),
                         core::oData ? core::oData->Icon() : QIcon());
 
-  auto* label = new QLabel(QStringLiteral("Game:"), this);
-  label->setGeometry(platform::Twips(120, 150, 4560, 255));
   cmGames_ = new QComboBox(this);
   cmGames_->setEditable(false);
   cmGames_->setMaxVisibleItems(20);
-  cmGames_->setGeometry(platform::Twips(120, 420, 4560, 330));
-  label->setBuddy(cmGames_);
+  cmGames_->setGeometry(platform::Twips(120, 150, 4560, 330));
   lvFav_ = NewFavList(this, QStringLiteral("Game Number"));
-  lvFav_->setGeometry(platform::Twips(120, 870, 4560, 3810));
+  lvFav_->setGeometry(platform::Twips(120, 600, 4560, 4080));
 
   cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cmdCancel_->setGeometry(platform::Twips(2040, 4860, 1260, 375));

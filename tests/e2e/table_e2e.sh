@@ -102,7 +102,7 @@ box=$(wait_window '^Deckmoor 2004 11\.0$' 5) || fail "no confirmation after Ctrl
 sleep 0.3
 shot favourite-added
 xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return
+xdotool key Return
 sleep 0.5
 fav=$(find "$XDG_DATA_HOME" -name fav.dat | head -n1)
 [ -n "$fav" ] && tr -d "\r" <"$fav" | grep -qx "\"Klondike\",$number" || fail "fav.dat does not hold Klondike $number"
