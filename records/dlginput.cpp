@@ -15,7 +15,7 @@
 namespace records {
 
 dlGInput::dlGInput(QWidget* owner) : QDialog(owner) {
-  platform::FrameDialog(*this, owner, platform::TwipsSize(4680, 1650),
+  platform::FrameDialog(*this, owner, platform::TwipsSize(4680, 1365),
                         core::oData ? core::oData->Icon() : QIcon());
 
   label1_ = new QLabel(this);
@@ -26,10 +26,10 @@ dlGInput::dlGInput(QWidget* owner) : QDialog(owner) {
   label1_->setBuddy(text1_);
 
   cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
-  cancelButton_->setGeometry(platform::Twips(2040, 1080, 1215, 375));
+  cancelButton_->setGeometry(platform::Twips(2040, 870, 1215, 375));
   cancelButton_->setAutoDefault(false);
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
-  okButton_->setGeometry(platform::Twips(3345, 1080, 1215, 375));
+  okButton_->setGeometry(platform::Twips(3345, 870, 1215, 375));
   okButton_->setDefault(true);
 
   connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
