@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/programhost.h"
@@ -512,6 +513,46 @@ TEST_F(TableWindowTest, AnUnwritableScoreFileGivesOneMessageThenShutsDown) {
   EXPECT_FALSE(core::mLoad::Running());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
+}
+
+TEST_F(TableWindowTest, AddToFavoritesStoresTheDealOrSaysWhyNot) {
+  PassSplash();
+  Start("Klondike", 482);
+  main->mFav_Click(1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Game <482> Successfully Added to Favorites Under <Klondike> Folder");
+  QFile fav(core::oData->AppDir() + "fav.dat");
+  ASSERT_TRUE(fav.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fav.readAll(), "\"Klondike\",482\r\n");
+  fav.close();
+
+  ASSERT_TRUE(fav.remove());
+  ASSERT_TRUE(QDir().mkpath(fav.fileName()));
+  main->mFav_Click(1);
+  ASSERT_EQ(messages.size(), 2u);  // the failure, and no confirmation
+  EXPECT_EQ(messages[1].icon, platform::MessageIcon::Critical);
+  EXPECT_TRUE(messages[1].text.contains("fav.dat")) << messages[1].text.toStdString();
+}
+
+TEST_F(TableWindowTest, TheFavouritesAndPlayersCommandsOpenTheirWindowsOverTheTable) {
+  PassSplash();
+  QStringList opened;
+  const auto closeWhenOpen = [&opened, this] {
+    QTimer::singleShot(0, [&opened, this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      opened << w->windowTitle();
+      EXPECT_EQ(w->parentWidget(), main);
+      w->close();
+    });
+  };
+  closeWhenOpen();
+  main->mFav_Click(2);
+  closeWhenOpen();
+  main->mFav_Click(4);
+  closeWhenOpen();
+  main->mTools_Click(3);
+  EXPECT_EQ(opened, (QStringList{"Organize Favorites", "Play from Favorites", "Players"}));
 }
 
 }  // namespace
