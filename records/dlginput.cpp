@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "records/playerfile.h"
+#include "records/playerslots.h"
 
 namespace records {
 
@@ -72,30 +73,23 @@ void dlGInput::OKButton_Click() {
     Refuse(QStringLiteral("Please Enter a Valid Name"));
     return;
   }
-  for (int i = 1; i <= core::cData::kPlayerSlots; ++i) {
-    if (core::oData->GetPlayer(i) == name) {
-      Refuse(QStringLiteral("Player Exists !"));
-      return;
-    }
+  if (FirstSlotOf(name) != 0) {
+    Refuse(QStringLiteral("Player Exists !"));
+    return;
   }
   if (openedWith_.isEmpty() ? AddPlayer(name) : RenamePlayer(name)) accept();
 }
 
 bool dlGInput::AddPlayer(const QString& name) {
-  for (int i = 1; i <= core::cData::kPlayerSlots; ++i) {
-    if (core::oData->GetPlayer(i).isEmpty()) {
-      core::oData->SetPlayer(i, name, false);
-      return true;
-    }
-  }
-  return false;
+  const int slot = FirstSlotOf(QString());
+  if (slot == 0) return false;
+  core::oData->SetPlayer(slot, name, false);
+  return true;
 }
 
 bool dlGInput::RenamePlayer(const QString& name) {
   const core::cData& d = *core::oData;
-  int slot = 0;
-  for (int i = 1; i <= core::cData::kPlayerSlots && slot == 0; ++i)
-    if (d.GetPlayer(i) == openedWith_) slot = i;
+  const int slot = FirstSlotOf(openedWith_);
   if (slot == 0) return false;
 
   // The results move first: the slot changes only once they follow the new name.

@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "records/dlginput.h"
 #include "records/playerfile.h"
+#include "records/playerslots.h"
 
 namespace records {
 namespace {
@@ -172,9 +173,7 @@ void frmPlayers::cmdDelete_Click() {
                             platform::MessageIcon::Critical,
                             platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
     return;
-  int slot = 0;
-  for (int i = 1; i <= core::cData::kPlayerSlots && slot == 0; ++i)
-    if (core::oData->GetPlayer(i) == name) slot = i;
+  const int slot = FirstSlotOf(name);
   if (slot == 0) return;
   core::oData->SetPlayer(slot, QString(), false);
   CompactPlayers();
