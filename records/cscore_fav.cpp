@@ -39,7 +39,8 @@ void cScore::OpenFav() {
       r.GameNo = core::GameNumber(QString::fromUtf8(f[1].Bytes));
     } else {
       std::int64_t number;
-      if (!ReadNumber(f[1].Bytes, 1, std::numeric_limits<std::int64_t>::max(), number)) return false;
+      if (!ReadNumber(f[1].Bytes, 1, std::numeric_limits<std::int64_t>::max(), number))
+        return false;
       r.GameNo = core::GameNumber(number);
     }
     // A number that deals nothing would only show an error when played.

@@ -97,8 +97,9 @@ bool dlGInput::RenamePlayer(const QString& name) {
   if (from && QFileInfo(*from).isFile()) {
     const QString to = *PlayerFilePath(name);
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
-      return Refuse(QStringLiteral("The results of %1 could not take the name %2: %3 already exists.")
-                        .arg(openedWith_, name, to));
+      return Refuse(
+          QStringLiteral("The results of %1 could not take the name %2: %3 already exists.")
+              .arg(openedWith_, name, to));
     QFile file(*from);
     if (!file.rename(to))
       return Refuse(QStringLiteral("The results of %1 could not take the name %2: %3.")

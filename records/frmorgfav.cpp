@@ -84,7 +84,8 @@ void frmOrgFav::cmdClear_Click() {
   const core::StoreResult cleared = oScore->ClearFav();
   oScore->OpenFav();
   if (!cleared) {
-    platform::ShowMessage(core::oData->ProdName(), cleared.Message, platform::MessageIcon::Critical);
+    platform::ShowMessage(core::oData->ProdName(), cleared.Message,
+                          platform::MessageIcon::Critical);
     const QTreeWidgetItem* item = lvGames_->currentItem();
     UpdateLVFav(item ? item->text(0) : QString());
     return;

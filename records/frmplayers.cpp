@@ -89,8 +89,10 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner) {
   lvPlayer_->setGeometry(platform::Twips(120, 180, 2760, 3120));
   lvPlayer_->setSelectionMode(QAbstractItemView::SingleSelection);
   lvPlayer_->setIconSize(QSize(16, 16));
-  cmdAdd_ = PictureButton(frame, QStringLiteral("New"), Glyph::New, platform::Twips(3000, 180, 1080, 840));
-  cmdEdit_ = PictureButton(frame, QStringLiteral("Edit"), Glyph::Edit, platform::Twips(3000, 1110, 1080, 840));
+  cmdAdd_ = PictureButton(frame, QStringLiteral("New"), Glyph::New,
+                          platform::Twips(3000, 180, 1080, 840));
+  cmdEdit_ = PictureButton(frame, QStringLiteral("Edit"), Glyph::Edit,
+                           platform::Twips(3000, 1110, 1080, 840));
   cmdDelete_ = PictureButton(frame, QStringLiteral("Delete"), Glyph::Delete,
                              platform::Twips(3000, 2040, 1080, 840));
 

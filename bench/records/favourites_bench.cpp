@@ -1,8 +1,9 @@
 // The favourites windows and store over a "fav.dat" of 10,000 favourites, either all of one
 // game or spread over the 350; the files are written untimed, the windows shown offscreen.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QFile>
-#include <benchmark/benchmark.h>
 
 #include "bench/records/scorehistory.h"
 #include "core/cdata.h"
@@ -37,7 +38,8 @@ void WriteFavourites(bool spread) {
   for (int i = 0; i < kFavourites; ++i) {
     const QString& game = h.games[spread ? i % kGames : 0];
     bytes += '"' + game.toUtf8() + "\",";
-    bytes += i % 4 == 0 ? '"' + QByteArray::number(i + 1) + '"' : QByteArray::number(i * 7919LL + 1);
+    bytes +=
+        i % 4 == 0 ? '"' + QByteArray::number(i + 1) + '"' : QByteArray::number(i * 7919LL + 1);
     bytes += "\r\n";
   }
   QFile f(FavPath());
@@ -84,7 +86,8 @@ BENCHMARK(BM_OpenFav)->ArgName("spread")->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 void BM_AddFav(benchmark::State& state) {
   WriteFavourites(true);
   const QString game = home().games[7];
-  for (auto _ : state) benchmark::DoNotOptimize(records::oScore->AddFav(game, core::GameNumber(482)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(records::oScore->AddFav(game, core::GameNumber(482)));
 }
 BENCHMARK(BM_AddFav)->Unit(benchmark::kMicrosecond);
 

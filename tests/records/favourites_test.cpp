@@ -1,7 +1,8 @@
 // The favourites file: appending, reading (damaged lines and unplayable numbers skipped) and
 // clearing it.
-#include <QDir>
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include "tests/records/favourites_fixture.h"
 
@@ -44,10 +45,10 @@ TEST_F(FavTest, NumbersThatDealNothingAreSkipped) {
     QByteArray number;
     bool kept;
   };
-  const Case cases[] = {{"482", true},   {"\"617\"", true}, {"999999999999999", true},
-                        {"0", false},    {"-5", false},     {"\"0\"", false},
+  const Case cases[] = {{"482", true},      {"\"617\"", true},  {"999999999999999", true},
+                        {"0", false},       {"-5", false},      {"\"0\"", false},
                         {"\"abc\"", false}, {"\"inf\"", false}, {"\"1e400\"", false},
-                        {"\"\"", false}, {"", false},       {"4x", false}};
+                        {"\"\"", false},    {"", false},        {"4x", false}};
   for (const Case& c : cases) {
     WriteFav("\"Klondike\"," + c.number + "\r\n");
     score().OpenFav();
@@ -61,13 +62,15 @@ TEST_F(FavTest, NumbersThatDealNothingAreSkipped) {
 }
 
 TEST_F(FavTest, ADamagedFileKeepsItsGoodLinesAndTellsOncePerRun) {
-  WriteFav("\"Klondike\",1\r\n"
-           "\"Klondike\",2,3\r\n"         // field count
-           "\"Klondike,4\r\n"             // open quote
-           "\x01\x02junk\r\n"             // junk
-           "\"Spider\"," + QByteArray(1100, '5') + "\r\n"  // over 1 KiB
-           "Klondike,5\r\n"               // an unquoted name
-           "\"Freecell\",\"6\"");         // no final line end
+  const QByteArray overlong = "\"Spider\"," + QByteArray(1100, '5') + "\r\n";
+  WriteFav(
+      "\"Klondike\",1\r\n"
+      "\"Klondike\",2,3\r\n"  // field count
+      "\"Klondike,4\r\n"      // open quote
+      "\x01\x02junk\r\n" +    // junk
+      overlong +              // over 1 KiB
+      "Klondike,5\r\n"        // an unquoted name
+      "\"Freecell\",\"6\"");  // no final line end
   score().OpenFav();
   ASSERT_EQ(score().FavTop(), 2);
   EXPECT_EQ(score().FavAt(1).GameNo, GameNumber(1));

@@ -1,10 +1,11 @@
 // The two favourites windows: "Organize Favorites" and "Play from Favorites".
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "records/frmorgfav.h"
 #include "records/frmplayfav.h"
@@ -24,8 +25,9 @@ class FavWindowsTest : public FavTest {
  protected:
   void SetUp() override {
     FavTest::SetUp();
-    WriteFav("\"Klondike\",482\r\n\"Spider\",\"12\"\r\n\"klondike\",5\r\n\"Klondike\",\"617\"\r\n"
-             "\"Klondike\",482\r\n");
+    WriteFav(
+        "\"Klondike\",482\r\n\"Spider\",\"12\"\r\n\"klondike\",5\r\n\"Klondike\",\"617\"\r\n"
+        "\"Klondike\",482\r\n");
   }
 };
 

@@ -1,5 +1,7 @@
 // The players window and the name input: adding, renaming with the score file, deleting with
 // it, choosing the current player, and the names refused.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "records/dlginput.h"
 #include "records/frmplayers.h"
@@ -22,7 +23,8 @@ class PlayersTest : public ScoreTest {
  protected:
   // Slots 1 onwards hold `names`, the others are empty.
   void SetSlots(const QStringList& names, const QString& current) {
-    for (int i = 1; i <= kSlots; ++i) data().SetPlayer(i, i <= names.size() ? names[i - 1] : QString());
+    for (int i = 1; i <= kSlots; ++i)
+      data().SetPlayer(i, i <= names.size() ? names[i - 1] : QString());
     data().SetCurPlayer(current);
   }
   QStringList Slots() const {
@@ -216,8 +218,8 @@ TEST_F(PlayersTest, AddingTakesTheFirstFreeSlotAndRefusesAnExactName) {
 
 TEST_F(PlayersTest, NamesThatCannotNameAFileAreRefusedAndKeptInTheBox) {
   SetSlots({"A"}, "A");
-  for (const QString& name : {QString(), QString("."), QString(".."), QString("x/y"), QString("x\\y"),
-                              QString("a\tb")}) {
+  for (const QString& name :
+       {QString(), QString("."), QString(".."), QString("x/y"), QString("x\\y"), QString("a\tb")}) {
     messages.clear();
     EXPECT_FALSE(Enter("Add Player", "", name)) << name.toStdString();
     ASSERT_EQ(messages.size(), 1u);
