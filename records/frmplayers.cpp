@@ -106,7 +106,6 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner) {
   // A click and the arrow keys alike move the selection.
   connect(lvPlayer_, &QListWidget::currentItemChanged, this,
           [this](QListWidgetItem* item) { lvPlayer_ItemClick(item); });
-  connect(lvPlayer_, &QListWidget::itemDoubleClicked, this, [this] { cmdSelect_Click(); });
   connect(cmdAdd_, &QToolButton::clicked, this, [this] { cmdAdd_Click(); });
   connect(cmdEdit_, &QToolButton::clicked, this, [this] { cmdEdit_Click(); });
   connect(cmdDelete_, &QToolButton::clicked, this, [this] { cmdDelete_Click(); });

@@ -36,7 +36,6 @@ frmPlayFav::frmPlayFav(core::GameStartHooks hooks, QWidget* owner)
   connect(cmGames_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) UpdateLVFav(cmGames_->itemText(index));
   });
-  connect(lvFav_, &QTreeWidget::itemDoubleClicked, this, [this] { cmdPlay_Click(); });
   connect(cmdPlay_, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
   // Cancel answers Esc.
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
