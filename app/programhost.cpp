@@ -7,6 +7,9 @@
 #include "records/frmhighscore.h"
 #include "records/frmgamestat.h"
 #include "records/frmsesstat.h"
+#include "records/frmorgfav.h"
+#include "records/frmplayers.h"
+#include "records/frmplayfav.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -37,6 +40,11 @@ QIcon ProgramHost::LoadMainWindow() {
     view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
     main_->SetCommand(table::frmMain::Stat, 4, [this] { records::ShowHighScore(main_); });
+    // Favourites and players, opened over the table.
+    main_->SetCommand(table::frmMain::Fav, 2, [this] { records::ShowOrgFav(main_); });
+    main_->SetCommand(table::frmMain::Fav, 4,
+                      [this] { records::ShowPlayFav(table::game::StartHooks(), main_); });
+    main_->SetCommand(table::frmMain::Tools, 3, [this] { records::ShowPlayers(main_); });
     main_->Form_Load();
   }
   return main_->windowIcon();

@@ -91,13 +91,28 @@ class cScore : public core::ScoreSink {
   void SetLocale(const QLocale& locale) { locale_ = locale; }
   const QLocale& Locale() const { return locale_; }
 
+  // --- favourites: AppDir + "fav.dat", shared by all players (cscore_fav.cpp) ---
+  // Appends one line in one write; duplicates are kept. Shows nothing: a failure returns
+  // the message.
+  core::StoreResult AddFav(const QString& mName, const core::GameNumber& mGno);
+  // Reads the file afresh into FavList; no file, no favourites. Lines that are damaged or
+  // whose number is no playable number are skipped.
+  void OpenFav();
+  int FavTop() const { return mFavTop; }
+  // Position 1 to FavTop; the cleared record outside.
+  FavRecord FavAt(int i) const;
+  // Deletes the file; a failure returns the message.
+  core::StoreResult ClearFav();
+  // The problem the last OpenFav met, the first time one is met in this run; empty after.
+  QString TakeFavProblemText();
+
  private:
   QString InternGame(QByteArrayView bytes);
 
   // In declaration order as the store's data is described; ScoreTop and SesTop are the
   // sizes of their lists. A deque grows without copying what it holds, which keeps a large
   // load's peak memory near its final size.
-  std::int16_t mFavTop = 0;
+  int mFavTop = 0;
   std::deque<ScoreRecord> ScoreList;
   std::array<ScoreRecord, kTopSlots> TopList{};
   int topFilled_ = 0;  // counted: a hand-edited line may hold any field, even all empty
@@ -109,6 +124,8 @@ class cScore : public core::ScoreSink {
   QHash<QByteArray, QString> gameNames_;  // one shared text per game name while loaded
   QHash<QString, std::vector<int>> byGame_;
   QHash<QString, std::vector<int>> byPlayer_;
+  FileReport favReport_;
+  bool favProblemShown_ = false;
 };
 
 // The one store, created by the table start-up and released at shutdown.

@@ -7,6 +7,8 @@
 #include "engine/mfunc_time.h"
 #include "engine/mgen.h"
 #include "engine/mplay.h"
+#include "platform/messagebox.h"
+#include "records/cscore.h"
 #include "table/frmhistory.h"
 
 namespace table::game {
@@ -115,6 +117,12 @@ void ShowHistory(QWidget* owner) {
   table::ShowHistory(*log, owner);
 }
 
-bool AddFav(const QString&, const core::GameNumber&) { return false; }
+bool AddFav(const QString& gName, const core::GameNumber& gNo) {
+  if (!records::oScore || !core::oData) return false;
+  const core::StoreResult added = records::oScore->AddFav(gName, gNo);
+  if (!added)
+    platform::ShowMessage(core::oData->ProdName(), added.Message, platform::MessageIcon::Critical);
+  return added.Stored;
+}
 
 }  // namespace table::game

@@ -66,7 +66,7 @@ GameStartHooks StartHooks();
 // Shows the move history of the running game, modal over `owner`.
 void ShowHistory(QWidget* owner);
 
-// The favourites file: true when the deal was added.
+// The favourites file: true when the deal was added; a failure is shown here.
 bool AddFav(const QString& gName, const core::GameNumber& gNo);
 
 }  // namespace table::game

@@ -133,6 +133,17 @@ TEST_F(FlowTest, RestartingTheSameNumberDealsTheSameTable) {
   EXPECT_NE(Snapshot(), first);
 }
 
+// A favourite is dealt again from the digits its list shows: they name the number's deal.
+TEST_F(FlowTest, TheDigitsOfANumberDealAsTheNumberDid) {
+  mGen::InitTable(*ctx);
+  for (std::int64_t n : {std::int64_t{482}, std::int64_t{999999999999999}}) {
+    ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", n));
+    const auto dealt = Snapshot();
+    ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", GameNumber(QString::number(n))));
+    EXPECT_EQ(Snapshot(), dealt) << n;
+  }
+}
+
 TEST_F(FlowTest, BadNamesAndNumbersChangeNothing) {
   mGen::InitTable(*ctx);
   ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 7));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program the way a person would, in a private X server with a window manager:
-# splash, click, the chooser's Return (the settings name Klondike), stock presses, a drag, Ctrl+Z, the game
-# and session statistics, close by the window manager; then checks the one lost line in the player's score file. A screenshot is
-# taken after every step into SHOTS (default: a folder beside this run).
+# splash, click, the chooser's Return (the settings name Klondike), Ctrl+A, stock presses, a drag, Ctrl+Z,
+# the game and session statistics, Ctrl+P and Play, close by the window manager; then checks
+# "fav.dat" and the two lost lines in the player's score file. A screenshot is taken after every
+# step into SHOTS (default: a folder beside this run).
 # usage: table_e2e.sh PROGRAM [SHOTS]
 set -euo pipefail
 program=${1:?usage: table_e2e.sh PROGRAM [SHOTS]}
@@ -97,6 +98,19 @@ fi
 sleep 1.5
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
+number=$(xdotool getwindowname "$win" | sed -E 's/.*\[([0-9]+)\]$/\1/')
+
+# 3a. Ctrl+A keeps the deal as a favourite: a confirmation, and "fav.dat" holds the game and
+#     the caption's number.
+xdotool key --window "$win" ctrl+a
+box=$(wait_window '^Deckmoor 2004 11\.0$' 5) || fail "no confirmation after Ctrl+A"
+sleep 0.3
+shot favourite-added
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+sleep 0.5
+fav=$(find "$XDG_DATA_HOME" -name fav.dat | head -n1)
+[ -n "$fav" ] && tr -d "\r" <"$fav" | grep -qx "\"Klondike\",$number" || fail "fav.dat does not hold Klondike $number"
 
 # 3b. Ctrl+U opens the customise dialog over the table; Enter is its OK, which stores the 15
 #     options it holds (the defaults here) and leaves the table green.
@@ -155,7 +169,7 @@ xdotool key --window "$win" ctrl+z
 sleep 0.8
 shot undone
 
-# 6b. F4 opens the game statistics over the table; their Close button closes them. The
+# 6a. F4 opens the game statistics over the table; their Close button closes them. The
 #     Statistics menu's "&Session Statistics" shows the running game; Esc closes it. The menu
 #     is opened with the mouse: its title has no mnemonic (the table is maximised, so the menu
 #     bar's place is fixed).
@@ -176,6 +190,15 @@ shot session-statistics
 xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Session Statistics$' >/dev/null 2>&1 && fail "Esc left the Session Statistics open"
+# 6b. Ctrl+P, Play: the favourite deals the same number again; the game left is stored as lost.
+xdotool key --window "$win" ctrl+p
+play=$(wait_window '^Play from Favorites$' 5) || fail "no Play from Favorites after Ctrl+P"
+sleep 0.5
+shot play-from-favorites
+xdotool mousemove --window "$play" 270 336 click 1
+win=$(wait_window "^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[$number\]$" 10) || fail "Play did not deal Klondike $number"
+sleep 1
+shot favourite-dealt
 
 # 7. The window manager closes the window: the running game is stored as lost.
 # The key goes through the server (not to the window), so the window manager's binding takes it.
@@ -192,6 +215,7 @@ score=$(find "$XDG_DATA_HOME" -name 'Player1.sre' | head -n1)
 [ -n "$score" ] || fail "no score file for Player1"
 lines=$(wc -l <"$score")
 cat "$score"
-[ "$lines" = 1 ] || fail "expected one line in the score file, found $lines"
-tr -d "\r" <"$score" | grep -Eq '^"[^"]*","Klondike",[0-9]+,[0-9]+,[0-9]+,-?[0-9]+,0$' || fail "the line is not a lost Klondike game"
+[ "$lines" = 2 ] || fail "expected two lines in the score file, found $lines"
+tr -d "\r" <"$score" | head -n1 | grep -Eq "^\"[^\"]*\",\"Klondike\",$number,[0-9]+,[0-9]+,-?[0-9]+,0\$" || fail "the first line is not the lost Klondike game"
+tr -d "\r" <"$score" | tail -n1 | grep -Eq "^\"[^\"]*\",\"Klondike\",\"$number\",[0-9]+,[0-9]+,-?[0-9]+,0\$" || fail "the second line is not the lost favourite"
 echo "PASS: screenshots in $shots"

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QPushButton>
 #include <QTimer>
@@ -597,6 +598,46 @@ TEST_F(TableWindowTest, EveryStatisticsOpenerShowsItsWindowModally) {
   // From the won dialog the game just won is counted; every window gave its results back.
   EXPECT_EQ(loaded.back(), 1);
   EXPECT_EQ(records::oScore->ScoreTop(), 0);
+}
+
+TEST_F(TableWindowTest, AddToFavoritesStoresTheDealOrSaysWhyNot) {
+  PassSplash();
+  Start("Klondike", 482);
+  main->mFav_Click(1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Game <482> Successfully Added to Favorites Under <Klondike> Folder");
+  QFile fav(core::oData->AppDir() + "fav.dat");
+  ASSERT_TRUE(fav.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fav.readAll(), "\"Klondike\",482\r\n");
+  fav.close();
+
+  ASSERT_TRUE(fav.remove());
+  ASSERT_TRUE(QDir().mkpath(fav.fileName()));
+  main->mFav_Click(1);
+  ASSERT_EQ(messages.size(), 2u);  // the failure, and no confirmation
+  EXPECT_EQ(messages[1].icon, platform::MessageIcon::Critical);
+  EXPECT_TRUE(messages[1].text.contains("fav.dat")) << messages[1].text.toStdString();
+}
+
+TEST_F(TableWindowTest, TheFavouritesAndPlayersCommandsOpenTheirWindowsOverTheTable) {
+  PassSplash();
+  QStringList opened;
+  const auto closeWhenOpen = [&opened, this] {
+    QTimer::singleShot(0, [&opened, this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      opened << w->windowTitle();
+      EXPECT_EQ(w->parentWidget(), main);
+      w->close();
+    });
+  };
+  closeWhenOpen();
+  main->mFav_Click(2);
+  closeWhenOpen();
+  main->mFav_Click(4);
+  closeWhenOpen();
+  main->mTools_Click(3);
+  EXPECT_EQ(opened, (QStringList{"Organize Favorites", "Play from Favorites", "Players"}));
 }
 
 }  // namespace

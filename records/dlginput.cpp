@@ -1,0 +1,126 @@
+#include "records/dlginput.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/cdata.h"
+#include "platform/dialogframe.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+#include "records/playerfile.h"
+#include "records/playerslots.h"
+
+namespace records {
+
+dlGInput::dlGInput(QWidget* owner) : QDialog(owner) {
+  platform::FrameDialog(*this, owner, platform::TwipsSize(4680, 1365),
+                        core::oData ? core::oData->Icon() : QIcon());
+
+  label1_ = new QLabel(this);
+  label1_->setGeometry(platform::Twips(120, 120, 4440, 255));
+  text1_ = new QLineEdit(this);
+  text1_->setMaxLength(kMaxNameLength);
+  text1_->setGeometry(platform::Twips(120, 420, 4440, 315));
+  label1_->setBuddy(text1_);
+
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setGeometry(platform::Twips(2040, 870, 1215, 375));
+  cancelButton_->setAutoDefault(false);
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setGeometry(platform::Twips(3345, 870, 1215, 375));
+  okButton_->setDefault(true);
+
+  connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+  Form_Load();
+}
+
+void dlGInput::Prepare(const QString& prompt, const QString& initial) {
+  label1_->setText(prompt);
+  initial_ = initial;
+  text1_->setText(initial);
+  text1_->selectAll();
+}
+
+void dlGInput::Form_Load() {
+  if (core::oData) setWindowTitle(core::oData->ProdName());
+}
+
+void dlGInput::Form_Activate() {
+  if (remembered_) return;
+  remembered_ = true;
+  // The given name, not the text box's: a hand-edited name may be longer than it holds.
+  openedWith_ = initial_;
+}
+
+void dlGInput::CancelButton_Click() { reject(); }
+
+bool dlGInput::Refuse(const QString& message) {
+  platform::ShowMessage(core::oData->ProdName(), message, platform::MessageIcon::Critical);
+  text1_->setFocus();
+  return false;
+}
+
+void dlGInput::OKButton_Click() {
+  if (!core::oData) return;
+  Form_Activate();
+  const QString name = text1_->text();
+  // The name becomes a file in the data folder: nothing that could lead out of it.
+  if (!IsSafePlayerFileName(name)) {
+    Refuse(QStringLiteral("Please Enter a Valid Name"));
+    return;
+  }
+  if (FirstSlotOf(name) != 0) {
+    Refuse(QStringLiteral("Player Exists !"));
+    return;
+  }
+  if (openedWith_.isEmpty() ? AddPlayer(name) : RenamePlayer(name)) accept();
+}
+
+bool dlGInput::AddPlayer(const QString& name) {
+  const int slot = FirstSlotOf(QString());
+  if (slot == 0) return false;
+  core::oData->SetPlayer(slot, name, false);
+  return true;
+}
+
+bool dlGInput::RenamePlayer(const QString& name) {
+  const core::cData& d = *core::oData;
+  const int slot = FirstSlotOf(openedWith_);
+  if (slot == 0) return false;
+
+  // The results move first: the slot changes only once they follow the new name.
+  const std::optional<QString> from = PlayerFilePath(openedWith_);
+  if (from && QFileInfo(*from).isFile()) {
+    const QString to = *PlayerFilePath(name);
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+      return Refuse(
+          QStringLiteral("The results of %1 could not take the name %2: %3 already exists.")
+              .arg(openedWith_, name, to));
+    QFile file(*from);
+    if (!file.rename(to))
+      return Refuse(QStringLiteral("The results of %1 could not take the name %2: %3.")
+                        .arg(openedWith_, name, file.errorString()));
+  }
+  const bool wasCurrent = d.CurPlayer() == openedWith_;
+  d.SetPlayer(slot, name, false);
+  if (wasCurrent) d.SetCurPlayer(name);
+  return true;
+}
+
+void dlGInput::showEvent(QShowEvent* event) {
+  platform::CentreOnScreen(*this);
+  QDialog::showEvent(event);
+  Form_Activate();
+}
+
+void ShowInputDialog(const QString& prompt, const QString& initial, QWidget* owner) {
+  dlGInput dialog(owner);
+  dialog.Prepare(prompt, initial);
+  dialog.exec();
+}
+
+}  // namespace records

@@ -1,0 +1,93 @@
+#include "records/frmplayfav.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/cdata.h"
+#include "platform/dialogframe.h"
+#include "platform/twips.h"
+#include "records/cscore.h"
+#include "records/favlists.h"
+
+namespace records {
+
+frmPlayFav::frmPlayFav(core::GameStartHooks hooks, QWidget* owner)
+    : QDialog(owner), hooks_(std::move(hooks)) {
+  setWindowTitle(QStringLiteral("Play from Favorites"));
+  platform::FrameDialog(*this, owner, platform::TwipsSize(4800, 5400),
+                        core::oData ? core::oData->Icon() : QIcon());
+
+  cmGames_ = new QComboBox(this);
+  cmGames_->setEditable(false);
+  cmGames_->setMaxVisibleItems(20);
+  cmGames_->setGeometry(platform::Twips(120, 150, 4560, 330));
+  lvFav_ = NewFavList(this, QStringLiteral("Game Number"));
+  lvFav_->setGeometry(platform::Twips(120, 600, 4560, 4080));
+
+  cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdCancel_->setGeometry(platform::Twips(2040, 4860, 1260, 375));
+  cmdCancel_->setAutoDefault(false);
+  cmdPlay_ = new QPushButton(QStringLiteral("Play"), this);
+  cmdPlay_->setGeometry(platform::Twips(3420, 4860, 1260, 375));
+  cmdPlay_->setEnabled(false);
+  cmdPlay_->setAutoDefault(false);
+
+  connect(cmGames_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) UpdateLVFav(cmGames_->itemText(index));
+  });
+  connect(cmdPlay_, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
+  // Cancel answers Esc.
+  connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmPlayFav::Form_Load() {
+  if (oScore) oScore->OpenFav();
+  FillGames();
+  if (cmGames_->currentIndex() >= 0) UpdateLVFav(cmGames_->currentText());
+  ShowFavProblems();
+}
+
+void frmPlayFav::FillGames() {
+  const QSignalBlocker quiet(cmGames_);
+  cmGames_->clear();
+  if (!core::oData) return;
+  QStringList names;
+  for (int i = 1; i <= core::oData->TotalGames(); ++i) names << core::oData->GetGame(i);
+  cmGames_->addItems(names);
+  // A last game that names no game selects nothing: Play waits for a choice.
+  cmGames_->setCurrentIndex(names.indexOf(core::oData->LastGName()));
+}
+
+void frmPlayFav::UpdateLVFav(const QString& gName) {
+  cmdPlay_->setEnabled(false);
+  const QList<QTreeWidgetItem*> rows = FillFavNumbers(*lvFav_, gName);
+  if (rows.isEmpty()) return;
+  lvFav_->setCurrentItem(rows.last());
+  lvFav_->scrollToItem(rows.last());
+  cmdPlay_->setEnabled(true);
+}
+
+void frmPlayFav::cmdPlay_Click() {
+  const QTreeWidgetItem* chosen = lvFav_->currentItem();
+  if (!chosen || !chosen->isSelected() || cmGames_->currentIndex() < 0) return;
+  const QString name = cmGames_->currentText();
+  // The number as the list shows it: digits read as text deal as the number did.
+  const core::GameNumber number(chosen->text(0));
+  hide();
+  if (hooks_.StartGame) hooks_.StartGame(name, number);
+  accept();
+}
+
+void frmPlayFav::showEvent(QShowEvent* event) {
+  platform::CentreOnScreen(*this);
+  QDialog::showEvent(event);
+}
+
+void ShowPlayFav(core::GameStartHooks hooks, QWidget* owner) {
+  frmPlayFav window(std::move(hooks), owner);
+  window.Form_Load();
+  window.exec();
+}
+
+}  // namespace records
