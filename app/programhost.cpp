@@ -4,6 +4,7 @@
 #include "engine/context.h"
 #include "engine/mplay.h"
 #include "records/cscore.h"
+#include "records/frmlogstat.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -31,6 +32,7 @@ QIcon ProgramHost::LoadMainWindow() {
     view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
     main_->Form_Load();
+    main_->SetCommand(table::frmMain::Stat, 6, [this] { records::ShowLogStat(main_); });
   }
   return main_->windowIcon();
 }

@@ -124,6 +124,22 @@ xdotool key --window "$win" ctrl+z
 sleep 0.8
 shot undone
 
+# 6b. Statistics > Log Statistics from the menu (Alt+G, then right to Statistics, L): the log
+#     window opens over the table; Esc closes it.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key --window "$win" alt+g
+sleep 0.3
+xdotool key Right Right Right
+sleep 0.3
+xdotool key l
+log=$(wait_window '^Log Statistics$' 8) || fail "Log Statistics did not open from the menu"
+sleep 0.8
+shot logstat
+xdotool key --window "$log" Escape
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 && fail "Esc did not close Log Statistics"
+sleep 0.3
+
 # 7. The window manager closes the window: the running game is stored as lost.
 # The key goes through the server (not to the window), so the window manager's binding takes it.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
