@@ -64,24 +64,25 @@ BENCHMARK(BM_OpenLogStat)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Player index 0 is every player, game index 0 every game, date index 6 every date.
 void BM_FillLog(benchmark::State& state, int player, int game, int date) {
   history();
-  records::frmLogStat w;
-  w.Form_Load();
-  w.show();
-  w.imcPlayer()->setCurrentIndex(player);
-  w.cmGames()->setCurrentIndex(game);
-  w.imcDate()->setCurrentIndex(date);
+  // What the listed rows hold: the heap with the window open, listing every result and
+  // painted, less the heap with the same results loaded and no window.
+  records::oScore->OpenAllScore();
+  const double loaded = HeapMB();
+  auto w = std::make_unique<records::frmLogStat>();
+  w->Form_Load();
+  w->show();
+  Paint(*w);
+  state.counters["listed_MB"] = HeapMB() - loaded;
+  w->imcPlayer()->setCurrentIndex(player);
+  w->cmGames()->setCurrentIndex(game);
+  w->imcDate()->setCurrentIndex(date);
   for (auto _ : state) {
-    w.FillLog();
-    Paint(w);
-    benchmark::DoNotOptimize(w.Model().rowCount());
+    w->FillLog();
+    Paint(*w);
+    benchmark::DoNotOptimize(w->Model().rowCount());
   }
-  state.counters["rows"] = w.Model().rowCount();
-  // What the listed rows hold: the heap with them listed and painted, less with none listed.
-  const double listed = HeapMB();
-  w.Model().SetPositions({});
-  Paint(w);
-  state.counters["listed_MB"] = listed - HeapMB();
-  w.close();
+  state.counters["rows"] = w->Model().rowCount();
+  w->close();
 }
 BENCHMARK_CAPTURE(BM_FillLog, show_all, 0, 0, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillLog, player_last_30_days, 20, 0, 3)->Unit(benchmark::kMillisecond);
