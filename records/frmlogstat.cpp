@@ -73,7 +73,6 @@ frmLogStat::frmLogStat(QWidget* owner) : QDialog(owner) {
 frmLogStat::~frmLogStat() { Form_Unload(); }
 
 void frmLogStat::Form_Load() {
-  if (!oScore) return;
   oScore->OpenAllScore();
   loaded_ = true;
   const QString problems = oScore->LoadProblemsText();
@@ -90,7 +89,7 @@ void frmLogStat::Form_Unload() {
   if (!loaded_) return;
   loaded_ = false;
   model_->SetPositions({});
-  if (oScore) oScore->CloseScore();
+  oScore->CloseScore();
 }
 
 void frmLogStat::FillPlayerCombo() {
@@ -132,11 +131,11 @@ LogFilter frmLogStat::Filter() const {
 }
 
 void frmLogStat::FillLog() {
-  if (!oScore) return;
   model_->SetPositions(LogPositions(*oScore, Filter(), platform::Now().date()));
 }
 
 void ShowLogStat(QWidget* owner) {
+  if (!oScore) return;
   frmLogStat dialog(owner);
   dialog.Form_Load();
   platform::CentreOnScreen(dialog);

@@ -13,6 +13,7 @@ namespace records {
 class LogModel;
 struct LogFilter;
 
+// Works on the one store, oScore, which must exist while the window does.
 class frmLogStat : public QDialog {
  public:
   explicit frmLogStat(QWidget* owner = nullptr);

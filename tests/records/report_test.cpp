@@ -142,6 +142,17 @@ TEST_F(ReportTest, WithoutResultsTheReportHasZerosAndEndsAfterTheListHeadings) {
   EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
 }
 
+TEST_F(ReportTest, NamesAreCutAndPaddedByCharactersNotBytes) {
+  data().SetGames("Alpha", {{"Éléphant Ålægø", 0}});
+  WriteBytes("Alice", "\"2026-12-01 09:30:00\",\"Éléphant Ålægø\",1,2,3,4,1\r\n");
+  chosen = documents + "/Cut";
+  score().ExportStat();
+  const QStringList lines = Lines(FileBytes(*chosen));
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.last(), "01/12/2026    Éléphant Ålæ  Alice         Won            4             3            0:00:02      1 ");
+  EXPECT_TRUE(lines.contains("Éléphant Ålægø            1                1            0:00:02        3             4 "));
+}
+
 TEST_F(ReportTest, TheRealCatalogueLinesUpItsPlayedCounts) {
   catalogue::RegisterGames(data());
   ASSERT_EQ(data().TotalGames(), 350);
