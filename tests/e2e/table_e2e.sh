@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program the way a person would, in a private X server with a window manager:
 # splash, click, the chooser's Return (the settings name Klondike), stock presses, a drag, Ctrl+Z, close by the
-# window manager; then checks the one lost line in the player's score file. A screenshot is
+# window manager (after F12, Log Statistics and F2); then checks the two lost lines in the player's score file. A screenshot is
 # taken after every step into SHOTS (default: a folder beside this run).
 # usage: table_e2e.sh PROGRAM [SHOTS]
 set -euo pipefail
@@ -124,21 +124,27 @@ xdotool key --window "$win" ctrl+z
 sleep 0.8
 shot undone
 
-# 6b. Statistics > Log Statistics from the menu (Alt+G, then right to Statistics, L): the log
-#     window opens over the table; Esc closes it.
+# 6b. F12 closes the game (stored as lost); Statistics > Log Statistics from the menu (Alt+G,
+#     right to Statistics, L) lists it; Esc closes the log; F2 deals a new Klondike game.
+xdotool key --window "$win" F12
+sleep 0.8
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool key --window "$win" alt+g
-sleep 0.3
-xdotool key Right Right Right
-sleep 0.3
-xdotool key l
-log=$(wait_window '^Log Statistics$' 8) || fail "Log Statistics did not open from the menu"
+for k in alt+g Right Right Right l; do
+  sleep 0.6
+  xdotool key --clearmodifiers $k
+done
+wait_window '^Log Statistics$' 8 >/dev/null || fail "Log Statistics did not open from the menu"
 sleep 0.8
 shot logstat
-xdotool key --window "$log" Escape
+# The modal log has the keyboard; the key goes through the server to it.
+xdotool key --clearmodifiers Escape
 for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 && fail "Esc did not close Log Statistics"
-sleep 0.3
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key --window "$win" F2
+win=$(wait_window "$caption" 10) || fail "F2 did not deal a new Klondike game"
+sleep 0.8
+shot newgame
 
 # 7. The window manager closes the window: the running game is stored as lost.
 # The key goes through the server (not to the window), so the window manager's binding takes it.
@@ -155,6 +161,8 @@ score=$(find "$XDG_DATA_HOME" -name 'Player1.sre' | head -n1)
 [ -n "$score" ] || fail "no score file for Player1"
 lines=$(wc -l <"$score")
 cat "$score"
-[ "$lines" = 1 ] || fail "expected one line in the score file, found $lines"
-tr -d "\r" <"$score" | grep -Eq '^"[^"]*","Klondike",[0-9]+,[0-9]+,[0-9]+,-?[0-9]+,0$' || fail "the line is not a lost Klondike game"
+# One line for the game closed by F12, one for the game the window manager's close ended.
+[ "$lines" = 2 ] || fail "expected two lines in the score file, found $lines"
+lost=$(tr -d "\r" <"$score" | grep -Ec '^"[^"]*","Klondike",[0-9]+,[0-9]+,[0-9]+,-?[0-9]+,0$' || true)
+[ "$lost" = 2 ] || fail "the lines are not two lost Klondike games"
 echo "PASS: screenshots in $shots"
