@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <algorithm>
 
 #include "core/cdata.h"
+#include "core/datetext.h"
 #include "core/gamenameorder.h"
 #include "core/listedplayers.h"
 #include "platform/clock.h"
@@ -21,7 +23,10 @@
 namespace records {
 namespace {
 
-constexpr int kColumnWidths[LogModel::ColumnCount] = {92, 76, 112, 46, 56, 46, 44, 80};
+// Pixels of the columns of fixed width (0: measured or the rest).
+constexpr int kColumnWidths[LogModel::ColumnCount] = {0, 70, 0, 44, 52, 44, 42, 0};
+constexpr int kCellPadding = 12;
+constexpr int kRowPicture = 20;
 
 }  // namespace
 
@@ -79,6 +84,7 @@ void frmLogStat::Form_Load() {
   if (!problems.isEmpty() && core::oData)
     platform::ShowMessage(core::oData->ProdName(), problems, platform::MessageIcon::Warning);
   model_->SetLocale(oScore->Locale());
+  FitColumns();
   FillPlayerCombo();
   FillDateCombo();
   FillGameCombo();
@@ -90,6 +96,22 @@ void frmLogStat::Form_Unload() {
   loaded_ = false;
   model_->SetPositions({});
   oScore->CloseScore();
+}
+
+void frmLogStat::FitColumns() {
+  // The date in the locale's short form and a random game number's 15 digits always fit; the
+  // game takes what is left.
+  const QFontMetrics fm(lvLog_->font());
+  const int date = kRowPicture + kCellPadding +
+                   fm.horizontalAdvance(core::ShortDateText(QDate(2026, 12, 28), oScore->Locale()));
+  const int number = kCellPadding + fm.horizontalAdvance(QStringLiteral("999999999999999"));
+  int rest = lvLog_->width() - 2 * lvLog_->frameWidth() -
+             lvLog_->verticalScrollBar()->sizeHint().width() - date -
+             number;
+  for (int w : kColumnWidths) rest -= w;
+  lvLog_->setColumnWidth(LogModel::Date, date);
+  lvLog_->setColumnWidth(LogModel::Game, std::max(rest, 80));
+  lvLog_->setColumnWidth(LogModel::GameNumber, number);
 }
 
 void frmLogStat::FillPlayerCombo() {

@@ -43,6 +43,8 @@ class frmLogStat : public QDialog {
  private:
   // Form.Unload (close box, Esc or "Close"): the list is emptied, then the results dropped.
   void Form_Unload();
+  // Widths for the dates of the locale the list shows.
+  void FitColumns();
 
   QComboBox* imcPlayer_ = nullptr;
   QComboBox* cmGames_ = nullptr;
