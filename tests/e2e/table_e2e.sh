@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program the way a person would, in a private X server with a window manager:
 # splash, click, the chooser's Return (the settings name Klondike), stock presses, a drag, Ctrl+Z, close by the
-# window manager (after F12, Log Statistics and F2); then checks the two lost lines in the player's score file. A screenshot is
+# window manager, after F12, Log Statistics from the menu and F2; then checks the two lost lines in
+# the player's score file. A screenshot is
 # taken after every step into SHOTS (default: a folder beside this run).
 # usage: table_e2e.sh PROGRAM [SHOTS]
 set -euo pipefail
