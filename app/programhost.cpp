@@ -10,6 +10,7 @@
 #include "records/frmorgfav.h"
 #include "records/frmplayers.h"
 #include "records/frmplayfav.h"
+#include "records/frmlogstat.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -46,6 +47,7 @@ QIcon ProgramHost::LoadMainWindow() {
                       [this] { records::ShowPlayFav(table::game::StartHooks(), main_); });
     main_->SetCommand(table::frmMain::Tools, 3, [this] { records::ShowPlayers(main_); });
     main_->Form_Load();
+    main_->SetCommand(table::frmMain::Stat, 6, [this] { records::ShowLogStat(main_); });
   }
   return main_->windowIcon();
 }

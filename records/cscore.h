@@ -39,6 +39,11 @@ class cScore : public core::ScoreSink {
   // Asks, then deletes every player's score file; loaded records and the session list stay.
   void ClearStat();
 
+  // The statistics report: asks for a file name ("Scoreboard" offered), loads every player's
+  // results, writes the report whole and drops the results again; a message tells the outcome.
+  // Cancel ends it silently.
+  void ExportStat();
+
   int ScoreTop() const { return static_cast<int>(ScoreList.size()); }
   int SesTop() const { return static_cast<int>(SessionList.size()); }
 
@@ -108,6 +113,8 @@ class cScore : public core::ScoreSink {
 
  private:
   QString InternGame(QByteArrayView bytes);
+  // Writes the report of the loaded records to path, whole or not at all; false with the reason.
+  bool WriteReport(const QString& path, QString* why) const;
 
   // In declaration order as the store's data is described; ScoreTop and SesTop are the
   // sizes of their lists. A deque grows without copying what it holds, which keeps a large

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the real program the way a person would, in a private X server with a window manager:
-# splash, click, the chooser's Return (the settings name Klondike), Ctrl+A, stock presses, a drag, Ctrl+Z,
-# the game and session statistics, Ctrl+P and Play, close by the window manager; then checks
-# "fav.dat" and the two lost lines in the player's score file. A screenshot is taken after every
-# step into SHOTS (default: a folder beside this run).
+# splash, click, the chooser's Return (the settings name Klondike), Ctrl+A, Ctrl+U, F9, stock
+# presses, a drag, Ctrl+Z, the game and session statistics, Ctrl+P and Play, F12, Log Statistics
+# from the menu, F2, close by the window manager; then checks "fav.dat" and the three lost lines
+# in the player's score file. A screenshot is taken after every step into SHOTS (default: a
+# folder beside this run).
 # usage: table_e2e.sh PROGRAM [SHOTS]
 set -euo pipefail
 program=${1:?usage: table_e2e.sh PROGRAM [SHOTS]}
@@ -199,6 +200,27 @@ xdotool mousemove --window "$play" 270 336 click 1
 win=$(wait_window "^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[$number\]$" 10) || fail "Play did not deal Klondike $number"
 sleep 1
 shot favourite-dealt
+# 6c. F12 closes the game (stored as lost); Statistics > Log Statistics from the menu (Alt+G,
+#     right to Statistics, L) lists it; Esc closes the log; F2 deals a new Klondike game.
+xdotool key --window "$win" F12
+sleep 0.8
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+for k in alt+g Right Right Right l; do
+  sleep 0.6
+  xdotool key --clearmodifiers $k
+done
+wait_window '^Log Statistics$' 8 >/dev/null || fail "Log Statistics did not open from the menu"
+sleep 0.8
+shot logstat
+# The modal log has the keyboard; the key goes through the server to it.
+xdotool key --clearmodifiers Escape
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 && fail "Esc did not close Log Statistics"
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key --window "$win" F2
+win=$(wait_window "$caption" 10) || fail "F2 did not deal a new Klondike game"
+sleep 0.8
+shot newgame
 
 # 7. The window manager closes the window: the running game is stored as lost.
 # The key goes through the server (not to the window), so the window manager's binding takes it.
@@ -215,7 +237,10 @@ score=$(find "$XDG_DATA_HOME" -name 'Player1.sre' | head -n1)
 [ -n "$score" ] || fail "no score file for Player1"
 lines=$(wc -l <"$score")
 cat "$score"
-[ "$lines" = 2 ] || fail "expected two lines in the score file, found $lines"
-tr -d "\r" <"$score" | head -n1 | grep -Eq "^\"[^\"]*\",\"Klondike\",$number,[0-9]+,[0-9]+,-?[0-9]+,0\$" || fail "the first line is not the lost Klondike game"
-tr -d "\r" <"$score" | tail -n1 | grep -Eq "^\"[^\"]*\",\"Klondike\",\"$number\",[0-9]+,[0-9]+,-?[0-9]+,0\$" || fail "the second line is not the lost favourite"
+# One line for the game the favourite replaced, one for the favourite closed by F12, one for the
+# game the window manager's close ended.
+[ "$lines" = 3 ] || fail "expected three lines in the score file, found $lines"
+tr -d "\r" <"$score" | sed -n 1p | grep -Eq "^\"[^\"]*\",\"Klondike\",$number,[0-9]+,[0-9]+,-?[0-9]+,0\$" || fail "the first line is not the lost Klondike game"
+tr -d "\r" <"$score" | sed -n 2p | grep -Eq "^\"[^\"]*\",\"Klondike\",\"$number\",[0-9]+,[0-9]+,-?[0-9]+,0\$" || fail "the second line is not the lost favourite"
+tr -d "\r" <"$score" | sed -n 3p | grep -Eq '^"[^"]*","Klondike",[0-9]+,[0-9]+,[0-9]+,-?[0-9]+,0$' || fail "the third line is not the lost new game"
 echo "PASS: screenshots in $shots"

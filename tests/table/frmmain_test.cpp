@@ -1,5 +1,6 @@
 // The table window over the real engine, catalogue and score store, started the way the
 // program starts: mLoad.Main with the application's host, the splash passed by hand.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -638,6 +639,29 @@ TEST_F(TableWindowTest, TheFavouritesAndPlayersCommandsOpenTheirWindowsOverTheTa
   closeWhenOpen();
   main->mTools_Click(3);
   EXPECT_EQ(opened, (QStringList{"Organize Favorites", "Play from Favorites", "Players"}));
+}
+
+TEST_F(TableWindowTest, StatisticsLogOpensTheLogOverTheTableAndEscClosesIt) {
+  PassSplash();
+  Start();
+  Start("Spider", 9);  // the Klondike game ends as lost: one stored result
+  QString title;
+  int rows = -1;
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    QWidget* log = QApplication::activeModalWidget();
+    if (!log) return;
+    title = log->windowTitle();
+    owner = log->parentWidget();
+    if (auto* view = log->findChild<QAbstractItemView*>()) rows = view->model()->rowCount();
+    QTest::keyClick(log, Qt::Key_Escape);
+  });
+  main->mStat(6)->trigger();
+  EXPECT_EQ(title, "Log Statistics");
+  EXPECT_EQ(owner, main);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(core::oData->GameRunning());
 }
 
 }  // namespace

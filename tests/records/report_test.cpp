@@ -1,0 +1,264 @@
+// The statistics report export: the whole file against one written by hand, its columns, the
+// save dialog's answers and every way the write can fail.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "catalogue/catalogue.h"
+#include "platform/commondialog.h"
+#include "records/statisticsreport.h"
+#include "tests/records/score_fixture.h"
+
+namespace {
+
+QStringList Lines(const QByteArray& bytes) {
+  QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QByteArray Golden() {
+  QFile f(QStringLiteral(DECKMOOR_RECORDS_TESTS_DIR "/scoreboard_golden.txt"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ReportTest : public ScoreTest {
+ protected:
+  void SetUp() override {
+    ScoreTest::SetUp();
+    score().SetLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    oldDialog_ = platform::SetSaveDialogHandler([this](const platform::SaveDialogRequest& r) {
+      requests.push_back(r);
+      return chosen;
+    });
+    documents = Home() + "/Documents";
+    QDir().mkpath(documents);
+  }
+  void TearDown() override {
+    platform::SetSaveDialogHandler(std::move(oldDialog_));
+    ScoreTest::TearDown();
+  }
+
+  // The hand-made history the golden report was written from: a 24-character game, a player
+  // of 14 characters, names over 12 characters, a negative total, a typed game number, a game
+  // played 5 times, over 60 hours, a game no longer registered, an unreadable date, a player
+  // standing in two slots and an empty slot.
+  void HandMadeHistory() {
+    data().SetGames("Alpha", {{"Klondike", 0}, {"Twenty Four Letters Game", 1}});
+    data().SetGames("Beta", {{"Spider", 0}, {"Baker's Dozen", 0}});
+    data().SetPlayer(2, "Fourteen Chars");
+    data().SetPlayer(5, "Zoë");
+    data().SetPlayer(6, "Alice");
+    WriteBytes("Alice",
+               "\"2026-12-01 09:30:00\",\"Klondike\",482,412,187,26,1\r\n"
+               "\"2026-12-02 10:00:00\",\"Klondike\",483,300,100,-50,0\r\n"
+               "\"2026-12-03 11:00:00\",\"Klondike\",\"778\",905,240,-104,0\r\n"
+               "\"2026-12-04 12:00:00\",\"Twenty Four Letters Game\",12,100,50,10,1\r\n");
+    WriteBytes("Fourteen Chars",
+               "\"2026-12-05 13:00:00\",\"Klondike\",1,220000,300,5,1\r\n"
+               "\"2026-12-06 14:00:00\",\"Klondike\",2,60,10,-20,0\r\n"
+               "\"2026-12-07 15:00:00\",\"Baker's Dozen\",3,70,20,-12,0\r\n");
+    WriteBytes("Zoë",
+               "\"2026-12-08 16:00:00\",\"Spider\",4,80,30,15,1\r\n"
+               "\"2026-12-09 17:00:00\",\"Old Patience\",5,90,40,7,0\r\n"
+               "\"not a date\",\"Spider\",6,10,5,1,0\r\n");
+  }
+
+  QByteArray FileBytes(const QString& path) const {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  std::optional<QString> chosen;
+  std::vector<platform::SaveDialogRequest> requests;
+  QString documents;
+
+ private:
+  platform::SaveDialogHandler oldDialog_;
+};
+
+TEST_F(ReportTest, TheExportWritesTheReportWrittenByHandByteForByte) {
+  HandMadeHistory();
+  chosen = documents + "/Scoreboard";
+  score().ExportStat();
+
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].fileName, documents + "/Scoreboard");
+  EXPECT_EQ(requests[0].filter, "Text File (*.txt)");
+  EXPECT_TRUE(requests[0].confirmOverwrite);
+  const QByteArray golden = Golden();
+  ASSERT_FALSE(golden.isEmpty());
+  EXPECT_EQ(FileBytes(*chosen), golden);
+  EXPECT_FALSE(QFile::exists(*chosen + ".txt"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
+  EXPECT_EQ(messages[0].text, "Statistics Successfully Exported to " + *chosen);
+  EXPECT_EQ(messages[0].icon, platform::MessageIcon::Information);
+  EXPECT_EQ(score().ScoreTop(), 0);
+}
+
+// The hand-made file itself, read against the column rules it was written from.
+TEST_F(ReportTest, TheHandMadeReportKeepsTheColumnRules) {
+  const QStringList lines = Lines(Golden());
+  auto line = [&](const QString& start) {
+    for (const QString& l : lines)
+      if (l.startsWith(start)) return l;
+    return QString();
+  };
+  struct Case {
+    const char* line;
+    int from;  // position counted from 1
+    const char* text;
+  };
+  for (const Case c : {Case{"Klondike  ", 26, " 5 "}, Case{"Klondike  ", 43, " 2 "},
+                       Case{"Game  ", 26, "Played"}, Case{"Game  ", 43, "Won"},
+                       Case{"Fourteen Chars ", 29, " 3 "}, Case{"Zoë", 15, " 3 "},
+                       Case{"Baker's Dozen ", 85, "-12 "}, Case{"03/12/2026", 97, "778"},
+                       Case{"01/12/2026", 97, " 482 "}, Case{"Created Date", 15, "14/12"}}) {
+    EXPECT_EQ(line(c.line).mid(c.from - 1, qstrlen(c.text)), QString(c.text)) << c.line << " at " << c.from;
+  }
+  // A game the registry no longer holds is counted and listed, with no games line.
+  EXPECT_TRUE(line("Old Patience").isEmpty());
+  EXPECT_TRUE(line("09/12/2026").contains("Old Patience"));
+  EXPECT_EQ(line("Twenty Four Letters Game").indexOf(" 1 "), 25);
+}
+
+TEST_F(ReportTest, WithoutResultsTheReportHasZerosAndEndsAfterTheListHeadings) {
+  data().SetGames("Alpha", {{"Klondike", 0}});
+  data().SetPlayer(2, "Bob");
+  chosen = documents + "/Empty.txt";
+  score().ExportStat();
+  const QByteArray bytes = FileBytes(*chosen);
+  ASSERT_TRUE(bytes.endsWith("Time          Game No\r\n"));
+  const QStringList lines = Lines(bytes);
+  EXPECT_EQ(lines[12], " 0             0             0            0:00:00        0             0 ");
+  EXPECT_EQ(lines[18], "Alice          0             0             0            0:00:00        0             0 ");
+  EXPECT_EQ(lines[19], "Bob            0             0             0            0:00:00        0             0 ");
+  EXPECT_EQ(lines[25], "Klondike                  0                0            0:00:00        0             0 ");
+  EXPECT_EQ(lines.size(), 31);
+  EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+}
+
+TEST_F(ReportTest, NamesAreCutAndPaddedByCharactersNotBytes) {
+  data().SetGames("Alpha", {{"Éléphant Ålægø", 0}});
+  WriteBytes("Alice", "\"2026-12-01 09:30:00\",\"Éléphant Ålægø\",1,2,3,4,1\r\n");
+  chosen = documents + "/Cut";
+  score().ExportStat();
+  const QStringList lines = Lines(FileBytes(*chosen));
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.last(), "01/12/2026    Éléphant Ålæ  Alice         Won            4             3            0:00:02      1 ");
+  EXPECT_TRUE(lines.contains("Éléphant Ålægø            1                1            0:00:02        3             4 "));
+}
+
+TEST_F(ReportTest, TheRealCatalogueLinesUpItsPlayedCounts) {
+  catalogue::RegisterGames(data());
+  ASSERT_EQ(data().TotalGames(), 350);
+  chosen = documents + "/All";
+  score().ExportStat();
+  const QStringList lines = Lines(FileBytes(*chosen));
+  const qsizetype heading = lines.indexOf("Games Statistics");
+  ASSERT_GT(heading, 0);
+  for (int SiD = 1; SiD <= 350; ++SiD) {
+    const QString& l = lines[heading + 2 + SiD];
+    EXPECT_TRUE(l.startsWith(data().GetGame(SiD))) << l.toStdString();
+    EXPECT_EQ(l.mid(25, 3), " 0 ") << l.toStdString();
+  }
+  EXPECT_EQ(lines[heading + 2 + 351], " ");
+}
+
+TEST_F(ReportTest, CancelShowsWritesAndLoadsNothing) {
+  HandMadeHistory();
+  score().OpenAllScore();  // the game statistics window has its own results loaded
+  const int loaded = score().ScoreTop();
+  score().ExportStat();
+  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(score().ScoreTop(), loaded);
+  EXPECT_TRUE(QDir(documents).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ReportTest, AFailedWriteKeepsTheOldFileSaysWhyAndLeavesNothingLoaded) {
+  HandMadeHistory();
+  struct Case {
+    const char* name;
+    std::function<QString()> prepare;  // the path the dialog answers
+    bool needsNonRoot = false;
+  };
+  const QString old = "an older report\r\n";
+  auto oldFile = [&](const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old.toUtf8());
+    return path;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [&] { QDir().mkpath(documents + "/Folder"); return documents + "/Folder"; }},
+      {"a missing folder", [&] { return documents + "/Missing/Scoreboard"; }},
+      {"a read-only file",
+       [&] {
+         const QString path = oldFile(documents + "/Locked.txt");
+         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+         return path;
+       }},
+      {"a read-only folder",
+       [&] {
+         QDir().mkpath(documents + "/Shut");
+         const QString path = oldFile(documents + "/Shut/Scoreboard");
+         chmod(QFile::encodeName(documents + "/Shut").constData(), 0555);
+         return path;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    if (c.needsNonRoot && geteuid() == 0) continue;  // root writes into any folder
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    chosen = c.prepare();
+    const QString folder = QFileInfo(*chosen).absolutePath();
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    score().ExportStat();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
+    EXPECT_TRUE(messages[0].text.contains(*chosen)) << messages[0].text.toStdString();
+    EXPECT_FALSE(messages[0].text.startsWith("Statistics Successfully"));
+    EXPECT_EQ(messages[0].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(score().ScoreTop(), 0);
+    if (QFileInfo(*chosen).isFile()) {
+      EXPECT_EQ(FileBytes(*chosen), old.toUtf8());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
+  }
+  chmod(QFile::encodeName(documents + "/Shut").constData(), 0755);
+}
+
+// A device that takes nothing, as a full disk does.
+class FullDevice : public QIODevice {
+ public:
+  FullDevice() { open(QIODevice::WriteOnly); }
+  int writes = 0;
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override {
+    ++writes;
+    return -1;
+  }
+};
+
+TEST_F(ReportTest, AFailingDeviceEndsTheWriteAsAFailure) {
+  HandMadeHistory();
+  score().OpenAllScore();
+  records::StatisticsReport report(score(), {"Deckmoor", "Alice", QDateTime(), {}, {}, QLocale()});
+  FullDevice full;
+  EXPECT_FALSE(report.Write(full));
+  EXPECT_EQ(full.writes, 1);
+  QBuffer fine;
+  fine.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(report.Write(fine));
+  EXPECT_TRUE(fine.data().endsWith(" 6 \r\n"));
+}
+
+}  // namespace
