@@ -272,6 +272,7 @@ void frmGameStat::done(int result) {
 
 void ShowGameStat(QWidget* owner) {
   frmGameStat form(StatisticsOwner(owner));
+  form.SetExportStat([] { oScore->ExportStat(); });
   form.exec();
 }
 

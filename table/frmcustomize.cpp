@@ -529,8 +529,9 @@ void frmCustomize::showEvent(QShowEvent* event) {
 
 void ShowCustomize(QWidget* owner) {
   frmCustomize dialog(owner);
-  // Export Statistics: wired here once the statistics report is in,
-  // dialog.SetExportStat([] { records::oScore->ExportStat(); });
+  dialog.SetExportStat([] {
+    if (records::oScore) records::oScore->ExportStat();
+  });
   dialog.Form_Load();
   dialog.exec();
 }

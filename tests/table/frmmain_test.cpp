@@ -664,4 +664,25 @@ TEST_F(TableWindowTest, StatisticsLogOpensTheLogOverTheTableAndEscClosesIt) {
   EXPECT_TRUE(core::oData->GameRunning());
 }
 
+TEST_F(TableWindowTest, BothExportButtonsAreLive) {
+  PassSplash();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  QStringList live;
+  const auto noteExportAndClose = [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == "Export Statistics" && b->isEnabled()) live << w->windowTitle();
+      w->close();
+    });
+  };
+  noteExportAndClose();
+  main->mTools_Click(1);
+  noteExportAndClose();
+  QTest::keyClick(main, Qt::Key_F4);
+  EXPECT_EQ(live, (QStringList{"Customize", "Game Statistics"}));
+}
+
 }  // namespace
