@@ -64,13 +64,18 @@ QString FoundationBase(std::int32_t goalType, std::int16_t baseCards) {
       // The marks are a picture; an empty foundation takes an Ace of any suit.
       return QStringLiteral("Each foundation starts with an Ace of any suit");
     case GoalType::kAcesThenKings:
-      return QStringLiteral("The first half of the foundations start with Aces, the second half with Kings");
+      return QStringLiteral(
+          "The first half of the foundations start with Aces, the second half with Kings");
     case GoalType::kRankOfBlock:
       return QStringLiteral("Each foundation starts with the card whose rank matches its position");
     case GoalType::kDealtRank:
       return baseCards > 0
-                 ? QStringLiteral("The first card dealt to the foundations sets the rank every foundation starts with")
-                 : QStringLiteral("Every foundation starts with the same rank, chosen anew for each deal (Ace to Queen) and marked on the empty foundations");
+                 ? QStringLiteral(
+                       "The foundations start with the rank of the first card dealt to them; the "
+                       "other foundations take the same rank")
+                 : QStringLiteral(
+                       "Every foundation starts with the same rank, chosen anew for each deal "
+                       "(Ace to Queen) and marked on the empty foundations");
     case GoalType::kFirstOfSuit:
       return QStringLiteral("Each foundation starts with the first card of its suit to appear");
     default:
@@ -110,7 +115,8 @@ QString StockContent(std::int32_t stockType) {
     case StockType::kFaceUp:
       return QStringLiteral("");
     case StockType::kTwoSuits:
-      return QStringLiteral("Only Hearts and Spades go to the stock; the other cards are not used.");
+      return QStringLiteral(
+          "Only Hearts and Spades go to the stock; the other cards are not used.");
     default:
       return {};
   }
@@ -142,21 +148,24 @@ QString Redeals(std::int16_t stockNum, std::int32_t redealType, std::int16_t red
   if (redeals == 0) return NoRedeal();
   const QString how = redeals == RedealType::kUnlimited ? QStringLiteral(" as often as you like")
                                                         : QStringLiteral(" ") + Times(redeals);
-  return what + how +
-         QStringLiteral(": click the empty stock to redeal. A stop sign means no redeal is left.");
+  return what + how + QStringLiteral(". Click the empty stock to redeal.");
 }
 
 QString EmptyFill(std::int32_t emptyFillType, std::int32_t gameType) {
   // This game type replaces the rank an empty pile takes when the deal sets the foundations up.
   if (gameType == GameType::kRunLimitedBelowBase)
-    return QStringLiteral("An empty tableau pile may be filled only with a card one rank below the foundation base.");
+    return QStringLiteral(
+        "An empty tableau pile may be filled only with a card one rank below the foundation base.");
   switch (emptyFillType) {
     case EmptyFill::kAny:
       return QStringLiteral("An empty tableau pile may be filled with any card.");
     case EmptyFill::kKing:
-      return QStringLiteral("An empty tableau pile may be filled only with a King (or a run starting with a King).");
+      return QStringLiteral(
+          "An empty tableau pile may be filled only with a King (or a run starting with a King).");
     case EmptyFill::kAnyFromStockOrWaste:
-      return QStringLiteral("An empty tableau pile may be filled with any card, but only from the stock or the waste.");
+      return QStringLiteral(
+          "An empty tableau pile may be filled with any card, but only from the stock or the "
+          "waste.");
     case EmptyFill::kNone:
       return QStringLiteral("An empty tableau pile cannot be filled.");
     case EmptyFill::kAce:
@@ -169,7 +178,9 @@ QString EmptyFill(std::int32_t emptyFillType, std::int32_t gameType) {
 QString AutoFill(std::int32_t autoFill) {
   switch (autoFill) {
     case AutoFill::kWasteOrStock:
-      return QStringLiteral("An empty tableau pile is filled at once from the waste, or from the stock when the waste is empty.");
+      return QStringLiteral(
+          "An empty tableau pile is filled at once from the waste, or from the stock when the "
+          "waste is empty.");
     case AutoFill::kReserve:
       return QStringLiteral("An empty tableau pile is filled at once from the first reserve pile.");
     default:
@@ -177,21 +188,17 @@ QString AutoFill(std::int32_t autoFill) {
   }
 }
 
-QString GameType(std::int32_t gameType) {
-  const QString runs =
-      QStringLiteral("How long a run may be moved depends on the free reserve and tableau piles.");
+QString Moves(std::int32_t gameType) {
   switch (gameType) {
     case GameType::kPlain:
+    case GameType::kCompleteRuns:    // told by FoundationPlay
     case GameType::kFoundationDrop:  // a matter of layout
     case GameType::kArrowsStay:      // a matter of the stock's picture
       return QStringLiteral("");
     case GameType::kRunLimited:
     case GameType::kRunLimitedBelowBase:  // its empty piles are told by EmptyFill
-      return runs;
-    case GameType::kCompleteRuns:
       return QStringLiteral(
-          "Cards are not played to the foundations one by one: a complete run of thirteen cards "
-          "goes to a foundation by itself.");
+          "How long a run may be moved depends on the free reserve and tableau piles.");
     case GameType::kReservePull:
       return QStringLiteral("Any card of the first reserve pile may be pulled out and played.");
     default:
@@ -199,17 +206,28 @@ QString GameType(std::int32_t gameType) {
   }
 }
 
-QString Win(std::int32_t gameType) {
-  if (GameType(gameType).isNull()) return {};
+QString FoundationPlay(std::int32_t gameType) {
+  if (Moves(gameType).isNull()) return {};
   return gameType == GameType::kCompleteRuns
-             ? QStringLiteral("Win by moving every complete run of thirteen cards to the foundations.")
+             ? QStringLiteral(
+                   "Cards are not played to the foundations one by one: a complete run of "
+                   "thirteen cards goes to a foundation by itself.")
+             : QStringLiteral("");
+}
+
+QString Win(std::int32_t gameType) {
+  if (Moves(gameType).isNull()) return {};
+  return gameType == GameType::kCompleteRuns
+             ? QStringLiteral(
+                   "Win by moving every complete run of thirteen cards to the foundations.")
              : QStringLiteral("Win by moving all cards to the foundations.");
 }
 
 QString Reserve(std::int32_t resNum) {
   // Only 0 lets a card onto an empty reserve pile.
   return resNum == 0
-             ? QStringLiteral("A reserve pile holds one card; any card may be placed on an empty one.")
+             ? QStringLiteral(
+                   "A reserve pile holds one card; any card may be placed on an empty one.")
              : QStringLiteral("Cards may be played from the reserve, but never placed on it.");
 }
 

@@ -37,8 +37,10 @@ QString EmptyFill(std::int32_t emptyFillType, std::int32_t gameType);
 // The refill of an empty tableau pile under AutoFill; empty for no refill.
 QString AutoFill(std::int32_t autoFill);
 
-// What a GameType adds to the rules; empty for a plain game.
-QString GameType(std::int32_t gameType);
+// What a GameType adds to moving cards (runs limited, the reserve pull), and to playing them to
+// the foundations (complete runs); empty where it adds nothing.
+QString Moves(std::int32_t gameType);
+QString FoundationPlay(std::int32_t gameType);
 
 // What the game is won by under GameType: "Win by moving all cards to the foundations."
 QString Win(std::int32_t gameType);
