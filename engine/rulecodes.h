@@ -68,9 +68,9 @@ inline constexpr std::int32_t kCount = 19;  // any other code deals no tableau c
 // nine-pile deal patterns.
 namespace StockMove {
 inline constexpr std::int32_t kOne = 1;
-inline constexpr std::int32_t kDealRow = 2;        // one card onto every tableau pile
-inline constexpr std::int32_t kThree = 4;          // up to three cards onto the waste
-inline constexpr std::int32_t kRowsThenOne = 10;   // a row while CarreNapCount is below 3
+inline constexpr std::int32_t kDealRow = 2;       // one card onto every tableau pile
+inline constexpr std::int32_t kThree = 4;         // up to three cards onto the waste
+inline constexpr std::int32_t kRowsThenOne = 10;  // a row while CarreNapCount is below 3
 inline constexpr std::int16_t kRowsBeforeOne = 3;
 }  // namespace StockMove
 
