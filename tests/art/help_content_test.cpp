@@ -15,6 +15,7 @@
 #include "core/cdata.h"
 #include "engine/context.h"
 #include "engine/describe.h"
+#include "tests/catalogue/catalogue_fixture.h"
 
 namespace {
 
@@ -284,14 +285,6 @@ TEST_P(RulesPageClaims, EqualTheDealtTable) {
   EXPECT_EQ(CheckRest(page, t, ctx.oGames), "") << Show(t) << "\n" << page.toStdString();
 }
 
-std::vector<QString> AllGames() {
-  core::cData data;
-  catalogue::RegisterGames(data);
-  std::vector<QString> v;
-  for (int sid = 1; sid <= data.TotalGames(); ++sid) v.push_back(data.GetGame(sid));
-  return v;
-}
-
 // Each game a row of its own, named after it.
 std::string RowName(const ::testing::TestParamInfo<QString>& info) {
   std::string s;
@@ -300,7 +293,8 @@ std::string RowName(const ::testing::TestParamInfo<QString>& info) {
   return s + "_" + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGames, RulesPageClaims, ::testing::ValuesIn(AllGames()), RowName);
+INSTANTIATE_TEST_SUITE_P(AllGames, RulesPageClaims, ::testing::ValuesIn(CatalogueTest::AllNames()),
+                         RowName);
 
 // The games whose pages once spoke of a press on a face-up stock, or of a stock they do not
 // have: named, so the report shows them whatever the row numbers.
