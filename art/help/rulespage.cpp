@@ -1,6 +1,7 @@
 #include "art/help/rulespage.h"
 
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "catalogue/dealtgame.h"
@@ -32,17 +33,16 @@ QString Plural(int n, const QString& one, const QString& many) {
   return QString::number(n) + " " + (n == 1 ? one : many);
 }
 
-// "1, 2 and 3".
-QString List(const std::vector<int>& v) {
-  QStringList parts;
-  for (int n : v) parts << QString::number(n);
+// "a, b and c".
+QString ListOf(const QStringList& parts) {
   if (parts.size() <= 1) return parts.join(QString());
   return parts.mid(0, parts.size() - 1).join(", ") + " and " + parts.last();
 }
 
-QString ListOf(const QStringList& parts) {
-  if (parts.size() <= 1) return parts.join(QString());
-  return parts.mid(0, parts.size() - 1).join(", ") + " and " + parts.last();
+QString List(const std::vector<int>& v) {
+  QStringList parts;
+  for (int n : v) parts << QString::number(n);
+  return ListOf(parts);
 }
 
 // The dealt table as the page reads it.
