@@ -6,7 +6,8 @@
 
 namespace engine {
 class EngineContext;
-}
+class cGames;
+}  // namespace engine
 
 namespace catalogue {
 
@@ -18,5 +19,10 @@ inline std::int64_t ShownGameNumber(int gameId) { return gameId; }
 // condition of the deal the definition broke; "" when the table is dealt. Deal faults are
 // reported here, never stopped on.
 QString SetUpAndDeal(engine::EngineContext& ctx, const QString& gameName, std::int64_t number);
+
+// Why a definition lies beyond what the engine's table holds (more piles than it has places
+// for, a deck outside 1 to 104 cards), "" when it fits. The engine stops on such a definition;
+// SetUpAndDeal refuses it first, so a build tool can name the game.
+QString BeyondTableLimits(const engine::cGames& games);
 
 }  // namespace catalogue

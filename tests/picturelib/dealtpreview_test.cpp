@@ -131,3 +131,34 @@ TEST(DealtPreviewTest, AGameNoFamilySetsUpIsRefusedWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row beyond the engine's table would stop the engine without a name; the build tools refuse
+// it first, with the reason.
+TEST(DealtPreviewTest, ADefinitionBeyondTheTableIsRefusedWithTheReason) {
+  struct Case {
+    const char* what;
+    std::int16_t homePiles, goalPiles, resPiles, total;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"the engine's largest table", 26, 8, 10, 104, true},
+      {"27 tableau piles", 27, 4, 0, 52, false},
+      {"9 foundations", 8, 9, 0, 104, false},
+      {"11 reserve piles", 8, 4, 11, 52, false},
+      {"no deck", 8, 4, 0, 0, false},
+      {"more than two decks", 8, 4, 0, 105, false},
+  };
+  for (const Case& c : cases) {
+    engine::cGames g;
+    g.NewGameStart();
+    g.Home(c.homePiles, 4, 0, 0, 0, 0, 0, 0, 0, 0);
+    g.Goal(c.goalPiles, 2, 0, 0, 0, 0, 0, 0);
+    g.Res(c.resPiles, 0, 0, 0, 0, 0);
+    g.Ext(0, 0, c.total);
+    EXPECT_EQ(catalogue::BeyondTableLimits(g).isEmpty(), c.fits) << c.what;
+  }
+}
+
+}  // namespace
