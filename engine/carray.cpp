@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "engine/check.h"
 #include "engine/context.h"
+#include "engine/rulecodes.h"
 
 namespace engine {
 
@@ -33,17 +34,17 @@ int cArray::GetRandom(int PicID) const {
 
 int cArray::TotalGoalCards() const {
   int n = 0;
-  for (int p = 0; p < 8; ++p) n += GetTop(3, p) + 1;
+  for (int p = 0; p < kGoalPiles; ++p) n += GetTop(kGoal, p) + 1;
   return n;
 }
 
 int cArray::ClosedCards(int pile) const {
-  const int top = GetTop(0, pile);
+  const int top = GetTop(kHome, pile);
   ClosedCount& cached = closed_[static_cast<std::size_t>(pile)];
   const std::uint64_t faceGen = ctx_.Cards.FaceGeneration();
   if (cached.slotGen == slotGeneration_ && cached.faceGen == faceGen) return cached.count;
   int n = 0;
-  const std::int16_t* ids = &picIDs_[Slot(0, pile, 0)];
+  const std::int16_t* ids = &picIDs_[Slot(kHome, pile, 0)];
   for (int pos = 0; pos <= top; ++pos) {
     const int id = ids[pos];
     if (id >= 0 && ctx_.Cards[id].FaceDown()) ++n;
@@ -100,14 +101,16 @@ void cArray::RandomInit(double GameNo) {
   }
 }
 
-void cArray::AddtoWaste(int PicID) { MoveCard(PicID, 2, 0, GetTop(2, 0) + 1, kModFromStock, 1, 0, 0, false); }
+void cArray::AddtoWaste(int PicID) {
+  MoveCard(PicID, kWaste, 0, GetTop(kWaste, 0) + 1, kModFromStock, 1, 0, 0, false);
+}
 
 void cArray::Stock3Waste() {
   const std::uint64_t game = ctx_.GameCounter;
   for (int i = 0; i < 3; ++i) {
     if (ctx_.GameCounter != game) return;
-    if (GetTop(1, 0) < 0) continue;
-    AddtoWaste(GetTopPicID(1, 0));
+    if (GetTop(kStock, 0) < 0) continue;
+    AddtoWaste(GetTopPicID(kStock, 0));
   }
 }
 
@@ -120,7 +123,8 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
   ENGINE_CHECK(DPos >= 0 && DPos + mCards <= totalCards_, "destination outside the pile");
 
   // A full foundation pile takes nothing: no record, no move, no pass, no win test.
-  if (DCell == 3 && ctx_.oGames.GameType() != 2 && GetTop(3, DPile) == 12) return tMod;
+  if (DCell == kGoal && ctx_.oGames.GameType() != GameType::kCompleteRuns && GetTop(kGoal, DPile) == 12)
+    return tMod;
 
   const CardState& card = ctx_.Cards[PicID];
   const int cell = card.Cell;
@@ -147,8 +151,8 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
 
   const std::uint64_t game = ctx_.GameCounter;
 
-  if (tMod != kModUndoRedo && tMod != kModReorder && onTable && cell == 0 && pos > 0) {
-    const int below = GetPicID(0, pile, pos - 1);
+  if (tMod != kModUndoRedo && tMod != kModReorder && onTable && cell == kHome && pos > 0) {
+    const int below = GetPicID(kHome, pile, pos - 1);
     if (below >= 0 && ctx_.Cards[below].FaceDown()) {
       ctx_.Cards.SetFaceMode(below, 0);
       // A deal move stays a deal move: it must not slip into the move log.

@@ -36,6 +36,7 @@ class cArray final : public TableCounts {
  public:
   static constexpr int kCellCount = 5;
   static constexpr int kPileCount = 26;
+  static constexpr int kGoalPiles = 8;  // foundation piles the table has
 
   // Registers itself as the face-down counter of ctx.oGames.
   explicit cArray(EngineContext& ctx);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/numbers.h"
+#include "engine/rulecodes.h"
 
 namespace engine {
 
@@ -63,17 +64,17 @@ void cGames::Home(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
   def_.CardsOpen = cCardsOpen;
   // The rank an empty tableau pile takes: -1 any, 12 King, 0 Ace, -10 none.
   switch (EmptyFillType) {
-    case 0:
-    case 2:
+    case EmptyFill::kAny:
+    case EmptyFill::kAnyFromStockOrWaste:
       def_.EmptyNum = -1;
       break;
-    case 1:
+    case EmptyFill::kKing:
       def_.EmptyNum = 12;
       break;
-    case 3:
+    case EmptyFill::kNone:
       def_.EmptyNum = -10;
       break;
-    case 4:
+    case EmptyFill::kAce:
       def_.EmptyNum = 0;
       break;
     default:
@@ -262,7 +263,7 @@ cGames::Offset cGames::PileOffset(int Cell, int Pile, int Pos) const {
     default:
       break;
   }
-  if (Cell == kGoal && Pos > 0 && mGameType == 4) o.dy += kGoalDrop;
+  if (Cell == kGoal && Pos > 0 && mGameType == GameType::kFoundationDrop) o.dy += kGoalDrop;
   return o;
 }
 

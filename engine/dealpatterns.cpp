@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "engine/context.h"
 #include "engine/mcards.h"
+#include "engine/rulecodes.h"
 
 namespace engine::mCards {
 
@@ -21,7 +22,7 @@ bool StockEmpty(const EngineContext& ctx) { return ctx.oArray.GetTop(kStock, 0) 
 bool DealTo(EngineContext& ctx, int p, int m, bool faceDown, bool checked = true) {
   const int top = ctx.oArray.GetTopPicID(kStock, 0);
   if (top < 0) {
-    if (!checked) DealConditionBroken("a tableau card from an empty stock");
+    if (!checked) DealConditionBroken(ctx, "a tableau card from an empty stock");
     return false;
   }
   ctx.oArray.MoveCard(top, kHome, p, m, kModDeal, 1, 0, faceDown ? 1 : 0);
@@ -37,7 +38,7 @@ void RowDeal(EngineContext& ctx, FaceUp faceUp) {
   const int P = Piles(ctx);
   const int C = ctx.oGames.Cards(kHome);
   if (P <= 0) {
-    if (C > 0) DealConditionBroken("a row deal without a tableau pile");
+    if (C > 0) DealConditionBroken(ctx, "a row deal without a tableau pile");
     return;
   }
   for (int k = 0; k < C; ++k) {
@@ -98,13 +99,13 @@ int DiamondBase(std::int32_t stockMove) { return stockMove != 0 ? 1 : 3; }
 int ValleyBase(std::int32_t stockMove) { return stockMove != 0 ? 0 : 2; }
 int DeepValleyBase(std::int32_t stockMove) { return stockMove != 0 ? 0 : 3; }
 
-int StaircaseOpenCards(const EngineContext& ctx) {
+int StaircaseOpenCards(EngineContext& ctx) {
   const QString tag = ctx.oGames.Tag().trimmed();
   if (tag.isEmpty()) return 5;
   bool ok = false;
   const int t = tag.toInt(&ok);
   if (!ok) {
-    DealConditionBroken("a Tag that is no whole number");
+    DealConditionBroken(ctx, "a Tag that is no whole number");
     return 5;
   }
   return t;
@@ -114,7 +115,7 @@ After Rows(EngineContext& ctx) {
   const int C = ctx.oGames.Cards(kHome);
   int open = ctx.oGames.CardsOpen();
   if (open < 0 || open > C) {
-    DealConditionBroken("CardsOpen outside 0 to C");
+    DealConditionBroken(ctx, "CardsOpen outside 0 to C");
     open = open < 0 ? 0 : C;
   }
   // CardsOpen 0 deals every card face up; otherwise the last CardsOpen cards are open.
@@ -134,7 +135,7 @@ After BySuit(EngineContext& ctx) {
   for (int i = 0; i < 52; ++i) {
     const int top = ctx.oArray.GetTopPicID(kStock, 0);
     if (top < 0) {
-      DealConditionBroken("fewer than 52 cards on the stock");
+      DealConditionBroken(ctx, "fewer than 52 cards on the stock");
       break;
     }
     const int s = ctx.Cards[top].Suit;
@@ -157,7 +158,7 @@ After FaceDownDiamond(EngineContext& ctx) {
 After RandomPiles(EngineContext& ctx) {
   const int P = Piles(ctx);
   if (P <= 0) {
-    if (!StockEmpty(ctx)) DealConditionBroken("random piles without a tableau pile");
+    if (!StockEmpty(ctx)) DealConditionBroken(ctx, "random piles without a tableau pile");
     return After::KingsStep;
   }
   while (!StockEmpty(ctx)) {
@@ -266,7 +267,7 @@ After FixedHeights(EngineContext& ctx) {
 void DealHome(EngineContext& ctx) {
   using namespace patterns;
   using Pattern = After (*)(EngineContext&);
-  static constexpr std::array<Pattern, 19> kPatterns = {
+  static constexpr std::array<Pattern, HomeType::kCount> kPatterns = {
       Rows,           DescendingTriangle,  BySuit,         Diamond,
       FaceDownDiamond, RandomPiles,        RowsWithClosedBlock, AscendingTriangle,
       AlternatingRows, OddPilesDown,       PileFourDown,   OnlyPileFourUp,

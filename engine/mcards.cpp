@@ -8,6 +8,7 @@
 #include "core/cdata.h"
 #include "engine/cardreads.h"
 #include "engine/context.h"
+#include "engine/rulecodes.h"
 
 namespace engine::mCards {
 
@@ -37,7 +38,9 @@ void ToFoundation(EngineContext& ctx, int PicID, int pile) {
 
 }  // namespace
 
-void DealConditionBroken(const char* what) {
+void DealConditionBroken(EngineContext& ctx, const char* what) {
+  if (ctx.Flow.DealFault.isEmpty()) ctx.Flow.DealFault = QString::fromLatin1(what);
+  if (ctx.Flow.DealFaultsReported) return;
   std::fprintf(stderr, "deal: the definition breaks a condition: %s\n", what);
   assert(false && "the definition breaks a deal condition");
 }
@@ -55,8 +58,8 @@ void AssignCards(EngineContext& ctx) {
   for (int id = 0; id < total; ++id) {
     const int v = ctx.oArray.GetRandom(id);
     int suit = 0;
-    if (suitType == 1) suit = (v % 52) / 26;
-    else if (suitType == 2) suit = (v % 52) / 13;
+    if (suitType == SuitType::kTwo) suit = (v % 52) / 26;
+    else if (suitType == SuitType::kFour) suit = (v % 52) / 13;
     // A card still holding a slot of an earlier table would move that pile's top on its
     // first deal move.
     if (ctx.Cards[id].OnTable()) ctx.Cards.SetLoc(id, kOffTable, kOffTable, kOffTable);
@@ -79,6 +82,7 @@ void ClearTable(EngineContext& ctx) {
 }
 
 void DealGame(EngineContext& ctx) {
+  ctx.Flow.DealFault.clear();
   DealGoal(ctx);
   ShowMarks(ctx);
   FillStock(ctx);
@@ -96,8 +100,8 @@ void DealGoal(EngineContext& ctx) {
   const int total = ctx.oArray.TotalCards();
   const int goalPiles = g.Piles(kGoal);
 
-  if (G == 1) g.SetGoalBase(1);
-  if (G == 12) g.SetGoalBase(12);
+  if (G == GoalType::kTwo) g.SetGoalBase(1);
+  if (G == GoalType::kKing) g.SetGoalBase(12);
 
   if (F > 0) {
     int counter = 0;  // GoalType 16: base cards placed
@@ -105,13 +109,13 @@ void DealGoal(EngineContext& ctx) {
       const CardState& c = ctx.Cards[id];
       const int num = c.Num;
       const int block = c.Suitpile;
-      if ((num == G && block < F) || (G == 14 && num == 0 && block < H) ||
-          (G == 14 && num == 12 && block >= H)) {
+      if ((num == G && block < F) || (G == GoalType::kAcesThenKings && num == 0 && block < H) ||
+          (G == GoalType::kAcesThenKings && num == 12 && block >= H)) {
         ToFoundation(ctx, id, block);
         continue;
       }
       switch (G) {
-        case 16:
+        case GoalType::kDealtRank:
           if (id == 0) {
             ToFoundation(ctx, 0, 0);
             counter = 1;
@@ -121,13 +125,13 @@ void DealGoal(EngineContext& ctx) {
             ++counter;
           }
           break;
-        case 15:
+        case GoalType::kRankOfBlock:
           if (num == block) {
             ToFoundation(ctx, id, block);
             ShowGoalMark(ctx, block, block, block);
           }
           break;
-        case 17:
+        case GoalType::kFirstOfSuit:
           // The first empty pile of the card's suit takes it; one card lies on one pile only.
           for (int p = 0; p < goalPiles; ++p) {
             if (ctx.oArray.GetTop(kGoal, p) < 0 && c.Suit == p % 4) {
@@ -141,25 +145,25 @@ void DealGoal(EngineContext& ctx) {
           break;
       }
     }
-  } else if (G == 16) {
+  } else if (G == GoalType::kDealtRank) {
     // No base card: a random base from Ace to Queen, continuing the shuffle's sequence.
     g.SetGoalBase(static_cast<std::int16_t>(static_cast<int>(ctx.Rnd.Next() * 12.0)));
   }
 
   for (int p = 0; p < goalPiles; ++p) {
     switch (G) {
-      case 13:
+      case GoalType::kAceSuitMarked:
         ShowGoalMark(ctx, p, p, kMarkSuits);
         break;
-      case 0:
-      case 1:
-      case 12:
-        ShowGoalMark(ctx, p, p, G);
+      case GoalType::kAce:
+      case GoalType::kTwo:
+      case GoalType::kKing:
+        ShowGoalMark(ctx, p, p, G);  // the marker of the base rank
         break;
-      case 14:
+      case GoalType::kAcesThenKings:
         ShowGoalMark(ctx, p, p, p < H ? 0 : 12);
         break;
-      case 16:
+      case GoalType::kDealtRank:
         ShowGoalMark(ctx, p, p, g.GoalBase());
         break;
       default:
@@ -171,7 +175,7 @@ void DealGoal(EngineContext& ctx) {
 void ShowMarks(EngineContext& ctx) {
   cGames& g = ctx.oGames;
   for (int p = 0; p < g.Piles(kRes); ++p) ShowResMark(ctx, p, p);
-  if (g.GameType() == 3) {
+  if (g.GameType() == GameType::kRunLimitedBelowBase) {
     // An empty tableau pile takes the rank just below the foundation base (King below Ace).
     g.SetEmptyNum(static_cast<std::int16_t>(g.GoalBase() == 0 ? 12 : g.GoalBase() - 1));
   }
@@ -185,10 +189,10 @@ void ShowMarks(EngineContext& ctx) {
 
 void FillStock(EngineContext& ctx) {
   cGames& g = ctx.oGames;
-  const std::int32_t face = g.StockType() == 1 ? 0 : 1;
-  if (g.StockNum() > 0) ShowStockMark(ctx, g.StockNum());
+  const std::int32_t face = g.StockType() == StockType::kFaceUp ? 0 : 1;
+  if (g.StockNum() > StockNum::kNone) ShowStockMark(ctx, g.StockNum());
   if (g.Piles(kStock) <= 0) return;
-  const bool twoSuits = g.StockType() == 2;
+  const bool twoSuits = g.StockType() == StockType::kTwoSuits;
   const int total = ctx.oArray.TotalCards();
   for (int id = 0; id < total; ++id) {
     const CardState& c = ctx.Cards[id];
@@ -203,7 +207,7 @@ void DealWaste(EngineContext& ctx) {
   for (int w = 0; w < n; ++w) {
     const int top = ctx.oArray.GetTopPicID(kStock, 0);
     if (top < 0) {
-      DealConditionBroken("waste cards from an empty stock");
+      DealConditionBroken(ctx, "waste cards from an empty stock");
       return;
     }
     ctx.oArray.MoveCard(top, kWaste, w, 0, kModDeal, 1, 0, 0);
@@ -215,13 +219,13 @@ void DealRes(EngineContext& ctx) {
   const int n = ctx.oGames.Cards(kRes);
   if (n <= 0) return;
   if (R <= 0) {
-    DealConditionBroken("reserve cards without a reserve pile");
+    DealConditionBroken(ctx, "reserve cards without a reserve pile");
     return;
   }
   for (int i = 0; i < n; ++i) {
     const int top = ctx.oArray.GetTopPicID(kStock, 0);
     if (top < 0) {
-      DealConditionBroken("reserve cards from an empty stock");
+      DealConditionBroken(ctx, "reserve cards from an empty stock");
       return;
     }
     ctx.oArray.MoveCard(top, kRes, i % R, i / R, kModDeal, 1, 0, 0);

@@ -56,8 +56,10 @@ void ShowWasteMark(EngineContext& ctx, int index, int pile);
 void ShowStockMark(EngineContext& ctx, std::int32_t offset);  // marker 14 + offset
 
 // A definition breaks a condition the deal relies on (too few cards on the stock, reserve
-// cards without reserve piles, CardsOpen outside 0 to C, no tableau pile). A debug build stops;
-// a release build goes on safely (the step deals what it can).
-void DealConditionBroken(const char* what);
+// cards without reserve piles, CardsOpen outside 0 to C, no tableau pile). The deal's first
+// such fault is kept in ctx.Flow.DealFault. A debug build stops unless the caller reports the
+// fault itself (ctx.Flow.DealFaultsReported); a release build goes on safely (the step deals
+// what it can).
+void DealConditionBroken(EngineContext& ctx, const char* what);
 
 }  // namespace engine::mCards

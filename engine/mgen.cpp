@@ -92,13 +92,9 @@ bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber&
   ctx.view().SetCaption(Caption());
   ctx.BumpGameCounter();
 
-  // Nothing between the shuffle and the deal draws from the deal's generator.
-  ctx.oArray.Init(d.CurGNo());
-  mCards::AssignCards(ctx);
-  ctx.NewTrans();
   ctx.Flow.GameStart = platform::Now();
   d.SetGameStartTime(core::DateText(ctx.Flow.GameStart));
-  mCards::DealGame(ctx);
+  DealTable(ctx, d.CurGNo());
 
   ctx.Flow.DealInProgress = false;
   d.SetGameRunning(true);
@@ -106,6 +102,15 @@ bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber&
   ctx.Flow.RedealCount = 0;
   RunDeferred(ctx);
   return true;
+}
+
+QString DealTable(EngineContext& ctx, const core::GameNumber& GameNo) {
+  // Nothing between the shuffle and the deal draws from the deal's generator.
+  ctx.oArray.Init(GameNo);
+  mCards::AssignCards(ctx);
+  ctx.NewTrans();
+  mCards::DealGame(ctx);
+  return ctx.Flow.DealFault;
 }
 
 void LoadGameDefinition(EngineContext& ctx, const QString& GName) {

@@ -31,6 +31,12 @@ void InitTable(EngineContext& ctx);
 // when the new game was dealt.
 bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber& GameNo);
 
+// The opening table of game number GameNo on the definition ctx.oGames holds, as a game start
+// deals it: the shuffle, the card values, a fresh move log, the deal. Nothing else of a game
+// start: no data object is needed, nothing is marked running or stored, no after-move pass
+// runs. Returns the condition the definition broke ("" none; mCards::DealConditionBroken).
+QString DealTable(EngineContext& ctx, const core::GameNumber& GameNo);
+
 // NewGameStart, then the one family set-up that knows the name; an unknown name leaves the
 // previous definition beyond NewGameStart's resets.
 void LoadGameDefinition(EngineContext& ctx, const QString& GName);

@@ -9,7 +9,9 @@
 #include "core/numbers.h"
 #include "engine/cardreads.h"
 #include "engine/context.h"
+#include "engine/mcards.h"
 #include "engine/mfunc_rules.h"
+#include "engine/rulecodes.h"
 
 namespace engine::mPlay {
 
@@ -22,32 +24,6 @@ constexpr double kDragLimit = 1'000'000;
 // Carried cards fan at fixed steps on the dragged card, whatever the pile's own step.
 constexpr int kDragFanRight = 180;
 constexpr int kDragFanDown = 250;
-
-// Stock actions by StockMove.
-constexpr std::int32_t kStockDealRow = 2;
-constexpr std::int32_t kStockThree = 4;
-constexpr std::int32_t kStockRowsThenOne = 10;
-constexpr std::int16_t kRowsBeforeOne = 3;  // StockMove 10 deals this many rows, then turns one
-
-constexpr std::int32_t kFaceUpStock = 1;  // StockType: the stock's top is played directly
-
-// GameType codes read here.
-constexpr std::int32_t kTypeRunLimited = 1;  // runs limited by MaxExtraCards
-constexpr std::int32_t kTypeCompleteRuns = 2;
-constexpr std::int32_t kTypeRunLimitedBase = 3;
-constexpr std::int32_t kTypeReservePull = 6;
-
-// AutoFill codes.
-constexpr std::int32_t kFillWasteOrStock = 1;
-constexpr std::int32_t kFillReserve = 3;
-
-// RedealType codes.
-constexpr std::int32_t kRedealWaste = 0;
-constexpr std::int32_t kRedealHome = 1;
-
-constexpr std::int32_t kStopSign = 15;  // place-holder picture of a stock that redeals no more
-constexpr std::int16_t kStockRedeals = 2;
-constexpr std::int16_t kStockStopped = 1;
 
 PlayState& St(EngineContext& ctx) { return ctx.Play; }
 
@@ -109,7 +85,7 @@ bool HomeAccepts(const EngineContext& ctx, int PicID, int cell, int pile, int p,
   if (t < 0) {
     const std::int16_t want = g.EmptyNum();
     if (want != -1 && want != mFunc::CardNum(ctx, PicID)) return false;
-    return g.EmptyFillType() != 2 || cell == kStock || cell == kWaste;
+    return g.EmptyFillType() != EmptyFill::kAnyFromStockOrWaste || cell == kStock || cell == kWaste;
   }
   if (g.NoH2HMove() && cell == kHome) return false;
   if (g.HomeMaxCards() != 0 && t + 1 >= g.HomeMaxCards()) return false;
@@ -137,7 +113,7 @@ int GoalPosition(const EngineContext& ctx, int PicID, int p, bool capAt13) {
 const TargetCache& CollectTargets(EngineContext& ctx) {
   const cGames& g = ctx.oGames;
   // Cards reach the foundations of GameType 2 by complete runs alone; a run never goes there.
-  const bool withGoals = g.GameType() != kTypeCompleteRuns && ctx.Drag.DragCount == 0;
+  const bool withGoals = g.GameType() != GameType::kCompleteRuns && ctx.Drag.DragCount == 0;
   TargetCache& c = St(ctx).Targets;
   const std::uint64_t slotGen = ctx.oArray.SlotGeneration();
   const std::uint64_t faceGen = ctx.Cards.FaceGeneration();
@@ -253,8 +229,8 @@ void FillFrom(EngineContext& ctx, int cell, int p, std::int32_t mode) {
 
 void SetStopSignWhenLast(EngineContext& ctx) {
   if (ctx.Flow.RedealCount != ctx.oGames.Redeals()) return;
-  if (core::oData) ctx.Holders.Pic(kStock, 0, core::oData->RightPic(kStopSign));
-  ctx.oGames.SetStockNum(kStockStopped);
+  ctx.oGames.SetStockNum(StockNum::kStopped);
+  UpdateStockMark(ctx);
 }
 
 }  // namespace
@@ -311,13 +287,31 @@ bool CardMouseUp(EngineContext& ctx, int PicID) {
   return moved;
 }
 
+void UpdateStockMark(EngineContext& ctx) {
+  const cGames& g = ctx.oGames;
+  std::int32_t marker = mCards::kMarkStop;
+  switch (g.StockNum()) {
+    case StockNum::kStopped:
+      break;
+    case StockNum::kRedeals: {
+      const bool nothingLeft = ctx.oArray.GetTop(kStock, 0) < 0 && ctx.oArray.GetTop(kWaste, 0) < 0;
+      if (!nothingLeft || g.GameType() == GameType::kArrowsStay) marker = mCards::kMarkRedeal;
+      break;
+    }
+    default:
+      return;
+  }
+  ctx.Holders.SetMarker(kStock, 0, marker);
+  if (core::oData) ctx.Holders.Pic(kStock, 0, core::oData->RightPic(marker));
+}
+
 bool StockClick(EngineContext& ctx) {
   if (!ctx.GameRunning() || ctx.Flow.DealInProgress || ctx.Drag.Dragging) return false;
   // The place-holder lies under the stock: it is reached only when the stock is empty.
   if (ctx.oArray.GetTop(kStock, 0) >= 0) return false;
   const cGames& g = ctx.oGames;
-  if (g.StockNum() != kStockRedeals) return false;
-  if (g.Redeals() != -1 && ctx.Flow.RedealCount >= g.Redeals()) return false;
+  if (g.StockNum() != StockNum::kRedeals) return false;
+  if (g.Redeals() != RedealType::kUnlimited && ctx.Flow.RedealCount >= g.Redeals()) return false;
   Redeal(ctx);
   return true;
 }
@@ -367,7 +361,7 @@ void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
       for (int i = Pos + 1; i <= t; ++i)
         if (ctx.Cards[ctx.oArray.GetPicID(kHome, Pile, i)].FaceDown()) return;
       if (!mFunc::IsRunInOrder(ctx, PicID, d.DragCount)) return;
-      if ((g.GameType() == kTypeRunLimited || g.GameType() == kTypeRunLimitedBase) &&
+      if ((g.GameType() == GameType::kRunLimited || g.GameType() == GameType::kRunLimitedBelowBase) &&
           d.DragCount > mFunc::MaxExtraCards(ctx))
         return;
       d.Dragging = true;
@@ -375,17 +369,17 @@ void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
       return;
     }
     case kStock: {
-      if (g.StockType() == kFaceUpStock) {
+      if (g.StockType() == StockType::kFaceUp) {
         if (IsTop(ctx, kStock, 0, Pos) && Pile == 0) d.Dragging = true;
         return;
       }
       if (ctx.oArray.GetTop(kStock, 0) < 0) return;
       switch (g.StockMove()) {
-        case kStockDealRow:
+        case StockMove::kDealRow:
           DealRow(ctx);
           return;
-        case kStockRowsThenOne:
-          if (g.CarreNapCount() < kRowsBeforeOne) {
+        case StockMove::kRowsThenOne:
+          if (g.CarreNapCount() < StockMove::kRowsBeforeOne) {
             const SameGame game(ctx);
             DealRow(ctx);
             if (game.Holds())
@@ -394,7 +388,7 @@ void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
           }
           ctx.oArray.AddtoWaste(ctx.oArray.GetTopPicID(kStock, 0));
           return;
-        case kStockThree:
+        case StockMove::kThree:
           ctx.oArray.Stock3Waste();
           return;
         default:
@@ -411,7 +405,7 @@ void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
     case kRes:
       if (IsTop(ctx, kRes, Pile, Pos)) {
         d.Dragging = true;
-      } else if (g.GameType() == kTypeReservePull && Pile == 0 && Pos >= 0 &&
+      } else if (g.GameType() == GameType::kReservePull && Pile == 0 && Pos >= 0 &&
                  Pos < ctx.oArray.GetTop(kRes, 0)) {
         d.Dragging = true;
         PullFromRes(ctx, Pos);
@@ -463,7 +457,7 @@ void ReturnCard(EngineContext& ctx, int PicID, int Pile, int Pos) {
       ctx.Cards.Move(id, at.X, at.Y);
     }
   }
-  if (ctx.oGames.GameType() == kTypeReservePull && St(ctx).ResPulled) PutBackRes(ctx, Pos, PicID);
+  if (ctx.oGames.GameType() == GameType::kReservePull && St(ctx).ResPulled) PutBackRes(ctx, Pos, PicID);
   ctx.view().RepaintSurface();
 }
 
@@ -510,7 +504,7 @@ void AfterMove(EngineContext& ctx) {
   const SameGame game(ctx);
   const int homePiles = PilesOf(ctx, kHome);
 
-  if (g.GameType() == kTypeCompleteRuns) {
+  if (g.GameType() == GameType::kCompleteRuns) {
     for (int p = 0; p < homePiles && game.Holds(); ++p)
       if (IsCompleteRun(ctx, p)) TakeRunHome(ctx, p);
   }
@@ -522,12 +516,12 @@ void AfterMove(EngineContext& ctx) {
       if (ctx.oArray.GetTop(kRes, p) >= 0) AutoPlayCard(ctx, ctx.oArray.GetTopPicID(kRes, p));
     if (game.Holds() && ctx.oArray.GetTop(kWaste, 0) >= 0)
       AutoPlayCard(ctx, ctx.oArray.GetTopPicID(kWaste, 0));
-    if (game.Holds() && g.StockType() == kFaceUpStock && ctx.oArray.GetTop(kStock, 0) >= 0)
+    if (game.Holds() && g.StockType() == StockType::kFaceUp && ctx.oArray.GetTop(kStock, 0) >= 0)
       AutoPlayCard(ctx, ctx.oArray.GetTopPicID(kStock, 0));
   }
 
   switch (g.AutoFill()) {
-    case kFillWasteOrStock:
+    case AutoFill::kWasteOrStock:
       for (int p = 0; p < homePiles && game.Holds(); ++p) {
         if (ctx.oArray.GetTop(kHome, p) >= 0) continue;
         if (ctx.oArray.GetTop(kWaste, 0) >= 0) {
@@ -537,7 +531,7 @@ void AfterMove(EngineContext& ctx) {
         }
       }
       break;
-    case kFillReserve:
+    case AutoFill::kReserve:
       for (int p = 0; p < homePiles && game.Holds(); ++p)
         if (ctx.oArray.GetTop(kHome, p) < 0 && ctx.oArray.GetTop(kRes, 0) >= 0)
           FillFrom(ctx, kRes, p, kModPlain);
@@ -548,7 +542,7 @@ void AfterMove(EngineContext& ctx) {
 }
 
 bool AutoPlayCard(EngineContext& ctx, int PicID) {
-  const bool capAt13 = ctx.oGames.GameType() != kTypeCompleteRuns;
+  const bool capAt13 = ctx.oGames.GameType() != GameType::kCompleteRuns;
   for (int p = 0; p < PilesOf(ctx, kGoal); ++p) {
     const int pos = GoalPosition(ctx, PicID, p, capAt13);
     if (pos < 0) continue;
@@ -578,10 +572,10 @@ void DealRow(EngineContext& ctx) {
 
 void Redeal(EngineContext& ctx) {
   switch (ctx.oGames.RedealType()) {
-    case kRedealWaste:
+    case RedealType::kWasteToStock:
       RedealWaste(ctx);
       break;
-    case kRedealHome:
+    case RedealType::kGatherTableau:
       RedealHome(ctx);
       break;
     default:

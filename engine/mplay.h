@@ -40,6 +40,11 @@ bool CardMouseUp(EngineContext& ctx, int PicID);
 // A click on the stock's place-holder (it only gets one when the stock is empty): a redeal when
 // the game allows one more. True when a redeal was made.
 bool StockClick(EngineContext& ctx);
+// The stock place-holder's picture for StockNum: the stop sign once no redeal is left; while the
+// empty stock redeals, the stop sign when stock and waste are both empty (unless GameType keeps
+// the arrows), else the redeal arrows. Called by the table's 500 ms tick and by the redeal that
+// uses up the last one; other StockNum values leave the picture alone.
+void UpdateStockMark(EngineContext& ctx);
 // The player switched Autoplay on: the pass runs now, or after the release when a drag is held.
 void AutoplaySwitchedOn(EngineContext& ctx);
 

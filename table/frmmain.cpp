@@ -560,10 +560,7 @@ void frmMain::tmrTime_Timer() {
   core::oData->SetCurScore(score);
   core::oData->SetCurTime(seconds);
   core::oData->SetCurMoves(core::SaturateToInt16(moves));
-  if (game::StockNum() == 2) {
-    const bool empty = game::GetTop(1, 0) == -1 && game::GetTop(2, 0) == -1 && game::GameType() != 5;
-    game::SetStockMark(empty ? 15 : 16);
-  }
+  game::UpdateStockMark();
 }
 
 void frmMain::ReplayStep(bool forward) {

@@ -82,9 +82,8 @@ std::int32_t GameType() { return gCtx ? gCtx->oGames.GameType() : 0; }
 bool DisAutoPlay() { return gCtx && gCtx->oGames.DisAutoPlay(); }
 int GetTop(int Cell, int Pile) { return gCtx ? gCtx->oArray.GetTop(Cell, Pile) : -1; }
 
-void SetStockMark(int ind) {
-  if (!gCtx || !core::oData) return;
-  gCtx->Holders.Pic(1, 0, core::oData->RightPic(ind));
+void UpdateStockMark() {
+  if (gCtx) engine::mPlay::UpdateStockMark(*gCtx);
 }
 
 void CardMouseDown(int PicID, double X, double Y) {

@@ -51,8 +51,8 @@ std::int16_t StockNum();
 std::int32_t GameType();
 bool DisAutoPlay();
 int GetTop(int Cell, int Pile);
-// Shows place-holder picture `ind` on the stock's place-holder.
-void SetStockMark(int ind);
+// The stock place-holder's stop sign or redeal arrows, as the engine's rule decides.
+void UpdateStockMark();
 
 // The play input entry.
 void CardMouseDown(int PicID, double X, double Y);

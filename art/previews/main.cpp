@@ -1,13 +1,16 @@
-// Build step: draws the preview of every game and writes OUTDIR/<id>.gif and the list
-// OUTDIR/previews.list that the picture library embeds. A game that cannot be drawn or
-// encoded fails the whole run by name and nothing is written, so no partial set exists.
+// Build step: draws the preview of every game from its deal by the engine and writes
+// OUTDIR/<id>.gif and the list OUTDIR/previews.list that the picture library embeds. A game
+// that cannot be dealt or encoded fails the whole run by name and nothing is written, so no
+// partial set exists. Prints how long it took.
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "art/previews/gifwriter.h"
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toLocal8Bit());
   QGuiApplication app(argc, argv);
+  QElapsedTimer clock;
+  clock.start();
 
   const QString outDir = QString::fromLocal8Bit(argv[1]);
   QString error;
@@ -72,5 +77,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "deckmoor_previews: cannot write %s\n", qPrintable(file.fileName()));
     return 1;
   }
+  // Wall time depends on the machine's load; processor time is the one-core figure.
+  std::printf("deckmoor_previews: %zu previews in %.2f s (%.2f s of processor time)\n", set.size(),
+              clock.nsecsElapsed() / 1e9, double(std::clock()) / CLOCKS_PER_SEC);
   return 0;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "art/previews/dealtpreview.h"
 #include "art/previews/render.h"
-#include "art/previews/sketch.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/dealtgame.h"
 #include "core/cdata.h"
-#include "engine/cgames.h"
 
 namespace previews {
 
@@ -27,16 +27,9 @@ bool DrawAllPreviews(std::vector<Preview>& out, QString* error) {
   for (int sid = 1; sid <= registry.TotalGames(); ++sid) {
     const QString name = registry.GetGame(sid);
     const int id = registry.GetGameID(name);
-    // One fresh definition per game, as the program sets a game up.
-    engine::cGames games;
-    games.NewGameStart();
-    if (!catalogue::SetupLayout(name, games)) {
-      if (error) *error = QStringLiteral("%1 (%2): no family sets it up").arg(name).arg(id);
-      return false;
-    }
     std::vector<Placement> table;
     QString why;
-    if (!SketchDeal(games, unsigned(id), table, &why)) {
+    if (!DealtPlacements(name, catalogue::ShownGameNumber(id), table, &why)) {
       if (error) *error = QStringLiteral("%1 (%2): cannot deal: %3").arg(name, QString::number(id), why);
       return false;
     }

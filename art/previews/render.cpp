@@ -45,9 +45,11 @@ int DrawRank(QPainter& p, int rank, int x, int y) {
   return width;
 }
 
+bool IsRed(int suit) { return suit == 0 || suit == 2; }
+
 void DrawPip(QPainter& p, int suit, int cx, int cy, int r) {
   p.setPen(Qt::NoPen);
-  p.setBrush(suit == 1 || suit == 2 ? kRed : kBlack);
+  p.setBrush(IsRed(suit) ? kRed : kBlack);
   if (r <= 1) {
     p.drawRect(cx - 1, cy - 1, 2, 2);
     return;
@@ -57,17 +59,17 @@ void DrawPip(QPainter& p, int suit, int cx, int cy, int r) {
       p.drawPolygon(QPolygon({QPoint(cx, cy - r), QPoint(cx + r, cy), QPoint(cx, cy + r),
                               QPoint(cx - r, cy)}));
       break;
-    case 1:  // hearts
+    case 0:  // hearts
       p.drawPolygon(QPolygon({QPoint(cx - r, cy - r / 2), QPoint(cx - r / 2, cy - r),
                               QPoint(cx, cy - r / 2), QPoint(cx + r / 2, cy - r),
                               QPoint(cx + r, cy - r / 2), QPoint(cx, cy + r)}));
       break;
-    case 3:  // spades
+    case 1:  // spades
       p.drawPolygon(QPolygon({QPoint(cx, cy - r), QPoint(cx + r, cy + r / 2),
                               QPoint(cx - r, cy + r / 2)}));
       p.drawRect(cx - r / 4, cy, std::max(1, r / 2), r);
       break;
-    default:  // clubs
+    default:  // clubs (3)
       if (r >= 3) {
         const int leaf = std::max(1, r / 2);
         p.drawEllipse(QPoint(cx, cy - r / 2), leaf, leaf);
@@ -107,12 +109,12 @@ void DrawCard(QPainter& p, const Placement& c, const QRect& r) {
       p.setPen(kEdge);
       p.setBrush(kFace);
       p.drawRect(r.adjusted(0, 0, -1, -1));
-      const int suit = (c.Card / 13) % 4;
-      const int rank = c.Card % 13;
+      const int suit = c.Suit & 3;
+      const int rank = std::clamp(c.Rank, 0, 12);
       const int small = std::max(1, r.width() / 10);
       if (r.width() >= 14) {
         // Rank and a small pip side by side, so a fanned pile shows both on each card.
-        p.setPen(suit == 1 || suit == 2 ? kRed : kBlack);
+        p.setPen(IsRed(suit) ? kRed : kBlack);
         const int w = DrawRank(p, rank, r.left() + 2, r.top() + 2);
         DrawPip(p, suit, r.left() + 4 + w + 1, r.top() + 4, 2);
       } else {
@@ -120,7 +122,7 @@ void DrawCard(QPainter& p, const Placement& c, const QRect& r) {
       }
       // Court cards get a framed middle, the others a bigger pip.
       if (rank >= 10 && r.width() >= 12) {
-        p.setPen(suit == 1 || suit == 2 ? kRed : kBlack);
+        p.setPen(IsRed(suit) ? kRed : kBlack);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4 - 1,
                               -r.height() / 4 - 1));

@@ -10,12 +10,17 @@ inline constexpr int kPreviewHeight = 158;
 inline constexpr int kCardWidth = 1065;   // twips
 inline constexpr int kCardHeight = 1440;  // twips
 
+// One card or empty place of the table. Suits are the engine's: 0 Hearts, 1 Spades,
+// 2 Diamonds, 3 Clubs.
 struct Placement {
   enum Kind { FaceUp, FaceDown, Holder };
   int X = 0;  // left edge, twips
   int Y = 0;  // top edge, twips
   Kind Face = Holder;
-  int Card = 0;  // 0 to 51 for a face-up card: rank = Card % 13, suit = Card / 13
+  int Rank = 0;  // 0 Ace to 12 King
+  int Suit = 0;
+  int Cell = 0, Pile = 0, Pos = 0;  // the slot it lies in (a place-holder: its cell and index)
+  bool operator==(const Placement&) const = default;
 };
 
 // The placements in drawing order (later ones lie on earlier ones), scaled uniformly to fit

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/mgen.h"
 #include "tests/deal/dealfixture.h"
 
 namespace {
@@ -315,6 +316,40 @@ TEST(ClearTable, HidesEverythingAndTakesEveryCardOffTheTable) {
   for (int cell = 0; cell < 5; ++cell)
     for (int i = 0; i < engine::HolderStore::kCount[static_cast<std::size_t>(cell)]; ++i)
       EXPECT_FALSE(t.holder(cell, i).Visible) << cell << " " << i;
+}
+
+}  // namespace
+
+namespace {
+
+// A definition the deal cannot carry out is reported, not dealt silently: the build tools name
+// the game and this reason; a sound deal reports nothing, and the next deal starts clean.
+TEST(DealTable, ReportsTheConditionABrokenDefinitionBreaks) {
+  struct Case {
+    const char* what;
+    GameDefinition def;
+    const char* fault;
+  };
+  GameDefinition noReservePile = Bare();
+  noReservePile.Cells[engine::kRes].Cards = 3;
+  GameDefinition tooManyOpen = Definition(0, 4, 8);
+  tooManyOpen.CardsOpen = 9;
+  GameDefinition wasteOfNothing = Bare();
+  wasteOfNothing.Cells[engine::kStock].Piles = 0;
+  wasteOfNothing.Cells[engine::kWaste].Cards = 1;
+  const Case cases[] = {
+      {"sound", Definition(0, 4, 8), ""},
+      {"reserve cards, no reserve pile", noReservePile, "reserve cards without a reserve pile"},
+      {"more open cards than dealt", tooManyOpen, "CardsOpen outside 0 to C"},
+      {"waste from no stock", wasteOfNothing, "waste cards from an empty stock"},
+  };
+  Table t;
+  t.ctx->Flow.DealFaultsReported = true;
+  for (const Case& c : cases) {
+    t.ctx->oGames.SetDefinition(c.def);
+    EXPECT_EQ(engine::mGen::DealTable(*t.ctx, core::GameNumber(7)).toStdString(), c.fault)
+        << c.what;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The after-move pass, the stock actions and the redeals on hand-made tables.
 #include "tests/play/playfixture.h"
 
+#include "engine/mcards.h"
+#include "engine/rulecodes.h"
+
 using engine::kGoal;
 using engine::kHome;
 using engine::kRes;
@@ -247,6 +250,43 @@ TEST_F(PassTest, RedealLimits) {
     EXPECT_EQ(made, c.clicksThatRedeal) << c.redeals;
     EXPECT_EQ(games().StockNum(), c.redeals == 0 ? 2 : 1) << c.redeals;
   }
+}
+
+// The stock's picture, as the table's tick and the last redeal set it.
+TEST_F(PassTest, StockMarkFollowsStockNumAndWhatIsLeftToRedeal) {
+  struct Case {
+    const char* what;
+    std::int16_t stockNum;
+    std::int32_t gameType;
+    int stockCards, wasteCards;
+    std::int32_t marker;  // -1: left as it was
+  };
+  const Case cases[] = {
+      {"redeals, nothing left", 2, 0, 0, 0, engine::mCards::kMarkStop},
+      {"redeals, waste left", 2, 0, 0, 1, engine::mCards::kMarkRedeal},
+      {"redeals, stock left", 2, 0, 1, 0, engine::mCards::kMarkRedeal},
+      {"arrows stay", 2, engine::GameType::kArrowsStay, 0, 0, engine::mCards::kMarkRedeal},
+      {"no redeal left", 1, 0, 1, 1, engine::mCards::kMarkStop},
+      {"no marker", 0, 0, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    games().Stock(1, 0, 200, 200, 0, c.stockNum);
+    Begin(52, c.gameType, -1);
+    for (int i = 0; i < c.stockCards; ++i) Put(kStock, 0, i);
+    for (int i = 0; i < c.wasteCards; ++i) Put(kWaste, 0, 5 + i);
+    ctx->Holders.SetMarker(kStock, 0, -1);
+    engine::mPlay::UpdateStockMark(*ctx);
+    EXPECT_EQ(ctx->Holders.Holder(kStock, 0).Marker, c.marker) << c.what;
+  }
+}
+
+TEST_F(PassTest, TheLastRedealShowsTheStopSign) {
+  games().Stock(1, 0, 200, 200, 0, 2);
+  Begin(52, 0, 1);
+  Put(kWaste, 0, 3);
+  ASSERT_TRUE(engine::mPlay::StockClick(*ctx));
+  EXPECT_EQ(games().StockNum(), 1);
+  EXPECT_EQ(ctx->Holders.Holder(kStock, 0).Marker, engine::mCards::kMarkStop);
 }
 
 TEST_F(PassTest, RedealHomeGathersAndDealsInRows) {
