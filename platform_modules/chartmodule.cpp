@@ -89,6 +89,8 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     chart->addSeries(bars);
     auto* categories = new QBarCategoryAxis;
     for (int r = 1; r <= rows; ++r) categories->append(QString::number(r));
+    // The rows are numbered only to tell them apart: a single row carries no label.
+    categories->setLabelsVisible(rows > 1);
     xAxis = categories;
   } else {
     for (int c = 0; c < columns; ++c) {

@@ -99,7 +99,7 @@ bool TableView::ShowGameWon() {
   hooks.StartGame = [](const QString& name, const core::GameNumber& no) { game::StartGame(name, no); };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
   hooks.SelectGame = [this] { main_.mFile_Click(2); };
-  ShowFinish(std::move(hooks));
+  ShowFinish(std::move(hooks), &main_);
   return true;
 }
 
