@@ -71,12 +71,13 @@ void frmSplash::keyPressEvent(QKeyEvent* e) {
   // Only a key that gives a character ends the splash; shift, arrows and function keys do not.
   if (e->text().isEmpty()) return;
   ending_ = true;
+  platform::ExpectTypeAhead();
   // Posted: the window-system events already in (the keys behind this one) are delivered first.
   QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
 }
 
 void frmSplash::keyReleaseEvent(QKeyEvent* e) {
-  if (ending_ && platform::HasTypeAhead()) platform::HoldTypeAhead(*e);
+  if (ending_ && platform::HasHeldKeys()) platform::HoldTypeAhead(*e);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

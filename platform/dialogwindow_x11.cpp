@@ -2,7 +2,10 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -58,7 +61,38 @@ void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, const st
                       static_cast<uint32_t>(atoms.size()), atoms.data());
 }
 
+// Rewrites the window of key events to the dialog's until the dialog is active.
+class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit KeyRedirect(QWidget& dialog) : QObject(&dialog), dialog_(dialog), target_(xcb_window_t(dialog.winId())) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    dialog.installEventFilter(this);
+  }
+  ~KeyRedirect() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    const auto kind = event->response_type & ~0x80;
+    if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) reinterpret_cast<xcb_key_press_event_t*>(event)->event = target_;
+    return false;
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)) deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget& dialog_;
+  xcb_window_t target_;
+};
+
 }  // namespace
+
+void SendKeysToUntilActive(QWidget& dialog) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || dialog.isActiveWindow()) return;
+  new KeyRedirect(dialog);
+}
 
 void PrepareDialogWindow(QWidget& dialog) {
   if (!dialog.isWindow() || QGuiApplication::platformName() != QLatin1String("xcb")) return;

@@ -9,4 +9,9 @@ namespace platform {
 // for every dialog), a window type it draws without minimise or maximise.
 void PrepareDialogWindow(QWidget& dialog);
 
+// Until `dialog` is active, keys the X server still delivers to the program's other windows
+// (the table under the pointer, blocked behind the modal dialog) go to `dialog` instead: the
+// window manager focuses a new window a moment after it maps. A no-op off X11.
+void SendKeysToUntilActive(QWidget& dialog);
+
 }  // namespace platform

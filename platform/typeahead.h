@@ -7,11 +7,16 @@ class QWidget;
 
 namespace platform {
 
+// From now until the next dialog shows, keys are meant for that dialog (the splash has gone on a
+// key); the dialog takes them, and the keys typed before the window manager focuses it.
+void ExpectTypeAhead();
 // Keeps a copy of `key` for the next dialog to show.
 void HoldTypeAhead(const QKeyEvent& key);
 // Hands the kept keys to `dialog` (its focus widget, as if typed there) and forgets them.
 void ReplayTypeAhead(QWidget& dialog);
-// True while keys are kept.
+// True while keys are kept or expected.
 bool HasTypeAhead();
+// True while keys are kept.
+bool HasHeldKeys();
 
 }  // namespace platform
