@@ -57,11 +57,11 @@ void ProgramHost::ShowMainWindow() {
 }
 
 void ProgramHost::ShowChooser() {
-  // After the splash the chooser has no owner.
+  // After the splash too the chooser is owned by the table, so it opens over it and stays there.
   table::SelectHooks hooks;
   static_cast<table::GameStartHooks&>(hooks) = table::game::StartHooks();
   hooks.ShowStatistics = [] { records::ShowGameStat(); };
-  if (main_) main_->RunAsHandler([&hooks] { table::ShowSelect(std::move(hooks), nullptr); });
+  if (main_) main_->RunAsHandler([this, &hooks] { table::ShowSelect(std::move(hooks), main_); });
 }
 
 void ProgramHost::ReleaseObject(const QString& name) {

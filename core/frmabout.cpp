@@ -4,10 +4,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/frmsplash_art.h"
 #include "core/cdata.h"
+#include "platform/dialogframe.h"
+#include "platform/twips.h"
 
 namespace core {
 
@@ -21,25 +22,15 @@ QRect TwipRect(int left, int top, int width, int height) {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About..."));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(qRound(5985 / kTwips), qRound(4080 / kTwips));
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(8.25);
-  setFont(f);
+  platform::FrameDialog(*this, parent, platform::TwipsSize(5985, 4080), oData ? oData->Icon() : QIcon());
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
   setAutoFillBackground(true);
-  if (oData) setWindowIcon(oData->Icon());
 
   lblName_ = new QLabel(this);
   lblName_->setGeometry(TwipRect(2280, 240, 3495, 495));
-  QFont nf(QStringLiteral("Tahoma"));
-  nf.setPointSizeF(15.75);
-  nf.setBold(true);
-  nf.setStyleName(QStringLiteral("Bold"));
-  lblName_->setFont(nf);
+  lblName_->setFont(platform::Tahoma(15.75, true));
   lblName_->setText(oData ? oData->ProdName() : QString());
 
   cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
@@ -66,6 +57,7 @@ void ShowAbout(QWidget* parent) {
   if (gAbout) return;
   frmAbout* box = new frmAbout(parent);
   gAbout = box;
+  platform::CentreOnScreen(*box);
   box->exec();
   delete box;  // unloads itself when closed
 }

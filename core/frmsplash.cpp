@@ -7,6 +7,7 @@
 
 #include "core/frmsplash_art.h"
 #include "core/cdata.h"
+#include "platform/typeahead.h"
 
 namespace core {
 
@@ -61,8 +62,22 @@ void frmSplash::setVisible(bool visible) {
 void frmSplash::mousePressEvent(QMouseEvent*) { Finish(); }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {
+  // Keys typed right behind the one that ends the splash arrive here before the chooser shows;
+  // the chooser takes them as it appears.
+  if (ending_) {
+    platform::HoldTypeAhead(*e);
+    return;
+  }
   // Only a key that gives a character ends the splash; shift, arrows and function keys do not.
-  if (!e->text().isEmpty()) Finish();
+  if (e->text().isEmpty()) return;
+  ending_ = true;
+  platform::ExpectTypeAhead();
+  // Posted: the window-system events already in (the keys behind this one) are delivered first.
+  QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
+}
+
+void frmSplash::keyReleaseEvent(QKeyEvent* e) {
+  if (ending_ && platform::HasHeldKeys()) platform::HoldTypeAhead(*e);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

@@ -24,6 +24,7 @@ class frmSplash : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
@@ -34,6 +35,7 @@ class frmSplash : public QWidget {
   QString version_;
   QTimer timer1_;
   bool finished_ = false;
+  bool ending_ = false;  // a key has ended it; its Finish runs once the keys behind it are in
 };
 
 // The loaded splash, or null.

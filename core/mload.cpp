@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "core/cdata.h"
@@ -17,10 +18,13 @@ StartupHost* gHost = nullptr;
 bool gRunning = false;
 bool gShownMain = false;
 
-// Tahoma's metrics come from the fonts-wine files when the system has no Tahoma of its own.
+// Tahoma's metrics come from the fonts-wine file when the system has no Tahoma of its own. Its
+// companion "Tahoma Bold" (tahomabd.ttf) draws strokes no heavier than the regular face, and a
+// bold face present stops the font engine from emboldening; left out, bold Tahoma is the regular
+// outline made bold, on the same metrics. A Tahoma Bold the system has of its own still wins.
 void LoadTahoma() {
-  for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-    if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+  const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+  if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
 }
 }  // namespace
 
@@ -45,6 +49,9 @@ void ShowMain() {
   if (gShownMain || !gRunning) return;
   gShownMain = true;
   if (!gHost) return;
+  // Past the first window, every window without an icon of its own (help, message boxes) takes
+  // the program's.
+  if (oData) QGuiApplication::setWindowIcon(oData->Icon());
   gHost->ShowMainWindow();
   gHost->ShowChooser();
 }

@@ -15,7 +15,7 @@ class StartupHost {
   virtual QIcon LoadMainWindow() = 0;
   // Shows frmMain maximised (modeless).
   virtual void ShowMainWindow() = 0;
-  // The game chooser, modal and without an owner; returns when it has closed.
+  // The game chooser, modal and owned by the main window; returns when it has closed.
   virtual void ShowChooser() = 0;
   // Releases one of the global objects "oGames", "oTrans", "oArray", "oScore".
   virtual void ReleaseObject(const QString& name) = 0;

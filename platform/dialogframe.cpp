@@ -1,11 +1,44 @@
 #include "platform/dialogframe.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/dialogwindow_x11.h"
+#include "platform/typeahead.h"
+
 namespace platform {
+
+namespace {
+
+// A close box and a title, nothing to minimise or maximise; the fixed size keeps the window
+// manager from offering to resize.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Rides on a framed dialog: prepares its native window as it is about to map, and undoes a
+// minimise that a window manager offered in spite of the hints (a modal dialog minimised away
+// would leave the program answering nothing).
+class DialogManners : public QObject {
+ public:
+  explicit DialogManners(QWidget& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show) {
+      PrepareDialogWindow(*dialog);
+      if (HasTypeAhead()) ReplayTypeAhead(*dialog);
+    } else if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
+      dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 QFont Tahoma(double points, bool bold) {
   QFont font(QStringLiteral("Tahoma"));
@@ -14,17 +47,31 @@ QFont Tahoma(double points, bool bold) {
   return font;
 }
 
-void FrameDialog(QWidget& dialog, QWidget* owner, QSize clientSize, const QIcon& icon) {
-  if (!owner) owner = QApplication::activeWindow();
+QWidget* DialogOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  // Nothing is active yet while the table comes up: the chooser then serves the table.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+  return nullptr;
+}
+
+void OwnDialog(QWidget& dialog, QWidget* owner) {
+  if (!owner) owner = DialogOwner();
+  if (owner) owner = owner->window();
   if (owner == &dialog) owner = nullptr;
-  const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
   if (owner && dialog.parentWidget() != owner)
-    dialog.setParent(owner, flags);
+    dialog.setParent(owner, kDialogFlags);
   else
-    dialog.setWindowFlags(flags);
+    dialog.setWindowFlags(kDialogFlags);
+  if (!dialog.findChild<DialogManners*>(QString(), Qt::FindDirectChildrenOnly)) new DialogManners(dialog);
+}
+
+void FrameDialog(QWidget& dialog, QWidget* owner, QSize clientSize, const QIcon& icon) {
+  OwnDialog(dialog, owner);
   dialog.setFixedSize(clientSize);
   dialog.setFont(Tahoma());
+  // Without an icon of its own a window shows the application's, the program's icon.
   if (!icon.isNull()) dialog.setWindowIcon(icon);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How every dialog of the program is framed: owned by the window it serves (transient for it,
-// so it stays above it and comes back with it), a close box and no minimise or maximise, a fixed
-// size, the program's icon and the windows' Tahoma.
+// so it stays above it and comes back with it), a close box and no minimise or maximise, no
+// task-bar entry of its own, a fixed size, the program's icon and the windows' Tahoma. The
+// dialog takes the keyboard as it appears.
 #include <QFont>
 #include <QIcon>
 #include <QSize>
@@ -10,12 +11,20 @@ class QWidget;
 
 namespace platform {
 
-// Tahoma at the given size (8.25 unless told).
+// Tahoma at the given size (8.25 unless told); bold draws the Tahoma bold face.
 QFont Tahoma(double points = 8.25, bool bold = false);
 
-// Frames `dialog` as a fixed dialog of `clientSize` pixels owned by `owner` (the active window
-// when null), carrying `icon`, in Tahoma 8.25.
+// Frames `dialog` as a fixed dialog of `clientSize` pixels owned by `owner` (DialogOwner() when
+// null), carrying `icon` (the program's icon when null), in Tahoma 8.25.
 void FrameDialog(QWidget& dialog, QWidget* owner, QSize clientSize, const QIcon& icon);
+
+// The ownership and manners of FrameDialog without its size and font, for dialogs that size
+// themselves (the message boxes).
+void OwnDialog(QWidget& dialog, QWidget* owner);
+
+// The window a dialog serves when its caller names none: the open modal dialog, else the active
+// window, else the program's main window; null when none is shown.
+QWidget* DialogOwner();
 
 // Shows `box` centred on the primary screen.
 void CentreOnScreen(QWidget& box);

@@ -1,14 +1,20 @@
 #include "platform/helpviewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
+#include <QBoxLayout>
 #include <QWindow>
 #include <map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -22,58 +28,137 @@ QString& BaseFolder() {
   return f;
 }
 
-// A viewer window that opens links inside the help folder only.
-class HelpWindow : public QTextBrowser {
+// A viewer window that opens links inside the help folder only. It goes back and forward
+// through the pages it has shown (its buttons, Alt+Left and Backspace, Alt+Right) and closes
+// with Escape; with no icon of its own it carries the program's.
+class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(const QString& type) {
     setObjectName(type);
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
     resize(type == "popup" ? QSize(560, 620) : QSize(760, 680));
-    connect(this, &QTextBrowser::anchorClicked, this, &HelpWindow::Follow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 4, 4, 4);
+    auto button = [this, bar](QStyle::StandardPixmap picture, const QString& text, int step) {
+      auto* action = new QAction(style()->standardIcon(picture), text, this);
+      action->setObjectName(text);
+      connect(action, &QAction::triggered, this, [this, step] { Go(step); });
+      auto* b = new QToolButton(this);
+      b->setDefaultAction(action);
+      b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      b->setAutoRaise(true);
+      bar->addWidget(b);
+      return action;
+    };
+    back_ = button(QStyle::SP_ArrowBack, QStringLiteral("Back"), -1);
+    forward_ = button(QStyle::SP_ArrowForward, QStringLiteral("Forward"), +1);
+    bar->addStretch();
+    layout->addLayout(bar);
+    view_ = new QTextBrowser(this);
+    view_->setOpenLinks(false);
+    view_->setOpenExternalLinks(false);
+    connect(view_, &QTextBrowser::anchorClicked, this, &HelpWindow::Follow);
+    layout->addWidget(view_);
+    // The page would take Alt+Left and Alt+Right for a history of its own.
+    view_->installEventFilter(this);
+    UpdateButtons();
   }
   void ShowFile(const QString& folder, const QString& file) {
     folder_ = QDir(folder).canonicalPath();
-    Load(file);
+    Open(file, QString());
   }
   void ShowOwnPage(const QString& title, const QString& text) {
     file_.clear();
-    setHtml("<html><head><title>" + title.toHtmlEscaped() + "</title></head><body><h2>" + title.toHtmlEscaped() +
-            "</h2><p>" + text.toHtmlEscaped() + "</p></body></html>");
+    view_->setHtml("<html><head><title>" + title.toHtmlEscaped() + "</title></head><body><h2>" +
+                   title.toHtmlEscaped() + "</h2><p>" + text.toHtmlEscaped() + "</p></body></html>");
     setWindowTitle(title);
   }
   const QString& File() const { return file_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_ && event->type() == QEvent::KeyPress && Key(*static_cast<QKeyEvent*>(event)))
+      return true;
+    return QWidget::eventFilter(watched, event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!Key(*event)) QWidget::keyPressEvent(event);
+  }
+
  private:
+  struct Page {
+    QString file;
+    QString fragment;
+  };
+
   void Follow(const QUrl& url) {
     if (url.scheme().isEmpty() && url.path().isEmpty() && !url.fragment().isEmpty()) {
-      scrollToAnchor(url.fragment());
+      view_->scrollToAnchor(url.fragment());
       return;
     }
     if (!url.scheme().isEmpty() && url.scheme() != "file") return;  // nothing leaves the folder
-    const QString target = QFileInfo(QDir(QFileInfo(file_).absolutePath()), url.path()).absoluteFilePath();
-    Load(target);
-    if (!url.fragment().isEmpty()) scrollToAnchor(url.fragment());
+    Open(QFileInfo(QDir(QFileInfo(file_).absolutePath()), url.path()).absoluteFilePath(), url.fragment());
   }
-  void Load(const QString& file) {
-    const QString canonical = QFileInfo(file).canonicalFilePath();
-    if (folder_.isEmpty() || canonical.isEmpty() || !canonical.startsWith(folder_ + "/")) {
-      ShowOwnPage("Topic not found", "This help topic is not available.");
-      return;
+  // A new page: what lay ahead of the current one is dropped, as in any browser.
+  void Open(const QString& file, const QString& fragment) {
+    if (!Load(file, fragment)) return;
+    if (at_ + 1 < pages_.size()) pages_.resize(at_ + 1);
+    if (pages_.empty() || pages_.back().file != file_ || pages_.back().fragment != fragment)
+      pages_.push_back({file_, fragment});
+    at_ = pages_.size() - 1;
+    UpdateButtons();
+  }
+  void Go(int step) {
+    const qsizetype to = qsizetype(at_) + step;
+    if (pages_.empty() || to < 0 || to >= qsizetype(pages_.size())) return;
+    at_ = std::size_t(to);
+    Load(pages_[at_].file, pages_[at_].fragment);
+    UpdateButtons();
+  }
+  bool Key(const QKeyEvent& key) {
+    const bool alt = key.modifiers() == Qt::AltModifier;
+    if ((alt && key.key() == Qt::Key_Left) || (key.key() == Qt::Key_Backspace && key.modifiers() == Qt::NoModifier)) {
+      Go(-1);
+    } else if (alt && key.key() == Qt::Key_Right) {
+      Go(+1);
+    } else if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+      close();
+    } else {
+      return false;
     }
+    return true;
+  }
+  void UpdateButtons() {
+    back_->setEnabled(!pages_.empty() && at_ > 0);
+    forward_->setEnabled(at_ + 1 < pages_.size());
+  }
+  // Shows `file` when it lies inside the folder; the viewer's own page (kept out of the
+  // history) otherwise. True when the file was shown.
+  bool Load(const QString& file, const QString& fragment) {
+    const QString canonical = QFileInfo(file).canonicalFilePath();
     QFile f(canonical);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (folder_.isEmpty() || canonical.isEmpty() || !canonical.startsWith(folder_ + "/") ||
+        !f.open(QIODevice::ReadOnly)) {
       ShowOwnPage("Topic not found", "This help topic is not available.");
-      return;
+      return false;
     }
     file_ = canonical;
-    setSearchPaths({QFileInfo(canonical).absolutePath()});
-    setHtml(QString::fromUtf8(f.readAll()));
-    setWindowTitle(documentTitle().isEmpty() ? "Help" : documentTitle());
+    view_->setSearchPaths({QFileInfo(canonical).absolutePath()});
+    view_->setHtml(QString::fromUtf8(f.readAll()));
+    setWindowTitle(view_->documentTitle().isEmpty() ? "Help" : view_->documentTitle());
+    if (!fragment.isEmpty()) view_->scrollToAnchor(fragment);
+    return true;
   }
 
+  QTextBrowser* view_ = nullptr;
+  QAction* back_ = nullptr;
+  QAction* forward_ = nullptr;
+  std::vector<Page> pages_;
+  std::size_t at_ = 0;
   QString folder_;
   QString file_;
 };

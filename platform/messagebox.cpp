@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/dialogframe.h"
+
 namespace platform {
 namespace {
 
@@ -13,7 +15,9 @@ MessageHandler& Handler() {
 
 MessageResult RealMessageBox(const MessageRequest& r) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return MessageResult::Ok;
-  QMessageBox box;
+  // Owned by the window that raised it: the open dialog, else the active window.
+  QMessageBox box(DialogOwner());
+  OwnDialog(box, box.parentWidget());
   box.setWindowTitle(r.title);
   box.setText(r.text);
   switch (r.icon) {

@@ -175,6 +175,8 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     const int step = RowStep(rows);
     for (int r = 1; r <= rows; ++r)
       categories->append((r - 1) % step == 0 ? QString::number(r) : InvisibleText(r));
+    // The rows are numbered only to tell them apart: a single row carries no label.
+    categories->setLabelsVisible(rows > 1);
     xAxis = categories;
   } else {
     // Markers on the points while they stay apart; a long session is a plain line.

@@ -23,11 +23,7 @@ using platform::Twips;
 frmChoose::frmChoose(GameStartHooks hooks, QWidget* owner) : QDialog(owner), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmChoose"));
   setWindowTitle(QStringLiteral("Select a Game Number"));
-  // A fixed single border: no minimise or maximise box, no resizing.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(3405 / platform::kTwipsPerPixel, 3180 / platform::kTwipsPerPixel);
-  setFont(platform::Tahoma());
+  platform::FrameDialog(*this, owner, platform::TwipsSize(3405, 3180), QIcon());
 
   frame1_ = new QGroupBox(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));

@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 #include <QShowEvent>
 #include <QToolBar>
 #include <algorithm>
@@ -13,14 +11,15 @@
 
 #include "core/cdata.h"
 #include "platform/chart.h"
+#include "platform/dialogframe.h"
+#include "platform/twips.h"
+#include "table/toolbarart.h"
 
 namespace table {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-QRect Twips(int x, int y, int w, int h) {
-  return QRect(x / kTwipsPerPixel, y / kTwipsPerPixel, w / kTwipsPerPixel, h / kTwipsPerPixel);
-}
+using platform::kTwipsPerPixel;
+using platform::Twips;
 
 // Narrows to whatever width the data object stores, saturating at its ends.
 template <typename T>
@@ -39,22 +38,15 @@ constexpr Button kButtons[] = {{"New Game", "New"},         {"Select Game", "Sel
 
 }  // namespace
 
-frmFinish::frmFinish(FinishHooks hooks) : QDialog(nullptr), hooks_(std::move(hooks)) {
+frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_(std::move(hooks)) {
   setWindowTitle(QStringLiteral("Congrats"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(5400 / kTwipsPerPixel, 4305 / kTwipsPerPixel);
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPointSizeF(8.25);
-  tahoma.setBold(false);  // set, not inherited: the frame around the list and chart is bold
-  setFont(tahoma);
+  platform::FrameDialog(*this, owner, platform::TwipsSize(5400, 4305), QIcon());
+  // Set on each child, not inherited: the frame around the list and chart is bold.
+  const QFont tahoma = platform::Tahoma();
 
   frame1_ = new QGroupBox(this);
   frame1_->setGeometry(Twips(120, 0, 3615, 4095));
-  QFont frameFont = tahoma;
-  frameFont.setPointSizeF(9.75);
-  frameFont.setBold(true);
-  frame1_->setFont(frameFont);
+  frame1_->setFont(platform::Tahoma(9.75, true));
 
   chFin_ = new platform::Chart(frame1_, {platform::ChartKind::Bars, {}, true, true, Qt::AlignBottom});
   QFont small = tahoma;
@@ -69,13 +61,15 @@ frmFinish::frmFinish(FinishHooks hooks) : QDialog(nullptr), hooks_(std::move(hoo
 
   toolbar1_ = new QToolBar(this);
   toolbar1_->setOrientation(Qt::Vertical);
-  toolbar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  toolbar1_->setIconSize(QSize(16, 16));
   toolbar1_->setFont(tahoma);
   toolbar1_->move(3960 / kTwipsPerPixel, 120 / kTwipsPerPixel);
   for (const Button& b : kButtons) {
     if (toolbar1_->actions().size() > 0) toolbar1_->addSeparator();
-    QAction* a = toolbar1_->addAction(QString::fromLatin1(b.caption));
     const QString key = QString::fromLatin1(b.key);
+    // The table's toolbar pictures, keyed like the buttons.
+    QAction* a = toolbar1_->addAction(ToolbarPicture(key), QString::fromLatin1(b.caption));
     a->setObjectName(key);
     connect(a, &QAction::triggered, this, [this, key] { ButtonClick(key); });
   }
@@ -140,14 +134,12 @@ void frmFinish::ButtonClick(const QString& key) {
 }
 
 void frmFinish::showEvent(QShowEvent* event) {
-  // Centred on the screen: the dialog has no owner to centre on.
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 
-void ShowFinish(FinishHooks hooks) {
-  frmFinish dialog(std::move(hooks));
+void ShowFinish(FinishHooks hooks, QWidget* owner) {
+  frmFinish dialog(std::move(hooks), owner);
   dialog.Load();
   dialog.exec();
 }

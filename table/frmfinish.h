@@ -34,7 +34,8 @@ struct FinishHooks {
 
 class frmFinish : public QDialog {
  public:
-  explicit frmFinish(FinishHooks hooks);
+  // Owned by `owner` (the window the game runs in when null).
+  explicit frmFinish(FinishHooks hooks, QWidget* owner = nullptr);
 
   // Form.Load, in order: CurTime, CurMoves, then CurScore; the caption, list and chart; the
   // "Win" sound; EndGame with 1. The won line is stored before the dialog is seen.
@@ -59,8 +60,8 @@ class frmFinish : public QDialog {
   QToolBar* toolbar1_ = nullptr;
 };
 
-// The win: loads the dialog and shows it modally, without an owner; returns when it is gone
-// and any next game it started has been dealt.
-void ShowFinish(FinishHooks hooks);
+// The win: loads the dialog and shows it modally over `owner`; returns when it is gone and any
+// next game it started has been dealt.
+void ShowFinish(FinishHooks hooks, QWidget* owner = nullptr);
 
 }  // namespace table

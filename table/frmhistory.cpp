@@ -1,22 +1,19 @@
 #include "table/frmhistory.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 
 #include "core/cdata.h"
+#include "platform/dialogframe.h"
+#include "platform/twips.h"
 
 namespace table {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-QRect Twips(int x, int y, int w, int h) {
-  return QRect(x / kTwipsPerPixel, y / kTwipsPerPixel, w / kTwipsPerPixel, h / kTwipsPerPixel);
-}
+using platform::Twips;
 
 const QColor kUndoColor(128, 128, 0);
 const QColor kLastMoveColor(128, 0, 0);
@@ -49,13 +46,8 @@ QLabel* LegendShape(QWidget* parent, const QColor& fill, const QRect& at) {
 
 frmHistory::frmHistory(Filler fill, QWidget* owner) : QDialog(owner), fill_(std::move(fill)) {
   setWindowTitle(QStringLiteral("Game History"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(6855 / kTwipsPerPixel, 5340 / kTwipsPerPixel);
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPointSizeF(8.25);
-  setFont(tahoma);
-  if (core::oData) setWindowIcon(core::oData->Icon());
+  platform::FrameDialog(*this, owner, platform::TwipsSize(6855, 5340),
+                        core::oData ? core::oData->Icon() : QIcon());
   icon_ = MoveIcon();
 
   lvHistory_ = new QTreeWidget(this);
@@ -105,8 +97,7 @@ void frmHistory::AddRow(const engine::HistoryRow& row) {
 }
 
 void frmHistory::showEvent(QShowEvent* event) {
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 

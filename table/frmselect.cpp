@@ -85,12 +85,8 @@ void SelectNode(QTreeWidget* tree, QTreeWidgetItem* node) {
 
 frmSelect::frmSelect(SelectHooks hooks, QWidget* owner) : QDialog(owner), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmSelect"));
-  // A fixed tool window: no minimise or maximise box, no entry in the task bar.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(8730 / platform::kTwipsPerPixel, 5625 / platform::kTwipsPerPixel);
-  const QFont tahoma = platform::Tahoma();
-  setFont(tahoma);
+  // Owned by the table, also after the splash; the icon comes with Form_Load.
+  platform::FrameDialog(*this, owner, platform::TwipsSize(8730, 5625), QIcon());
 
   sstab1_ = new TabControl(this);
   sstab1_->setObjectName(QStringLiteral("SSTab1"));

@@ -104,7 +104,7 @@ bool TableView::ShowGameWon() {
   hooks.SelectGame = [this] { main_.mFile_Click(2); };
   hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
   hooks.ShowStatistics = [] { records::ShowGameStat(); };
-  ShowFinish(std::move(hooks));
+  ShowFinish(std::move(hooks), &main_);
   return true;
 }
 

@@ -101,6 +101,29 @@ void Draw(QPainter& p, const QString& name) {
       p.setBrush(bars[i]);
       p.drawRect(QRectF(2.5 + i * 4, 14.5 - heights[i], 3, heights[i]));
     }
+  } else if (name == QLatin1String("Highscore")) {
+    const QColor gold(215, 165, 20);
+    p.setPen(QPen(gold.darker(150), 1));
+    p.setBrush(gold);
+    QPainterPath cup;
+    cup.moveTo(3.5, 1.5);
+    cup.lineTo(12.5, 1.5);
+    cup.cubicTo(12.5, 7.5, 10, 9.5, 8, 9.5);
+    cup.cubicTo(6, 9.5, 3.5, 7.5, 3.5, 1.5);
+    p.drawPath(cup);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(0.5, 2.5, 4, 4), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(11.5, 2.5, 4, 4), 270 * 16, 180 * 16);
+    p.setBrush(gold);
+    p.drawRect(QRectF(7, 9.5, 2, 3));
+    p.drawRect(QRectF(4.5, 12.5, 7, 2));
+  } else if (name == QLatin1String("Close")) {
+    p.setPen(QPen(red.darker(140), 1));
+    p.setBrush(red);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+    p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
   } else if (name == QLatin1String("Help")) {
     p.setPen(QPen(blue.darker(130), 1));
     p.setBrush(blue);

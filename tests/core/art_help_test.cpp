@@ -1,8 +1,12 @@
 // Help: the calls cData makes, and our viewer's windows over a help folder.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 #include <gmock/gmock.h>
 
@@ -92,6 +96,47 @@ TEST_F(ViewerTest, MissingTopicsAndFoldersGetTheViewersOwnPage) {
   }
   platform::HtmlHelp("other.chm", platform::HelpCommand::DisplayTopic, 0);
   EXPECT_EQ(platform::HelpWindowTitle("main"), "Help not found");
+}
+
+// A followed link, then back and forward by the keys a help viewer answers; Escape closes it.
+TEST_F(ViewerTest, GoesBackAndForwardAndClosesWithEscape) {
+  platform::HtmlHelp("deckmoor.chm", platform::HelpCommand::DisplayTopic, 0);
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "main" && w->isVisible()) window = w;
+  ASSERT_NE(window, nullptr);
+  auto* page = window->findChild<QTextBrowser*>();
+  ASSERT_NE(page, nullptr);
+  auto* back = window->findChild<QAction*>("Back");
+  auto* forward = window->findChild<QAction*>("Forward");
+  ASSERT_TRUE(back && forward);
+  EXPECT_FALSE(back->isEnabled());
+  emit page->anchorClicked(QUrl("rules/101.html"));
+  EXPECT_EQ(platform::HelpWindowTitle("main"), "Klondike");
+  EXPECT_TRUE(back->isEnabled());
+  auto press = [page](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, mods);
+    QCoreApplication::sendEvent(page, &e);
+  };
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* title;
+  };
+  for (const Step& s : {Step{Qt::Key_Left, Qt::AltModifier, "Contents"}, Step{Qt::Key_Right, Qt::AltModifier, "Klondike"},
+                        Step{Qt::Key_Backspace, Qt::NoModifier, "Contents"},
+                        Step{Qt::Key_Backspace, Qt::NoModifier, "Contents"}}) {
+    press(s.key, s.mods);
+    EXPECT_EQ(platform::HelpWindowTitle("main"), s.title) << s.key;
+  }
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_TRUE(forward->isEnabled());
+  forward->trigger();
+  EXPECT_EQ(platform::HelpWindowTitle("main"), "Klondike");
+  // Without an icon of its own the window shows the application's.
+  EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  press(Qt::Key_Escape);
+  EXPECT_TRUE(platform::OpenHelpWindows().isEmpty());
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Drives the real program the way a person would, in a private X server with a window manager:
-# splash, click, the chooser's Return (the settings name Klondike), Ctrl+A, Ctrl+U, F9, stock
-# presses, a drag, Ctrl+Z, the game and session statistics, Ctrl+P and Play, F12, Log Statistics
-# from the menu, F2, close by the window manager; then checks "fav.dat" and the three lost lines
-# in the player's score file. A screenshot is taken after every step into SHOTS (default: a
-# folder beside this run).
+# splash, a key and Return at once (the chooser plays Klondike, which the settings name), Ctrl+A,
+# Ctrl+U, F9, stock presses, a drag, Ctrl+Z, the game and session statistics, Ctrl+P and Play,
+# F12, Log Statistics from the menu, F2, the dialogs' owner and actions, close by the window
+# manager; then checks "fav.dat" and the three lost lines in the player's score file. A
+# screenshot is taken after every step into SHOTS (default: a folder beside this run).
 # usage: table_e2e.sh PROGRAM [SHOTS]
 set -euo pipefail
 program=${1:?usage: table_e2e.sh PROGRAM [SHOTS]}
 shots=${2:-$PWD/e2e-shots}
 mkdir -p "$shots"
 rm -f "$shots"/*.png
-for tool in Xvfb openbox xdotool import convert; do
+for tool in Xvfb openbox xdotool xprop import convert; do
   command -v $tool >/dev/null || { echo "missing $tool (tools/packages.txt)"; exit 1; }
 done
 
@@ -78,24 +78,24 @@ sleep 0.5
 shot splash
 xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' >/dev/null 2>&1 && fail "the table showed before the splash was passed"
 
-# 2. A click on the splash brings up the maximised table and, over it, the game chooser.
-xdotool mousemove 960 540 click 1
-wait_window '^Deckmoor 2004 11.0$' 10 >/dev/null || fail "no window after the click on the splash"
-sleep 1.5
-shot chooser
-
-# 3. Return plays the chooser's game: the last one played, which the settings name (Klondike).
-#    Should the chooser not take the key, Escape closes it and F2 deals the same game.
+# 2. A key on the splash brings up the table and, over it, the game chooser, which takes the
+#    keyboard as it appears (the time from the key is printed); its Return plays the last game
+#    played, which the settings name (Klondike).
 caption='^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[[0-9]+\]$'
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+t0=$(now_ms)
+xdotool key space
+chooser=$(wait_window '^Deckmoor 2004 11\.0$' 15 | tail -n1) || fail "no window after the key on the splash"
+end=$((SECONDS + 10))
+until focus=$(xdotool getwindowfocus 2>/dev/null) && [ "$(xdotool getwindowname "$focus" 2>/dev/null)" = "Deckmoor 2004 11.0" ] \
+      && xprop -id "$focus" WM_TRANSIENT_FOR | grep -q window; do
+  [ $SECONDS -lt $end ] || fail "the chooser did not take the keyboard"
+  sleep 0.01
+done
+echo "splash key to the chooser holding the keyboard: $(($(now_ms) - t0)) ms"
+shot chooser
 xdotool key Return
-if ! win=$(wait_window "$caption" 6); then
-  xdotool key Escape
-  sleep 0.5
-  main=$(xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' | head -n1)
-  xdotool windowactivate --sync "$main" 2>/dev/null || true
-  xdotool key F2
-  win=$(wait_window "$caption" 10) || fail "neither the chooser nor F2 started Klondike"
-fi
+win=$(wait_window "$caption" 10) || fail "the chooser's Return did not start Klondike"
 sleep 1.5
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
@@ -222,7 +222,32 @@ win=$(wait_window "$caption" 10) || fail "F2 did not deal a new Klondike game"
 sleep 0.8
 shot newgame
 
-# 7. The window manager closes the window: the running game is stored as lost.
+# 7. The dialogs over the table: each is transient for the table window, offers no minimise,
+#    and holds the keyboard as it appears (the time from the key to the focus is printed).
+table_id=$(printf '0x%x' "$win")
+check_dialog() {  # key, title pattern, name
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  local t0 id focus end
+  t0=$(now_ms)
+  xdotool key "$1"
+  id=$(wait_window "$2" 10) || fail "$3 did not open"
+  end=$((SECONDS + 5))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; do
+    [ $SECONDS -lt $end ] || fail "$3 did not take the keyboard"
+    sleep 0.01
+  done
+  echo "$3: key to keyboard focus $(($(now_ms) - t0)) ms"
+  xprop -id "$id" WM_TRANSIENT_FOR | grep -q "# $table_id\$" || fail "$3 is not transient for the table: $(xprop -id "$id" WM_TRANSIENT_FOR)"
+  xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE && fail "$3 can be minimised"
+  shot "$4"
+  xdotool key Escape
+  sleep 0.5
+}
+check_dialog F3 '^Deckmoor 2004 11\.0$' "the chooser" chooser
+check_dialog ctrl+F12 '^Select a Game Number$' "the number chooser" number
+check_dialog ctrl+h '^Game History$' "the history" history
+
+# 8. The window manager closes the window: the running game is stored as lost.
 # The key goes through the server (not to the window), so the window manager's binding takes it.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key alt+F4

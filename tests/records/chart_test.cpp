@@ -37,6 +37,15 @@ TEST(Chart, OneRowOfBarsLabelledByColumn) {
   EXPECT_EQ(bars->barSets()[2]->at(0), 412.0);
   EXPECT_EQ(chart.ColumnLabel(4), "");
   EXPECT_EQ(chart.Value(1, 2), 187.0);
+  // One row: no category label under the bars; two rows are told apart by number.
+  auto categories = [&] {
+    const QList<QAbstractAxis*> axes = DrawnChart(chart)->axes(Qt::Horizontal);
+    return axes.isEmpty() ? nullptr : axes.first();
+  };
+  ASSERT_NE(categories(), nullptr);
+  EXPECT_FALSE(categories()->labelsVisible());
+  chart.SetData({{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}});
+  EXPECT_TRUE(categories()->labelsVisible());
 }
 
 TEST(Chart, EmptyCellsDrawNothing) {

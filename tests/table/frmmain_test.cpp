@@ -168,7 +168,10 @@ TEST_F(TableWindowTest, SplashEndsOnceByClickKeyOrTick) {
     QTest::keyClick(s, Qt::Key_F5);
     EXPECT_EQ(host->shown, 0);
     if (way == 0) QTest::mouseClick(s, Qt::LeftButton);
-    if (way == 1) QTest::keyClick(s, Qt::Key_A);
+    if (way == 1) {
+      QTest::keyClick(s, Qt::Key_A);
+      QCoreApplication::processEvents();  // the keys behind it come first
+    }
     if (way == 2) s->Timer1_Timer();
     EXPECT_EQ(core::Splash(), nullptr);
     EXPECT_EQ(host->shown, 1);

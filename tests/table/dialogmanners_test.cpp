@@ -1,0 +1,157 @@
+// Every dialog the program can open, opened the way the program opens it: each is owned by
+// (transient for) the window it serves and offers no minimise or maximise.
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+#include "app/programhost.h"
+#include "art/artresources.h"
+#include "core/cdata.h"
+#include "core/frmabout.h"
+#include "core/frmsplash.h"
+#include "core/mload.h"
+#include "engine/context.h"
+#include "engine/ctrans.h"
+#include "platform/dialogframe.h"
+#include "platform/messagebox.h"
+#include "table/frmchoose.h"
+#include "table/frmfinish.h"
+#include "table/frmhistory.h"
+#include "table/frmmain.h"
+#include "table/frmselect.h"
+#include "table/gamelink.h"
+#include "tests/support/temphome.h"
+
+namespace {
+
+struct Seen {
+  bool shown = false;
+  QWidget* owner = nullptr;
+  QWindow* transientFor = nullptr;
+  Qt::WindowFlags flags;
+  QString title;
+};
+
+// Runs `open`, which shows a modal dialog; once the dialog is up, notes its owner and flags and
+// closes it.
+Seen Inspect(const std::function<void()>& open) {
+  Seen seen;
+  QTimer::singleShot(0, [&seen] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    seen.shown = true;
+    seen.owner = dialog->parentWidget();
+    seen.transientFor = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+    seen.flags = dialog->windowFlags();
+    seen.title = dialog->windowTitle();
+    if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+  });
+  open();
+  return seen;
+}
+
+class DialogMannersTest : public TempHomeTest {
+ protected:
+  void SetUp() override {
+    TempHomeTest::SetUp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    art::InitResources();
+    host = std::make_unique<app::ProgramHost>();
+    core::mLoad::SetHost(host.get());
+    core::mLoad::Main();
+    main = host->Main();
+    ASSERT_NE(main, nullptr);
+  }
+  void TearDown() override {
+    if (core::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (core::mLoad::Running()) core::mLoad::Shutdown();
+    core::mLoad::SetHost(nullptr);
+    host.reset();
+    TempHomeTest::TearDown();
+  }
+
+  std::unique_ptr<app::ProgramHost> host;
+  table::frmMain* main = nullptr;
+};
+
+TEST_F(DialogMannersTest, EveryDialogIsOwnedAndCannotBeMinimisedOrMaximised) {
+  // The chooser after the splash comes first: passing the splash opens it.
+  const Seen afterSplash = Inspect([] { core::Splash()->Timer1_Timer(); });
+  ASSERT_TRUE(main->isVisible());
+  engine::cTrans log(*table::game::Context());
+
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    QWidget* owner;
+  };
+  QDialog raiser(main);  // a dialog that raises a message box
+  const Case cases[] = {
+      {"chooser, from the menu", [this] { table::ShowSelect(table::SelectHooks{}, main); }, main},
+      {"number chooser", [this] { table::ShowChoose(table::GameStartHooks{}, main); }, main},
+      {"Congrats", [this] { table::ShowFinish(table::FinishHooks{}, main); }, main},
+      {"Game History", [this, &log] { table::ShowHistory(log, main); }, main},
+      {"About", [this] { core::ShowAbout(main); }, main},
+      {"message box from the table",
+       [this] {
+         main->activateWindow();
+         platform::ShowMessage("Deckmoor 2004 11.0", "A message");
+       },
+       main},
+  };
+  // The real message box, not the tests' stand-in.
+  const platform::MessageHandler fake = platform::SetMessageHandler(nullptr);
+  std::vector<std::pair<std::string, Seen>> seen{{"chooser after the splash", afterSplash}};
+  for (const Case& c : cases) seen.emplace_back(c.name, Inspect(c.open));
+  // A message box raised by a dialog is owned by that dialog.
+  const Seen fromDialog = Inspect([&raiser] {
+    raiser.setModal(true);
+    raiser.show();
+    platform::ShowMessage("Deckmoor 2004 11.0", "From a dialog");
+    raiser.hide();
+  });
+  platform::SetMessageHandler(fake);
+
+  for (const auto& [name, s] : seen) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(s.shown);
+    EXPECT_EQ(s.owner, main);
+    EXPECT_EQ(s.transientFor, main->windowHandle());
+    EXPECT_EQ(s.flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(s.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(s.flags & Qt::WindowCloseButtonHint);
+  }
+  ASSERT_TRUE(fromDialog.shown);
+  EXPECT_EQ(fromDialog.owner, &raiser);
+  EXPECT_FALSE(fromDialog.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
+  // The key that ends the splash, then Return at once, before the chooser is up.
+  core::frmSplash* splash = core::Splash();
+  ASSERT_NE(splash, nullptr);
+  QTest::keyClick(splash, Qt::Key_Space);
+  QTest::keyClick(splash, Qt::Key_Return);
+  bool started = false;
+  QString game;
+  core::oData->SetLastGName(QStringLiteral("Klondike"));
+  // The chooser's Return plays: the game starts as the dialog closes.
+  QTimer guard;  // closes a chooser that did not take the key, so the test cannot hang
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  guard.start(0);
+  QCoreApplication::processEvents();
+  started = core::oData->GameRunning();
+  game = core::oData->CurGName();
+  EXPECT_TRUE(started);
+  EXPECT_FALSE(game.isEmpty());
+}
+
+}  // namespace
