@@ -1,5 +1,6 @@
 #include "platform/initext.h"
 
+#include <set>
 #include <utility>
 
 namespace platform::ini {
@@ -96,26 +97,34 @@ QByteArray Apply(QByteArrayView text, const std::vector<Change>& changes) {
     std::size_t at = SIZE_MAX;  // the line it replaces
   };
   std::vector<Wanted> wanted;
+  std::map<std::pair<QByteArray, QByteArray>, std::size_t> wantedAt;
+  std::set<QByteArray> wantedSections;
+  std::map<QByteArray, std::size_t> sectionEnd;  // after which line a section's new keys go
   for (const Change& c : changes) {
-    const QByteArray section = c.section.toUtf8(), key = c.key.toUtf8();
-    auto w = wanted.begin();
-    while (w != wanted.end() && (w->section != section || w->key != key)) ++w;
-    if (w == wanted.end()) w = wanted.insert(w, {section, key, {}});
-    w->line = KeyLine(c.key, c.value);
+    std::pair<QByteArray, QByteArray> name{c.section.toUtf8(), c.key.toUtf8()};
+    const auto [w, added] = wantedAt.try_emplace(name, wanted.size());
+    if (added) wanted.push_back({name.first, name.second, {}});
+    wantedSections.insert(name.first);
+    wanted[w->second].line = KeyLine(c.key, c.value);
   }
 
   const std::vector<Line> lines = Split(text);
-  // Where each wanted key stands, and after which line its section's new keys go (lines before
-  // the first header belong to no section, whatever its name).
-  std::map<QByteArray, std::size_t> sectionEnd;
+  // Lines before the first header belong to no section, whatever its name.
+  bool inWantedSection = false;
+  std::size_t* end = nullptr;
+  QByteArray section;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line& l = lines[i];
-    if (l.kind == Line::Kind::Blank) continue;
-    for (Wanted& w : wanted) {
-      if (l.section != QByteArrayView(w.section)) continue;
-      if (l.kind != Line::Kind::Section && !sectionEnd.count(w.section)) continue;
-      if (l.kind == Line::Kind::Key && l.key == QByteArrayView(w.key)) w.at = i;
-      sectionEnd[w.section] = i;
+    if (l.kind == Line::Kind::Section) {
+      section = l.section.toByteArray();
+      inWantedSection = wantedSections.count(section) > 0;
+      end = inWantedSection ? &sectionEnd[section] : nullptr;
+    }
+    if (!inWantedSection || l.kind == Line::Kind::Blank) continue;
+    *end = i;
+    if (l.kind == Line::Kind::Key) {
+      const auto w = wantedAt.find({section, l.key.toByteArray()});
+      if (w != wantedAt.end()) wanted[w->second].at = i;
     }
   }
 
