@@ -71,7 +71,11 @@ drive() {
 pid=$!
 drive &
 dpid=$!
-sleep 6
+# Until a deal has been stored (F2 ends the running game as lost), at most a minute.
+for _ in $(seq 1 600); do
+  [ -n "$(find "$XDG_DATA_HOME" -name 'Player1.sre' -size +0 2>/dev/null)" ] && break
+  sleep 0.1
+done
 kill "$dpid"; wait "$dpid" 2>/dev/null || true
 dpid=""
 main=$(xdotool search --onlyvisible --name '^Deckmoor 2004 11\.0' 2>/dev/null | head -n1 || true)

@@ -2,12 +2,14 @@
 # Builds the fuzz targets in their own tree (clang, libFuzzer, AddressSanitizer, UBSan) and runs
 # each for SECONDS (default 60), printing its executions, speed and coverage; fails on a crash,
 # a sanitizer report, a broken property, an input slower than 1 s or a memory blow-up.
-# Usage: tests/fuzz/run.sh [SECONDS]   (FUZZ_TREE=folder, FUZZ_JOBS=targets run at once)
+# Usage: tests/fuzz/run.sh [SECONDS]   (FUZZ_TREE=folder, FUZZ_JOBS=targets run at once,
+# FUZZ_TIMEOUT=seconds an input may take, 1 unless the machine is shared and loaded)
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tree=${FUZZ_TREE:-$root/build/fuzz}
 jobs=${FUZZ_JOBS:-1}
+timeout=${FUZZ_TIMEOUT:-1}
 targets=(scorefile settings gamenumber gif)
 
 CXX=clang++ cmake -S "$root/tests/fuzz" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -23,7 +25,7 @@ run_one() {
   local t=$1 corpus=$tree/corpus/$1 log=$tree/logs/$1.log
   mkdir -p "$corpus" "$tree/logs" "$tree/crashes"
   # -rss_limit_mb and -malloc_limit_mb make a large allocation a failure, not a slow pass.
-  if "$tree/fuzz_$t" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=1024 -malloc_limit_mb=256 \
+  if "$tree/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=1024 -malloc_limit_mb=256 \
        -max_len=4096 -print_final_stats=1 -artifact_prefix="$tree/crashes/$t-" \
        "$corpus" "$tree/seeds/$t" >"$log" 2>&1; then
     local runs speed cov
