@@ -16,7 +16,9 @@ for tree in normal sanitize; do
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECKMOOR_WERROR=$werror \
         -DDECKMOOR_SANITIZE=$san -DDECKMOOR_BENCH=$([ $tree = normal ] && echo ON || echo OFF) >/dev/null
   cmake --build "$dir" --parallel "$jobs"
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  # Leaks are reported; the suppressions name third-party libraries only.
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 || status=1
 done
 exit $status

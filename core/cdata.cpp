@@ -183,6 +183,7 @@ QString cData::GetRecent(int i) const {
 
 void cData::SetRecent(const QString& gName) const {
   if (GetRecent(1) == gName) return;
+  const platform::SettingsBatch batch;
   for (int i = kRecentSlots; i >= 2; --i)
     WriteSetting(kRecent, QString::number(i), GetRecent(i - 1));
   WriteSetting(kRecent, "1", gName);
@@ -196,6 +197,7 @@ std::int16_t cData::RecentCount() const {
 }
 
 void cData::ClearRecent() const {
+  const platform::SettingsBatch batch;
   for (int i = 1; i <= kRecentSlots; ++i) WriteSetting(kRecent, QString::number(i), QString());
 }
 

@@ -14,6 +14,7 @@
 #include "engine/context.h"
 #include "engine/mcards.h"
 #include "platform/clock.h"
+#include "platform/settingsstore.h"
 
 namespace engine::mGen {
 
@@ -80,11 +81,15 @@ bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber&
   ctx.Drag = DragState{};
   ctx.Flow.DealInProgress = true;
 
-  d.SetRecent(GName);
-  ctx.view().RefreshRecentMenu();
-  LoadGameDefinition(ctx, GName);
-  d.SetCurGNo(GameNo);
-  d.SetCurGName(GName);
+  {
+    // The recent list and the game's name reach the settings file in one replace.
+    const platform::SettingsBatch settings;
+    d.SetRecent(GName);
+    ctx.view().RefreshRecentMenu();
+    LoadGameDefinition(ctx, GName);
+    d.SetCurGNo(GameNo);
+    d.SetCurGName(GName);
+  }
   // A game ended before the first timer tick must not store the previous game's figures.
   d.SetCurTime(0);
   d.SetCurMoves(0);

@@ -71,7 +71,24 @@ class CodeStream {
   int count_ = 0;
 };
 
+// The most pixels `bytes` of LZW data can give.
+long long MostPixels(std::size_t bytes, int codeBits) {
+  return (static_cast<long long>(bytes) * 8 / codeBits + 1) * 4097;
+}
+
+bool SideFits(int side) { return side > 0 && side <= kMaxPictureSide; }
+
 }  // namespace
+
+bool GifSizeFits(const unsigned char* Bytes, std::size_t Size) {
+  Reader r(Bytes, Size);
+  const unsigned char* sig = r.Take(6);
+  if (!sig || (std::memcmp(sig, "GIF89a", 6) != 0 && std::memcmp(sig, "GIF87a", 6) != 0))
+    return true;
+  const int width = r.Word(), height = r.Word();
+  return SideFits(width) && SideFits(height) &&
+         static_cast<long long>(width) * height <= MostPixels(Size - r.At(), 2);
+}
 
 bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Picture) {
   Reader r(Bytes, Size);
@@ -79,7 +96,7 @@ bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Pictu
   if (!sig || (std::memcmp(sig, "GIF89a", 6) != 0 && std::memcmp(sig, "GIF87a", 6) != 0))
     return false;
   const int width = r.Word(), height = r.Word(), flags = r.Byte();
-  if (width <= 0 || height <= 0 || flags < 0 || !r.Take(2)) return false;
+  if (!SideFits(width) || !SideFits(height) || flags < 0 || !r.Take(2)) return false;
   std::array<QRgb, 256> palette{};
   palette.fill(qRgb(0, 0, 0));
   auto readPalette = [&](int sizeBits) {
@@ -120,6 +137,8 @@ bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Pictu
     const bool interlaced = imageFlags & 0x40;
     const int minBits = r.Byte();
     if (minBits < 1 || minBits > 8) return false;
+    const long long total = static_cast<long long>(width) * height;
+    if (total > MostPixels(Size - r.At(), minBits + 1)) return false;
 
     QImage image(width, height, QImage::Format_Indexed8);
     if (image.isNull()) return false;
@@ -134,7 +153,6 @@ bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Pictu
     for (int i = 0; i < clear; ++i) suffix[std::size_t(i)] = first[std::size_t(i)] = std::uint8_t(i);
     int bits = minBits + 1, next = clear + 2, previous = -1;
 
-    const long long total = static_cast<long long>(width) * height;
     long long written = 0;
     int row = 0, column = 0, pass = 0;
     static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};

@@ -21,7 +21,7 @@ deckmoor::Status LoadPictureFromRes(int Id, const QString& Type, QImage& Picture
   // Both readers decode into pixels of their own, so the picture outlives the library's bytes.
   const auto* bytes = reinterpret_cast<const uchar*>(r->Bytes);
   QImage decoded;
-  if (r->Size <= 0) return deckmoor::kFail;
+  if (r->Size <= 0 || !GifSizeFits(bytes, std::size_t(r->Size))) return deckmoor::kFail;
   if (!DecodeSimpleGif(bytes, std::size_t(r->Size), decoded) &&
       (!decoded.loadFromData(bytes, r->Size) || decoded.isNull()))
     return deckmoor::kFail;

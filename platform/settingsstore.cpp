@@ -1,16 +1,21 @@
 #include "platform/settingsstore.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <vector>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/initext.h"
 #include "platform/messagebox.h"
 
 namespace platform {
@@ -22,92 +27,103 @@ QString ConfigHome() {
   return dir;
 }
 
-// A value's text on one line: backslash, CR and LF are escaped.
-QByteArray Escape(const QString& v) {
-  QByteArray out;
-  for (char c : v.toUtf8()) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+// How long a write waits for another copy's lock, and the age at which a lock left by a copy
+// that ended without releasing it is taken over (a write holds it for well under a second).
+constexpr int kLockWaitMs = 1500;
+constexpr int kStaleLockMs = 1000;
+
+// Replaces the file by a whole new text: written beside it under a fixed name (so a copy ended
+// mid-write leaves one file, which the next write reuses), synced, then renamed over it.
+bool Replace(const QString& path, const QByteArray& text) {
+  const QString next = path + ".new";
+  QFile file(next);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  if (QFile::exists(path)) file.setPermissions(QFileInfo(path).permissions());
+  const bool written =
+      file.write(text) == text.size() && file.flush() && ::fsync(file.handle()) == 0;
+  file.close();
+  if (!written ||
+      std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) != 0) {
+    QFile::remove(next);
+    return false;
   }
-  return out;
+  return true;
 }
 
-QString Unescape(const QByteArray& raw) {
-  QByteArray out;
-  for (qsizetype i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\\' && i + 1 < raw.size()) {
-      const char n = raw[++i];
-      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
-    } else {
-      out += raw[i];
-    }
-  }
-  return QString::fromUtf8(out);
-}
-
-using Sections = std::map<QString, std::map<QString, QString>>;
-
-// One file's values, read once and then kept in step with every write; the file is replaced
-// whole and synced to disk on each write, so an abrupt end loses nothing written before it.
+// One file's values as this copy last read or wrote them. A write takes the file's lock,
+// reads the file again, changes only its own keys (another running copy's keys and every line
+// the reader cannot read stay as they stand) and replaces the file synced to disk, so an
+// abrupt end loses nothing written before it.
 class IniFile {
  public:
-  explicit IniFile(QString path) : path_(std::move(path)) { Load(); }
+  IniFile(QString application, QString path)
+      : application_(std::move(application)), path_(std::move(path)) {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    text_ = file.readAll();
+    values_ = ini::Parse(text_);
+  }
 
   const QString* Find(const QString& section, const QString& key) const {
-    const auto s = sections_.find(section);
-    if (s == sections_.end()) return nullptr;
+    const auto s = values_.find(section);
+    if (s == values_.end()) return nullptr;
     const auto k = s->second.find(key);
     return k == s->second.end() ? nullptr : &k->second;
   }
 
-  bool Write(const QString& section, const QString& key, const QString& value) {
+  // Takes a value for the next Store; reads see it at once.
+  void Stage(const QString& section, const QString& key, const QString& value) {
     // The same value again changes nothing on disk while the file is in step with memory:
     // no rewrite and no sync (a game restart writes its unchanged name on every deal).
     const QString* old = Find(section, key);
-    if (inStep_ && old && *old == value) return true;
-    sections_[section][key] = value;
-    QDir().mkpath(QFileInfo(path_).path());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return inStep_ = false;
-    // Lines that could not be read are kept, so a hand edit loses nothing else.
-    for (const QByteArray& line : unreadable_) file.write(line + '\n');
-    for (const auto& [name, keys] : sections_) {
-      file.write('[' + name.toUtf8() + "]\n");
-      for (const auto& [k, v] : keys) file.write(k.toUtf8() + '=' + Escape(v) + '\n');
-    }
-    inStep_ = file.commit();
-    return inStep_;
+    if (inStep_ && old && *old == value) return;
+    values_[section][key] = value;
+    pending_.push_back({section, key, value});
   }
+
+  // Stores what was staged; false when it did not reach the file.
+  bool Store() {
+    if (pending_.empty()) return true;
+    const std::vector<ini::Change> changes = std::move(pending_);
+    pending_.clear();
+    QDir().mkpath(QFileInfo(path_).path());
+    QLockFile lock(path_ + ".lock");
+    lock.setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
+    // Without the lock (a copy that keeps it past every take-over) the values are still
+    // written: losing this copy's values would be worse than the race.
+    lock.tryLock(std::chrono::milliseconds(kLockWaitMs));
+    QFile file(path_);
+    QByteArray text;
+    if (file.exists()) {
+      // Never replace what could not be read.
+      if (!file.open(QIODevice::ReadOnly)) return inStep_ = false;
+      text = file.readAll();
+      file.close();
+    }
+    // Another copy wrote since: its values join ours, and ours win.
+    if (text != text_) {
+      values_ = ini::Parse(text);
+      for (const ini::Change& c : changes) values_[c.section][c.key] = c.value;
+    }
+    QByteArray updated = ini::Apply(text, changes);
+    if (!Replace(path_, updated)) {
+      text_ = std::move(text);
+      return inStep_ = false;
+    }
+    text_ = std::move(updated);
+    return inStep_ = true;
+  }
+
+  bool HasPending() const { return !pending_.empty(); }
+  const QString& Application() const { return application_; }
+  const QString& Path() const { return path_; }
 
  private:
-  void Load() {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    QString section;
-    bool inSection = false;
-    for (QByteArray line : file.readAll().split('\n')) {
-      if (line.endsWith('\r')) line.chop(1);
-      const QByteArray trimmed = line.trimmed();
-      if (trimmed.isEmpty()) continue;
-      if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
-        section = QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2));
-        inSection = true;
-        continue;
-      }
-      const qsizetype eq = line.indexOf('=');
-      if (!inSection || eq <= 0 || trimmed.startsWith(';') || trimmed.startsWith('#')) {
-        if (!inSection) unreadable_.push_back(line);
-        continue;
-      }
-      sections_[section][QString::fromUtf8(line.left(eq).trimmed())] = Unescape(line.mid(eq + 1));
-    }
-  }
-
+  QString application_;
   QString path_;
-  Sections sections_;
-  std::vector<QByteArray> unreadable_;
+  QByteArray text_;  // the file as this copy last read or wrote it
+  ini::Values values_;
+  std::vector<ini::Change> pending_;
   bool inStep_ = true;  // false after a write that did not reach the file
 };
 
@@ -118,15 +134,43 @@ std::map<QString, std::unique_ptr<IniFile>>& OpenFiles() {
   return files;
 }
 
-IniFile& FileFor(const QString& path) {
+IniFile& FileFor(const QString& application, const QString& path) {
   auto& f = OpenFiles()[path];
-  if (!f) f = std::make_unique<IniFile>(path);
+  if (!f) f = std::make_unique<IniFile>(application, path);
   return *f;
+}
+
+int& BatchDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+void Store(IniFile& file) {
+  if (file.Store()) return;
+  static std::set<QString> reported;
+  if (reported.insert(file.Path()).second)
+    ShowMessage(file.Application(),
+                QString("The settings could not be stored in \"%1\".").arg(file.Path()),
+                MessageIcon::Warning);
+}
+
+void StoreAll() {
+  for (auto& [path, file] : OpenFiles())
+    if (file->HasPending()) Store(*file);
 }
 
 }  // namespace
 
-void ReopenSettings() { OpenFiles().clear(); }
+void ReopenSettings() {
+  StoreAll();
+  OpenFiles().clear();
+}
+
+SettingsBatch::SettingsBatch() { ++BatchDepth(); }
+
+SettingsBatch::~SettingsBatch() {
+  if (--BatchDepth() == 0) StoreAll();
+}
 
 // Every option read asks for the path, so it is built anew only when the application or the
 // environment that names the config folder changed since the last call (tests move HOME).
@@ -150,19 +194,15 @@ QString SettingsFilePath(const QString& application) {
 
 QString ReadSetting(const QString& application, const QString& section, const QString& key,
                     const QString& fallback) {
-  const QString* v = FileFor(SettingsFilePath(application)).Find(section, key);
+  const QString* v = FileFor(application, SettingsFilePath(application)).Find(section, key);
   return v ? *v : fallback;
 }
 
 void WriteSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value) {
-  const QString path = SettingsFilePath(application);
-  if (!FileFor(path).Write(section, key, value)) {
-    static std::set<QString> reported;
-    if (reported.insert(path).second)
-      ShowMessage(application, QString("The settings could not be stored in \"%1\".").arg(path),
-                  MessageIcon::Warning);
-  }
+  IniFile& file = FileFor(application, SettingsFilePath(application));
+  file.Stage(section, key, value);
+  if (BatchDepth() == 0) Store(file);
 }
 
 }  // namespace platform

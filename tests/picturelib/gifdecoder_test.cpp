@@ -6,6 +6,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "art/previews/gifwriter.h"
@@ -130,6 +131,69 @@ TEST(GifDecoderTest, LeavesToQtWhatItDoesNotRead) {
         << gif.size();
     EXPECT_EQ(picture, before);
   }
+}
+
+// The address space the process has ever held, in KiB: an untouched allocation shows here too.
+long long PeakVirtualKiB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmPeak:")) return line.mid(7).trimmed().split(' ').first().toLongLong();
+  return -1;
+}
+
+// A GIF89a header with a global palette of two colours, one image descriptor of the same size
+// and `dataBytes` bytes of LZW data (codes that never end).
+QByteArray Header(int w, int h, int dataBytes) {
+  QByteArray g("GIF89a");
+  auto word = [&g](int v) {
+    g += char(v & 0xFF);
+    g += char((v >> 8) & 0xFF);
+  };
+  word(w);
+  word(h);
+  g += char(0x80);
+  g += QByteArray(2, '\0');
+  g += QByteArray(6, '\0');  // palette
+  g += char(0x2C);
+  word(0);
+  word(0);
+  word(w);
+  word(h);
+  g += char(0);
+  g += char(2);  // minimum code size
+  for (int left = dataBytes; left > 0; left -= 255) {
+    const int n = std::min(left, 255);
+    g += char(n);
+    g += QByteArray(n, '\x55');
+  }
+  return g;
+}
+
+TEST(GifDecoderTest, RefusesSizesBeyondThePreviewsOrTheData) {
+  struct Case {
+    int w, h, dataBytes;
+    bool fits;
+  };
+  const Case cases[] = {
+      {65535, 65535, 0, false},  // a header alone asking for 4 GiB
+      {1025, 10, 4000, false},   // wider than any preview
+      {0, 158, 4000, false},     // no width
+      {1000, 1000, 10, false},   // ten bytes cannot fill a million pixels
+      {250, 158, 60, true},      // a preview's size
+      {1024, 1024, 600, true},   // the largest taken
+  };
+  const long long peakBefore = PeakVirtualKiB();
+  ASSERT_GT(peakBefore, 0);
+  for (const Case& c : cases) {
+    const QByteArray gif = Header(c.w, c.h, c.dataBytes);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(gif.constData());
+    EXPECT_EQ(mResFile::GifSizeFits(bytes, std::size_t(gif.size())), c.fits) << c.w << "x" << c.h;
+    QImage picture;
+    EXPECT_FALSE(mResFile::DecodeSimpleGif(bytes, std::size_t(gif.size()), picture));  // nor fills
+    EXPECT_TRUE(picture.isNull());
+  }
+  EXPECT_LT(PeakVirtualKiB() - peakBefore, 64 * 1024);
 }
 
 }  // namespace

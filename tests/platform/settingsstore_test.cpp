@@ -1,6 +1,13 @@
 #include "platform/settingsstore.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include "tests/support/temphome.h"
 
@@ -50,4 +57,149 @@ TEST_F(SettingsStoreTest, AnUnwritableFileIsReportedOnceAndReadsStillWork) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Blocked");
   EXPECT_EQ(ReadSetting("Blocked", "Data", "Missing", "d"), "d");
+}
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+ino_t Inode(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, AWriteChangesOnlyItsKeyAndKeepsEveryLineItCannotRead) {
+  struct Case {
+    const char* before;
+    const char* after;  // once "Data" "A" is written as "new"
+  };
+  const Case cases[] = {
+      {"[Data]\n; hand comment\nA=old\n =v\n# another\nB=2\n",
+       "[Data]\n; hand comment\nA=new\n =v\n# another\nB=2\n"},
+      {"top line\n\n[Users]\n1=Ann\n\n[Data]\nB=2\njunk\n\n[Recent]\n1=Klondike",
+       "top line\n\n[Users]\n1=Ann\n\n[Data]\nB=2\njunk\nA=new\n\n[Recent]\n1=Klondike\n"},
+      {"[Data]\r\nA=old\r\nB=2\r\n", "[Data]\r\nA=new\r\nB=2\r\n"},
+      {"[Data]\nA=first\nA=old\n", "[Data]\nA=first\nA=new\n"},  // the line a reader sees
+      {"[Users]\n1=Ann\n", "[Users]\n1=Ann\n[Data]\nA=new\n"},
+  };
+  const QString path = platform::SettingsFilePath("App");
+  for (const Case& c : cases) {
+    WriteAll(path, c.before);
+    platform::ReopenSettings();
+    WriteSetting("App", "Data", "A", "new");
+    EXPECT_EQ(ReadAll(path), QByteArray(c.after)) << c.before;
+    platform::ReopenSettings();
+    EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), "new") << c.before;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingsStoreTest, AnotherCopysKeysSurviveThisCopysWrites) {
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Users", "1", "Ann");
+  // The other copy adds a player after this one read the file.
+  WriteAll(path, ReadAll(path) + "2=Bob\n");
+  WriteSetting("App", "Data", "LastGName", "Klondike");
+  EXPECT_EQ(ReadSetting("App", "Users", "2", "d"), "Bob");  // the write read it again
+  platform::ReopenSettings();
+  EXPECT_EQ(ReadSetting("App", "Users", "1", "d"), "Ann");
+  EXPECT_EQ(ReadSetting("App", "Users", "2", "d"), "Bob");
+  EXPECT_EQ(ReadSetting("App", "Data", "LastGName", "d"), "Klondike");
+}
+
+TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
+  constexpr int kEach = 40;
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Data", "start", "1");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  const char* mine = child == 0 ? "child" : "parent";
+  for (int i = 0; i < kEach; ++i)
+    WriteSetting("App", mine, QString::number(i), QString::number(i * 7));
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  platform::ReopenSettings();
+  for (const char* section : {"child", "parent"})
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_EQ(ReadSetting("App", section, QString::number(i), "lost"), QString::number(i * 7))
+          << section << " " << i;
+  EXPECT_FALSE(QFile::exists(path + ".lock"));
+  EXPECT_FALSE(QFile::exists(path + ".new"));
+}
+
+TEST_F(SettingsStoreTest, ALockLeftByAnEndedCopyIsTakenOverSilently) {
+  const QString path = platform::SettingsFilePath("App");
+  struct Case {
+    QByteArray content;
+    int ageSeconds;
+  };
+  // A copy killed while writing (its process is gone), and a lock nobody can place, left long ago.
+  for (const Case& c :
+       {Case{"2147480\nDeckmoor\n" + QSysInfo::machineHostName().toUtf8() + "\n", 0},
+        Case{"not a lock", 3600}}) {
+    WriteAll(path + ".lock", c.content);
+    if (c.ageSeconds) {
+      QFile lock(path + ".lock");
+      ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(lock.setFileTime(QFileInfo(lock).lastModified().addSecs(-c.ageSeconds),
+                                   QFileDevice::FileModificationTime));
+    }
+    WriteSetting("App", "Data", "A", c.content);
+    platform::ReopenSettings();
+    EXPECT_EQ(ReadSetting("App", "Data", "A", "lost"), c.content);
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingsStoreTest, ABatchStoresItsKeysTogetherAndAnUnchangedValueRewritesNothing) {
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Recent", "1", "Klondike");
+  const QByteArray before = ReadAll(path);
+  {
+    const platform::SettingsBatch batch;
+    for (int i = 1; i <= 5; ++i)
+      WriteSetting("App", "Recent", QString::number(i), QString("Game %1").arg(i));
+    EXPECT_EQ(ReadSetting("App", "Recent", "3", "d"), "Game 3");  // seen at once
+    EXPECT_EQ(ReadAll(path), before);                             // stored at the end
+  }
+  platform::ReopenSettings();
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(ReadSetting("App", "Recent", QString::number(i), "d"), QString("Game %1").arg(i));
+  const ino_t stored = Inode(path);
+  ASSERT_NE(stored, 0u);
+  WriteSetting("App", "Recent", "2", "Game 2");
+  {
+    const platform::SettingsBatch batch;
+    WriteSetting("App", "Recent", "4", "Game 4");
+  }
+  EXPECT_EQ(Inode(path), stored);
+}
+
+TEST_F(SettingsStoreTest, AHundredThousandLineFileIsKeptWhole) {
+  const QString path = platform::SettingsFilePath("App");
+  QByteArray text = "[Data]\n";
+  for (int i = 0; i < 100000; ++i)
+    text += (i % 10 ? "K" : "; note ") + QByteArray::number(i) + "=v\n";
+  WriteAll(path, text);
+  platform::ReopenSettings();
+  EXPECT_EQ(ReadSetting("App", "Data", "K99999", "d"), "v");
+  WriteSetting("App", "Data", "K5", "changed");
+  QByteArray expected = text;
+  expected.replace("\nK5=v\n", "\nK5=changed\n");
+  EXPECT_EQ(ReadAll(path), expected);
 }

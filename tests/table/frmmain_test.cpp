@@ -23,6 +23,7 @@
 #include "core/mload.h"
 #include "engine/context.h"
 #include "records/cscore.h"
+#include "platform/clock.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
 #include "table/picback.h"
@@ -45,6 +46,8 @@ class TableWindowTest : public TempHomeTest {
  protected:
   void SetUp() override {
     TempHomeTest::SetUp();
+    // Game times come from this clock alone, so a slow machine cannot add a second.
+    platform::SetClock([this] { return now; });
     QApplication::setQuitOnLastWindowClosed(false);
     art::InitResources();
     host = std::make_unique<CountingHost>();
@@ -62,6 +65,7 @@ class TableWindowTest : public TempHomeTest {
     if (core::mLoad::Running()) core::mLoad::Shutdown();  // a test that left the close pending
     core::mLoad::SetHost(nullptr);
     host.reset();
+    platform::SetClock({});
     TempHomeTest::TearDown();
   }
 
@@ -102,6 +106,7 @@ class TableWindowTest : public TempHomeTest {
     return ticks;
   }
 
+  QDateTime now{QDate(2026, 12, 14), QTime(10, 15, 0)};
   std::unique_ptr<CountingHost> host;
   table::frmMain* main = nullptr;
   int exits = 0;
@@ -354,6 +359,10 @@ TEST_F(TableWindowTest, ReadOutShowsWhatItsOptionsAllowAndStoresTheResult) {
   EXPECT_EQ(main->mMoves()->text(), QString());
   EXPECT_EQ(main->mTime()->text(), "Time :0:00:00");
   EXPECT_EQ(core::oData->CurScore(), -101);  // stored while hidden: 300 / 3 + 2 / 2
+  now = now.addSecs(3661);
+  main->tmrTime_Timer();
+  EXPECT_EQ(main->mTime()->text(), "Time :1:01:01");
+  EXPECT_EQ(core::oData->CurTime(), 3661);
 }
 
 TEST_F(TableWindowTest, BackStepsOnceATickAndStopsOnTheTickAfter) {

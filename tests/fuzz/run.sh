@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets in their own tree (clang, libFuzzer, AddressSanitizer, UBSan) and runs
+# each for SECONDS (default 60), printing its executions, speed and coverage; fails on a crash,
+# a sanitizer report, a broken property, an input slower than 1 s or a memory blow-up.
+# Usage: tests/fuzz/run.sh [SECONDS]   (FUZZ_TREE=folder, FUZZ_JOBS=targets run at once,
+# FUZZ_TIMEOUT=seconds an input may take, 1 unless the machine is shared and loaded)
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+tree=${FUZZ_TREE:-$root/build/fuzz}
+jobs=${FUZZ_JOBS:-1}
+timeout=${FUZZ_TIMEOUT:-1}
+targets=(scorefile settings gamenumber gif)
+
+CXX=clang++ cmake -S "$root/tests/fuzz" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$tree" --parallel "$(nproc)"
+rm -rf "$tree/seeds"
+ASAN_OPTIONS=detect_leaks=0 "$tree/fuzz_seeds" "$tree/seeds"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp
+run_one() {
+  local t=$1 corpus=$tree/corpus/$1 log=$tree/logs/$1.log
+  mkdir -p "$corpus" "$tree/logs" "$tree/crashes"
+  # -rss_limit_mb and -malloc_limit_mb make a large allocation a failure, not a slow pass.
+  if "$tree/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=1024 -malloc_limit_mb=256 \
+       -max_len=4096 -print_final_stats=1 -artifact_prefix="$tree/crashes/$t-" \
+       "$corpus" "$tree/seeds/$t" >"$log" 2>&1; then
+    local runs speed cov
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
+    echo "fuzz_$t: ${runs} executions, ${speed}/s, ${cov}, 0 crashes"
+  else
+    echo "fuzz_$t: FAILED (log $log)"
+    grep -m5 -E 'ERROR|SUMMARY|deadly|Test unit written' "$log" || tail -20 "$log"
+    return 1
+  fi
+}
+
+status=0
+pids=()
+for t in "${targets[@]}"; do
+  run_one "$t" &
+  pids+=($!)
+  if [ ${#pids[@]} -ge "$jobs" ]; then
+    wait "${pids[0]}" || status=1
+    pids=("${pids[@]:1}")
+  fi
+done
+for p in "${pids[@]}"; do wait "$p" || status=1; done
+exit $status
