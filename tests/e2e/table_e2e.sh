@@ -76,6 +76,11 @@ xdotool mousemove 960 540 click 1
 wait_window '^Deckmoor 2004 11.0$' 10 >/dev/null || fail "no window after the click on the splash"
 sleep 1.5
 shot chooser
+# Run against an installed command: its private folder is where the picture library came from.
+if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
+  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
+    fail "the chooser did not open the installed picture library"
+fi
 
 # 3. Return plays the chooser's game: the last one played, which the settings name (Klondike).
 #    Should the chooser not take the key, Escape closes it and F2 deals the same game.
@@ -92,6 +97,18 @@ fi
 sleep 1.5
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
+# Installed: the deal's sound came from the installed module, and F1 shows the game's rules
+# page from the installed help folder.
+if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
+  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor_sound.so" /proc/$pid/maps ||
+    fail "the deal opened no installed sound module"
+  xdotool key --window "$win" F1
+  help=$(wait_window '^Klondike$' 10) || fail "F1 showed no rules page"
+  shot rules
+  xdotool windowclose "$help" 2>/dev/null || xdotool key --window "$help" alt+F4
+  sleep 0.5
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+fi
 
 # Find the table surface: the first row and column of its green at the screen's middle.
 import -window root "$tmp/probe.png"
