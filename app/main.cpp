@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
   // desktop for a global menu bar would also open a session-bus connection at start-up.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);  // argv serves Qt's own options only
+  // The window class and the desktop entry the desktop groups the windows under, whatever the
+  // command is called.
+  QApplication::setApplicationName(QStringLiteral("Deckmoor"));
+  QApplication::setDesktopFileName(QStringLiteral("com.quorin.deckmoor"));
   platform::InstallWidgetStyle();
   art::InitResources();
   app::ProgramHost host;

@@ -16,6 +16,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/installlayout.h"
+
 namespace platform {
 namespace {
 
@@ -168,6 +170,16 @@ std::map<QString, QPointer<HelpWindow>>& Windows() {
   return w;
 }
 
+// The help folder `name` in the set base folder, or beside the program or in the installed
+// data folder (the first that has it; beside the program when none does).
+QString HelpFolder(const QString& name) {
+  if (!BaseFolder().isEmpty()) return BaseFolder() + "/" + name;
+  const QStringList folders = DataFolders();
+  QString base = FirstWithFolder(folders, name);
+  if (base.isEmpty() && !folders.isEmpty()) base = folders.first();
+  return base + "/" + name;
+}
+
 HelpWindow* WindowOfType(const QString& type) {
   QPointer<HelpWindow>& w = Windows()[type];
   if (!w) w = new HelpWindow(type);
@@ -201,8 +213,7 @@ void RealViewer(const QString& file, HelpCommand command, std::uint32_t data) {
   const qsizetype gt = file.indexOf('>');
   const QString name = gt < 0 ? file : file.left(gt);
   const QString type = gt < 0 ? QString("main") : file.mid(gt + 1);
-  const QString base = BaseFolder().isEmpty() ? QCoreApplication::applicationDirPath() : BaseFolder();
-  const QString folder = base + "/" + QFileInfo(name).completeBaseName();
+  const QString folder = HelpFolder(QFileInfo(name).completeBaseName());
   HelpWindow* w = WindowOfType(type);
   if (!QFileInfo(folder).isDir()) {
     w->ShowOwnPage("Help not found", "The help folder " + QFileInfo(folder).fileName() + " is missing.");

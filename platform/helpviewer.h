@@ -1,6 +1,6 @@
 #pragma once
 // The help viewer standing in for compiled HTML help: a help folder named after the help file
-// ("deckmoor.chm" -> "deckmoor/") in the program's own folder, shown in our own windows
+// ("deckmoor.chm" -> "deckmoor/") beside the program or in the installed data folder, shown in our own windows
 // "main" (the contents) and "popup" (a topic by context id). Windows are top-level and
 // ownerless, one per type, reused, and stay open until closed or CloseAll.
 //

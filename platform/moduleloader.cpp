@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/installlayout.h"
+
 namespace platform {
 namespace {
 
@@ -66,11 +68,7 @@ QStringList ModuleFolders() {
   const LoaderState& s = State();
   if (!s.folders.isEmpty()) return s.folders;
   QStringList folders;
-  if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
-#ifdef DECKMOOR_MODULE_DIR
-  const QString built = QStringLiteral(DECKMOOR_MODULE_DIR);
-  if (!folders.contains(built)) folders << built;
-#endif
+  folders << PrivateLibraryFolders();
   return folders;
 }
 

@@ -24,7 +24,8 @@ QFunctionPointer ResolveModuleFile(const QString& path, const char* entry, Modul
 // per run: a module that is missing is not looked for again.
 QFunctionPointer ResolveModule(const QString& name, const char* entry);
 
-// Beside the program first, then the build's output folder (where tests find the modules).
+// Beside the program (the build tree, where the tests run too), then the installed private
+// library folder. Never a fixed build path: an installed program looks only in its own layout.
 QStringList ModuleFolders();
 // Tests look only in these folders (empty: the usual ones); forgets what was resolved.
 void SetModuleFolders(const QStringList& folders);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "picturelib/deckmoor.h"
+#include "platform/installlayout.h"
 
 namespace platform {
 namespace {
@@ -34,8 +35,11 @@ std::unique_ptr<PictureLibrary> Refuse(PictureLibraryError reason, PictureLibrar
 
 QString PictureLibraryPath() {
   if (!PathOverride().isEmpty()) return PathOverride();
-  return QDir(QCoreApplication::applicationDirPath())
-      .filePath(QString::fromLatin1(deckmoor::kLibraryFileName));
+  const QString name = QString::fromLatin1(deckmoor::kLibraryFileName);
+  const QStringList folders = PrivateLibraryFolders();
+  const QString found = FirstWithFile(folders, name);
+  if (!found.isEmpty()) return QDir(found).filePath(name);
+  return folders.isEmpty() ? name : QDir(folders.first()).filePath(name);
 }
 
 void SetPictureLibraryPath(const QString& path) { PathOverride() = path; }

@@ -50,8 +50,8 @@ class PictureLibrary {
   deckmoor::_cMain* object_ = nullptr;
 };
 
-// Where Open() looks: the program's own folder and the library's file name, or the path a
-// test set.
+// Where Open() looks: the library's file beside the program or in the installed private
+// library folder (the first that has it), or the path a test set.
 QString PictureLibraryPath();
 // Tests point Open() at another file; an empty path restores the program's folder.
 void SetPictureLibraryPath(const QString& path);

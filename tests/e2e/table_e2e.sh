@@ -94,6 +94,11 @@ until focus=$(xdotool getwindowfocus 2>/dev/null) && [ "$(xdotool getwindowname 
 done
 echo "splash key to the chooser holding the keyboard: $(($(now_ms) - t0)) ms"
 shot chooser
+# Run against an installed command: its private folder is where the picture library came from.
+if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
+  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
+    fail "the chooser did not open the installed picture library"
+fi
 xdotool key Return
 win=$(wait_window "$caption" 10) || fail "the chooser's Return did not start Klondike"
 sleep 1.5
@@ -138,6 +143,18 @@ xdotool key Escape
 for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^High Score$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^High Score$' >/dev/null 2>&1 && fail "Escape did not close High Score"
 sleep 0.5
+# Installed: the deal's sound came from the installed module, and F1 shows the game's rules
+# page from the installed help folder.
+if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
+  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor_sound.so" /proc/$pid/maps ||
+    fail "the deal opened no installed sound module"
+  xdotool key --window "$win" F1
+  help=$(wait_window '^Klondike$' 10) || fail "F1 showed no rules page"
+  shot rules
+  xdotool windowclose "$help" 2>/dev/null || xdotool key --window "$help" alt+F4
+  sleep 0.5
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+fi
 
 # Find the table surface: the first row and column of its green at the screen's middle.
 import -window root "$tmp/probe.png"
