@@ -31,17 +31,18 @@ namespace {
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr int kScoreFields = 7;
 
+void Count(TotalsRecord& t, const ScoreRecord& r) {
+  ++t.Played;
+  if (r.Won == 1) ++t.Won;
+  t.Score += r.Score;
+  t.Moves += r.Moves;
+  t.Time += r.Time;
+}
+
 template <typename List>
 TotalsRecord SumAt(const List& list, const std::vector<int>& positions) {
   TotalsRecord t;
-  for (int at : positions) {
-    const ScoreRecord& r = list[static_cast<std::size_t>(at - 1)];
-    ++t.Played;
-    if (r.Won == 1) ++t.Won;
-    t.Score += r.Score;
-    t.Moves += r.Moves;
-    t.Time += r.Time;
-  }
+  for (int at : positions) Count(t, list[static_cast<std::size_t>(at - 1)]);
   t.Lost = t.Played - t.Won;
   return t;
 }
@@ -56,14 +57,8 @@ const std::vector<int>& Positions(const QHash<QString, std::vector<int>>& groups
 template <typename List, typename Filter>
 TotalsRecord Sum(const List& list, Filter pass) {
   TotalsRecord t;
-  for (const ScoreRecord& r : list) {
-    if (!pass(r)) continue;
-    ++t.Played;
-    if (r.Won == 1) ++t.Won;
-    t.Score += r.Score;
-    t.Moves += r.Moves;
-    t.Time += r.Time;
-  }
+  for (const ScoreRecord& r : list)
+    if (pass(r)) Count(t, r);
   t.Lost = t.Played - t.Won;
   return t;
 }

@@ -80,11 +80,5 @@ BENCHMARK(BM_FinishedByTime)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  records::ReleaseScore();
-  core::ReleaseData();
-  return 0;
+  return bench::RunRecordsBenchmarks<QCoreApplication>(argc, argv);
 }

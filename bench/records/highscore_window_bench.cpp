@@ -52,12 +52,5 @@ BENCHMARK(BM_OpenHighScoreWindow)->UseManualTime()->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  records::ReleaseScore();
-  core::ReleaseData();
-  return 0;
+  return bench::RunRecordsBenchmarks<QApplication>(argc, argv);
 }

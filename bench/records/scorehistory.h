@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
 
 #include "core/cdata.h"
@@ -67,5 +68,20 @@ struct ScoreHistory {
     records::CreateScore();
   }
 };
+
+// A records benchmark program's main: the benchmarks inside `App` (widgets offscreen unless a
+// platform is named), then `cleanUp`, the score store and the data object released.
+template <typename App>
+int RunRecordsBenchmarks(int argc, char** argv, const std::function<void()>& cleanUp = {}) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  App app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (cleanUp) cleanUp();
+  records::ReleaseScore();
+  core::ReleaseData();
+  return 0;
+}
 
 }  // namespace bench
