@@ -209,11 +209,16 @@ xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Session Statistics$' >/dev/null 2>&1 && fail "Esc left the Session Statistics open"
 # 6b. Ctrl+P, Play: the favourite deals the same number again; the game left is stored as lost.
-xdotool key --window "$win" ctrl+p
+# Typed through the server, as a person types: the table has the keyboard again.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key ctrl+p
 play=$(wait_window '^Play from Favorites$' 5) || fail "no Play from Favorites after Ctrl+P"
-sleep 0.5
+sleep 1
 shot play-from-favorites
+# Play is at its place in the dialog's client area; the dialog goes once the game is dealt.
 xdotool mousemove --window "$play" 270 336 click 1
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Play from Favorites$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Play from Favorites$' >/dev/null 2>&1 && fail "Play left Play from Favorites open"
 win=$(wait_window "^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[$number\]$" 10) || fail "Play did not deal Klondike $number"
 sleep 1
 shot favourite-dealt

@@ -693,7 +693,7 @@ TEST_F(TableWindowTest, BothExportButtonsAreLive) {
   noteExportAndClose();
   main->mTools_Click(1);
   noteExportAndClose();
-  QTest::keyClick(main, Qt::Key_F4);
+  main->mStat(1)->trigger();
   EXPECT_EQ(live, (QStringList{"Customize", "Game Statistics"}));
 }
 
