@@ -24,8 +24,20 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | 
 // would leave the program answering nothing).
 class DialogManners : public QObject {
  public:
+  static constexpr char kMark[] = "deckmoorDialogManners";
+
+  // Once per dialog: the filter has no meta-object of its own to be found by, so the dialog
+  // carries a mark.
+  static void Attach(QWidget& dialog) {
+    if (dialog.property(kMark).toBool()) return;
+    dialog.setProperty(kMark, true);
+    new DialogManners(dialog);
+  }
+
+ private:
   explicit DialogManners(QWidget& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
 
+ public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* dialog = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Show) {
@@ -64,7 +76,7 @@ void OwnDialog(QWidget& dialog, QWidget* owner) {
     dialog.setParent(owner, kDialogFlags);
   else
     dialog.setWindowFlags(kDialogFlags);
-  if (!dialog.findChild<DialogManners*>(QString(), Qt::FindDirectChildrenOnly)) new DialogManners(dialog);
+  DialogManners::Attach(dialog);
 }
 
 void FrameDialog(QWidget& dialog, QWidget* owner, QSize clientSize, const QIcon& icon) {
