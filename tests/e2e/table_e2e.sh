@@ -278,7 +278,7 @@ kill -0 $pid 2>/dev/null && fail "the program did not end after the close"
 wait $pid && rc=0 || rc=$?
 pid=""
 shot closed
-[ "$rc" = 0 ] || fail "exit status $rc"
+[ "$rc" = 0 ] || fail "exit status $rc: $(tail -n 30 "$tmp/stderr")"
 
 score=$(find "$XDG_DATA_HOME" -name 'Player1.sre' | head -n1)
 [ -n "$score" ] || fail "no score file for Player1"
