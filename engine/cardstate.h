@@ -2,7 +2,7 @@
 // The state of every card on the table, kept in the engine so that the whole game runs without
 // a window: one CardState per PicID 0 to 103 in one CardStore. KezCard (engine/controls) only
 // shows a CardState. Every write goes through the store, which tells the view what changed;
-// the Part's redraw economy holds: SetLoc never redraws, Selected and FaceMode redraw only on a
+// redraws are kept to the least: SetLoc never redraws, Selected and FaceMode redraw only on a
 // real change, the picture setters redraw once.
 #include <QPixmap>
 #include <array>

@@ -3,7 +3,8 @@
 // (oGames), the table model (oArray), the move log (oTrans), the card and place-holder states,
 // the view, the drag variables, the deal's generator and the game counter. No engine state
 // lives in hidden statics, so each test builds a fresh context. The program holds one, filled
-// by mGen.InitTable; its objects keep the Parts' names and lifetimes.
+// by mGen.InitTable; its objects keep the program's long-standing names
+// (oGames, oArray, oTrans) and live as long as the table.
 #include <QString>
 #include <cstdint>
 #include <functional>

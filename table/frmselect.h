@@ -88,7 +88,7 @@ class frmSelect : public QDialog {
   void BuildGameTrees();
   void ShowPreview();
   QTreeWidgetItem* SelectedNode() const;
-  // A tree keeps the Part's place on its tab, measured from the tab control's corner.
+  // A tree keeps its fixed place on its tab, measured from the tab control's corner.
   void PlaceTree(QTreeWidget* tree);
 
   SelectHooks hooks_;
