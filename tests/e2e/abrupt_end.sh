@@ -16,27 +16,17 @@ for tool in Xvfb openbox xdotool; do
 done
 
 tmp=$(mktemp -d)
-for d in $(seq 200 259); do [ -e /tmp/.X11-unix/X$d ] || [ -e /tmp/.X$d-lock ] || break; done
-Xvfb :$d -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY=:$d
+source "$(dirname "$0")/xsession.sh"
 pid="" dpid=""
 cleanup() {
   [ -n "$dpid" ] && kill "$dpid" 2>/dev/null || true
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  kill "${wpid:-}" "$xpid" 2>/dev/null || true
+  kill "${wpid:-}" "${xpid:-}" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-for _ in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wpid=$!
-sleep 0.5
-
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
-mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
+start_xsession 200 259
 conf="$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 fail() {
   echo "FAIL after kill $kill (seed $seed, killed at ${delay:-?} ms): $*"

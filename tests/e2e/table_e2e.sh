@@ -16,31 +16,21 @@ for tool in Xvfb openbox xdotool xprop import convert; do
 done
 
 tmp=$(mktemp -d)
-for d in $(seq 140 199); do [ -e /tmp/.X11-unix/X$d ] || [ -e /tmp/.X$d-lock ] || break; done
-Xvfb :$d -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY=:$d
+source "$(dirname "$0")/xsession.sh"
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  kill "${wpid:-}" "$xpid" 2>/dev/null || true
+  kill "${wpid:-}" "${xpid:-}" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-for _ in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wpid=$!
-sleep 0.5
-
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
-mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
+start_xsession 140 199
 printf '[Data]\nLastGName=Klondike\n' >"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 # A second player with a small score file, for the high scores after the deal.
 printf '[Users]\n1=Player1\n2=Ada\n100=Player1\n' >>"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 mkdir -p "$XDG_DATA_HOME/Quorin/Deckmoor 2004 11.0"
 printf '"2026-12-01 10:00:00","Klondike",482,412,187,26,1\r\n"2026-12-02 11:30:00","Spider","778",905,240,-104,0\r\n' \
   >"$XDG_DATA_HOME/Quorin/Deckmoor 2004 11.0/Ada.sre"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 step=0
 shot() {
