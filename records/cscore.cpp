@@ -326,18 +326,20 @@ std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime
     highest = std::max(highest, range.last);
   }
   // Only the ranges of hours, minutes and seconds are left to walk for; none, no walk.
-  for (const ScoreRecord& r : lowest <= highest ? ScoreList : std::deque<ScoreRecord>{}) {
-    if (!r.Date.IsValid()) continue;
-    const std::int64_t s = r.Date.Seconds();
-    if (s < lowest || s > highest) continue;
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-      if (!ranges[i].walked || s < ranges[i].first || s > ranges[i].last) continue;
-      PeriodTotalsRecord& p = periods[i];
-      ++p.Played;
-      if (r.Won == 1) ++p.Won;
-      p.Score += r.Score;
-      p.Moves += r.Moves;
-      p.Time += r.Time;
+  if (lowest <= highest) {
+    for (const ScoreRecord& r : ScoreList) {
+      if (!r.Date.IsValid()) continue;
+      const std::int64_t s = r.Date.Seconds();
+      if (s < lowest || s > highest) continue;
+      for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (!ranges[i].walked || s < ranges[i].first || s > ranges[i].last) continue;
+        PeriodTotalsRecord& p = periods[i];
+        ++p.Played;
+        if (r.Won == 1) ++p.Won;
+        p.Score += r.Score;
+        p.Moves += r.Moves;
+        p.Time += r.Time;
+      }
     }
   }
   for (PeriodTotalsRecord& p : periods) p.Lost = p.Played - p.Won;

@@ -33,8 +33,8 @@ constexpr int kColumnWidths[LogModel::ColumnCount] = {0, 70, 0, 44, 52, 44, 42, 
 constexpr int kCellPadding = 12;
 constexpr int kRowPicture = 20;
 
-// The log as a table dressed as a report list: cells draw no focus of their own; the current
-// row is framed whole, as a list frames it.
+// The log as a table dressed as a report list: the current row is framed whole, as a list
+// frames it.
 class LogTable : public QTableView {
  public:
   using QTableView::QTableView;
@@ -76,6 +76,7 @@ class LogTable : public QTableView {
   }
 };
 
+// Cells without a focus frame of their own: LogTable frames the current row instead.
 class NoCellFocus : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
