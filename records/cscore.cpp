@@ -54,6 +54,11 @@ const std::vector<int>& Positions(const QHash<QString, std::vector<int>>& groups
   return it == groups.constEnd() ? kNone : it.value();
 }
 
+// The day number of a stamp's seconds, rounded down before Julian day 0 too.
+std::int64_t DayOf(std::int64_t seconds) {
+  return seconds >= 0 ? seconds / kDaySeconds : -((-seconds + kDaySeconds - 1) / kDaySeconds);
+}
+
 template <typename List, typename Filter>
 TotalsRecord Sum(const List& list, Filter pass) {
   TotalsRecord t;
@@ -163,6 +168,8 @@ void cScore::OpenScore(const QString& Player) {
   ScoreRecord r;
   r.Player = Player;
   std::vector<int>& mine = byPlayer_[Player];
+  // A file is mostly in date order: the day of the last record is usually the next one's.
+  auto day = byDay_.end();
   FileReport report = ReadFieldFile(*path, kScoreFields, [&](const std::vector<Field>& f) {
     std::int64_t time, moves, score, won;
     if (!f[0].Quoted || !f[1].Quoted || f[3].Quoted || f[4].Quoted || f[5].Quoted || f[6].Quoted)
@@ -194,6 +201,11 @@ void cScore::OpenScore(const QString& Player) {
     ScoreList.push_back(r);
     mine.push_back(ScoreTop());
     byGame_[r.Game].push_back(ScoreTop());
+    if (r.Date.IsValid()) {
+      const std::int64_t d = DayOf(r.Date.Seconds());
+      if (day == byDay_.end() || day->first != d) day = byDay_.try_emplace(d).first;
+      Count(day->second, r);
+    }
     return true;
   });
   if (report.HasProblem()) reports_.push_back(std::move(report));
@@ -211,6 +223,7 @@ void cScore::CloseScore() {
   gameNames_ = {};
   byGame_ = {};
   byPlayer_ = {};
+  byDay_ = {};
   reports_.clear();
 }
 
@@ -277,29 +290,14 @@ PeriodTotalsRecord cScore::PeriodTotals(const QString& dDate, const QString& uni
 }
 
 PeriodTotalsRecord cScore::PeriodTotals(const QDateTime& date, const QString& unit) const {
-  PeriodTotalsRecord p;
-  const core::DateStamp at = core::DateStamp::FromDateTime(date);
-  std::int64_t first = 0, last = -1;
-  if (at.IsValid()) {
-    p.Label = PeriodLabel(at.Date(), unit, locale_);
-    if (!UnitRange(at, unit, first, last)) last = first - 1;
-  }
-  const TotalsRecord t = Sum(ScoreList, [&](const ScoreRecord& r) {
-    return r.Date.IsValid() && r.Date.Seconds() >= first && r.Date.Seconds() <= last;
-  });
-  p.Played = t.Played;
-  p.Won = t.Won;
-  p.Lost = t.Lost;
-  p.Score = t.Score;
-  p.Moves = t.Moves;
-  p.Time = t.Time;
-  return p;
+  return PeriodTotals(std::vector<QDateTime>{date}, unit).front();
 }
 
 std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime>& dates,
                                                      const QString& unit) const {
   struct Range {
     std::int64_t first = 0, last = -1;
+    bool walked = false;  // not whole days: the records themselves are looked at
   };
   std::vector<PeriodTotalsRecord> periods(dates.size());
   std::vector<Range> ranges(dates.size());
@@ -309,22 +307,39 @@ std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime
     const core::DateStamp at = core::DateStamp::FromDateTime(dates[i]);
     if (!at.IsValid()) continue;
     periods[i].Label = PeriodLabel(at.Date(), unit, locale_);
-    if (!UnitRange(at, unit, ranges[i].first, ranges[i].last)) continue;
-    lowest = std::min(lowest, ranges[i].first);
-    highest = std::max(highest, ranges[i].last);
-  }
-  for (const ScoreRecord& r : ScoreList) {
-    if (!r.Date.IsValid()) continue;
-    const std::int64_t s = r.Date.Seconds();
-    if (s < lowest || s > highest) continue;
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-      if (s < ranges[i].first || s > ranges[i].last) continue;
+    Range& range = ranges[i];
+    if (!UnitRange(at, unit, range.first, range.last)) continue;
+    if (range.first % kDaySeconds == 0 && (range.last + 1) % kDaySeconds == 0) {
       PeriodTotalsRecord& p = periods[i];
-      ++p.Played;
-      if (r.Won == 1) ++p.Won;
-      p.Score += r.Score;
-      p.Moves += r.Moves;
-      p.Time += r.Time;
+      const auto end = byDay_.upper_bound(DayOf(range.last));
+      for (auto d = byDay_.lower_bound(DayOf(range.first)); d != end; ++d) {
+        p.Played += d->second.Played;
+        p.Won += d->second.Won;
+        p.Score += d->second.Score;
+        p.Moves += d->second.Moves;
+        p.Time += d->second.Time;
+      }
+      continue;
+    }
+    range.walked = true;
+    lowest = std::min(lowest, range.first);
+    highest = std::max(highest, range.last);
+  }
+  // Only the ranges of hours, minutes and seconds are left to walk for; none, no walk.
+  if (lowest <= highest) {
+    for (const ScoreRecord& r : ScoreList) {
+      if (!r.Date.IsValid()) continue;
+      const std::int64_t s = r.Date.Seconds();
+      if (s < lowest || s > highest) continue;
+      for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (!ranges[i].walked || s < ranges[i].first || s > ranges[i].last) continue;
+        PeriodTotalsRecord& p = periods[i];
+        ++p.Played;
+        if (r.Won == 1) ++p.Won;
+        p.Score += r.Score;
+        p.Moves += r.Moves;
+        p.Time += r.Time;
+      }
     }
   }
   for (PeriodTotalsRecord& p : periods) p.Lost = p.Played - p.Won;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "core/scoresink.h"
@@ -131,6 +132,9 @@ class cScore : public core::ScoreSink {
   QHash<QByteArray, QString> gameNames_;  // one shared text per game name while loaded
   QHash<QString, std::vector<int>> byGame_;
   QHash<QString, std::vector<int>> byPlayer_;
+  // The loaded records' totals by the day of their date (day numbers from Julian day 0), so a
+  // period of whole days sums its days instead of walking every record; undated ones in none.
+  std::map<std::int64_t, TotalsRecord> byDay_;
   FileReport favReport_;
   bool favProblemShown_ = false;
 };

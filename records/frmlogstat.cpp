@@ -4,7 +4,12 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeView>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <algorithm>
 
 #include "core/cdata.h"
@@ -28,6 +33,74 @@ constexpr int kColumnWidths[LogModel::ColumnCount] = {0, 70, 0, 44, 52, 44, 42, 
 constexpr int kCellPadding = 12;
 constexpr int kRowPicture = 20;
 
+// The log as a table dressed as a report list: the current row is framed whole, as a list
+// frames it.
+class LogTable : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QTableView::paintEvent(e);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid()) return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = RowRect(current.row());
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.backgroundColor = palette().color(
+        selectionModel()->isRowSelected(current.row(), QModelIndex()) ? QPalette::Highlight : QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
+  void currentChanged(const QModelIndex& now, const QModelIndex& before) override {
+    QTableView::currentChanged(now, before);
+    for (const QModelIndex& i : {now, before})
+      if (i.isValid()) viewport()->update(RowRect(i.row()));
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QTableView::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QTableView::focusOutEvent(e);
+    viewport()->update();
+  }
+
+ private:
+  QRect RowRect(int row) const {
+    const int last = model()->columnCount() - 1;
+    const int left = columnViewportPosition(0);
+    return QRect(left, rowViewportPosition(row), columnViewportPosition(last) + columnWidth(last) - left,
+                 rowHeight(row));
+  }
+};
+
+// Cells without a focus frame of their own: LogTable frames the current row instead.
+class NoCellFocus : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+// The height the view's style gives a row of a picture and a line of text.
+int RowHeight(const QTableView& view) {
+  QStyleOptionViewItem row;
+  row.initFrom(view.viewport());
+  row.font = view.font();
+  row.fontMetrics = QFontMetrics(view.font());
+  row.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+  row.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
+  row.text = QStringLiteral("Xg");
+  row.icon = platform::ListPicture(2);
+  return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), &view).height();
+}
+
 }  // namespace
 
 frmLogStat::frmLogStat(QWidget* owner) : QDialog(owner) {
@@ -48,19 +121,28 @@ frmLogStat::frmLogStat(QWidget* owner) : QDialog(owner) {
   }
 
   model_ = new LogModel(*oScore, this);
-  lvLog_ = new QTreeView(this);
+  // A table, not a tree: a tree keeps an item of its own for every listed row, which at a
+  // million results weighs more than the results. Dressed as the report list: no grid, no row
+  // numbers, whole rows selected, headings to the left, every row one height.
+  lvLog_ = new LogTable(this);
+  lvLog_->setItemDelegate(new NoCellFocus(lvLog_));
   lvLog_->setGeometry(Twips(120, 600, 8535, 4695));
-  lvLog_->setRootIsDecorated(false);
-  lvLog_->setUniformRowHeights(true);  // rows are never measured one by one
-  lvLog_->setItemsExpandable(false);
-  lvLog_->setAllColumnsShowFocus(true);
+  lvLog_->setShowGrid(false);
+  lvLog_->setWordWrap(false);
+  lvLog_->setCornerButtonEnabled(false);
   lvLog_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvLog_->setSelectionMode(QAbstractItemView::SingleSelection);
   lvLog_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvLog_->setSortingEnabled(false);  // rows stay in load order
   lvLog_->setModel(model_);
-  lvLog_->header()->setSectionsMovable(false);
-  lvLog_->header()->setStretchLastSection(true);
+  lvLog_->verticalHeader()->hide();
+  lvLog_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);  // rows never measured
+  lvLog_->verticalHeader()->setDefaultSectionSize(RowHeight(*lvLog_));
+  QHeaderView* header = lvLog_->horizontalHeader();
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setHighlightSections(false);
+  header->setSectionsMovable(false);
+  header->setStretchLastSection(true);
   for (int c = 0; c < LogModel::ColumnCount; ++c) lvLog_->setColumnWidth(c, kColumnWidths[c]);
 
   cmdClose_ = new QPushButton(QStringLiteral("Close"), this);

@@ -6,7 +6,7 @@
 
 class QComboBox;
 class QPushButton;
-class QTreeView;
+class QTableView;
 
 namespace records {
 
@@ -36,7 +36,7 @@ class frmLogStat : public QDialog {
   QComboBox* imcPlayer() const { return imcPlayer_; }
   QComboBox* cmGames() const { return cmGames_; }
   QComboBox* imcDate() const { return imcDate_; }
-  QTreeView* lvLog() const { return lvLog_; }
+  QTableView* lvLog() const { return lvLog_; }
   QPushButton* cmdClose() const { return cmdClose_; }
   LogModel& Model() const { return *model_; }
 
@@ -49,7 +49,7 @@ class frmLogStat : public QDialog {
   QComboBox* imcPlayer_ = nullptr;
   QComboBox* cmGames_ = nullptr;
   QComboBox* imcDate_ = nullptr;
-  QTreeView* lvLog_ = nullptr;
+  QTableView* lvLog_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
   LogModel* model_ = nullptr;
   bool loaded_ = false;

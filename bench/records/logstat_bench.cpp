@@ -3,7 +3,7 @@
 // writing the report.
 #include <QApplication>
 #include <QComboBox>
-#include <QTreeView>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

@@ -42,9 +42,12 @@ void UseHistory(int records) {
   platform::SetClock([] { return kEnd; });
 }
 
-// Lays out and paints whatever changed, as the first show or a switch would.
+// Lays out and paints whatever changed, as the first show or a switch would. The window's own
+// event loop also deletes what was let go later (a redrawn chart's old items); processEvents
+// alone leaves them, and every hidden leftover would be laid out again at the next switch.
 void Paint(QWidget& w) {
   QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   w.repaint();
 }
 

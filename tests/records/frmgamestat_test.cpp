@@ -194,8 +194,29 @@ TEST_F(GameStatTest, GroupedPeriodsEqualThePlainTotalsOfEachPeriod) {
     for (int k = -before; k <= 0; ++k) dates.push_back(records::PeriodReference(platform::Now(), r.Unit, k));
     const std::vector<records::PeriodTotalsRecord> grouped = score().PeriodTotals(dates, r.Unit);
     ASSERT_EQ(grouped.size(), dates.size());
-    for (std::size_t i = 0; i < dates.size(); ++i)
+    for (std::size_t i = 0; i < dates.size(); ++i) {
       EXPECT_EQ(grouped[i], score().PeriodTotals(dates[i], r.Unit)) << r.Key.toStdString() << " " << i;
+      // The store's sums by day against a plain look at every record's calendar date.
+      const QDate day = dates[i].date();
+      records::PeriodTotalsRecord plain;
+      for (int at = 1; at <= score().ScoreTop(); ++at) {
+        const records::ScoreRecord rec = score().RecordAt(at);
+        const QDate d = rec.Date.Date();
+        if (!d.isValid() || d.year() != day.year() || (r.Unit != "yyyy" && d.month() != day.month()) ||
+            (r.Unit == "d" && d != day))
+          continue;
+        ++plain.Played;
+        plain.Won += rec.Won == 1;
+        plain.Score += rec.Score;
+        plain.Moves += rec.Moves;
+        plain.Time += rec.Time;
+      }
+      EXPECT_EQ(grouped[i].Played, plain.Played) << r.Key.toStdString() << " " << i;
+      EXPECT_EQ(grouped[i].Won, plain.Won);
+      EXPECT_EQ(grouped[i].Score, plain.Score);
+      EXPECT_EQ(grouped[i].Moves, plain.Moves);
+      EXPECT_EQ(grouped[i].Time, plain.Time);
+    }
   }
   EXPECT_TRUE(score().PeriodTotals(std::vector<QDateTime>{QDateTime()}, "d").front() == records::PeriodTotalsRecord{});
 }

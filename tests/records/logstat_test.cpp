@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 
 #include "records/frmlogstat.h"
 #include "records/logfilter.h"
