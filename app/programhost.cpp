@@ -37,7 +37,7 @@ QIcon ProgramHost::LoadMainWindow() {
       return catalogue::SetupLayout(name, games);
     };
     ctx_->Flow.Links.Score = records::oScore;
-    engine::mPlay::InstallHooks(*ctx_);
+    engine::mPlay::EnableAfterMovePass(*ctx_);
     view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
     main_->SetCommand(table::frmMain::Stat, 4, [this] { records::ShowHighScore(main_); });

@@ -46,7 +46,6 @@ QString Caption() {
 
 void InitTable(EngineContext& ctx) {
   core::cData& d = Data();
-  ctx.Hooks.CheckWin = [&ctx] { CheckWin(ctx); };
   d.SetSesStartTime(core::NowText());
   mCards::LoadCards(ctx);
   // A new card back (the customise dialog) reaches every card control through the core.
