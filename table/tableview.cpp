@@ -101,7 +101,7 @@ bool TableView::ShowGameWon() {
   hooks.EndGame = [](std::int16_t won) { game::EndGame(won); };
   hooks.StartGame = [](const QString& name, const core::GameNumber& no) { game::StartGame(name, no); };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
-  hooks.SelectGame = [this] { main_.mFile_Click(2); };
+  hooks.SelectGame = [this] { main_.mFile_Click(frmMain::kSelectGame); };
   hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
   hooks.ShowStatistics = [] { records::ShowGameStat(); };
   ShowFinish(std::move(hooks), &main_);
