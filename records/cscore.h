@@ -8,13 +8,13 @@
 #include <deque>
 #include <vector>
 
-#include "core/scoresink.h"
+#include "core/scorelink.h"
 #include "records/fieldfile.h"
 #include "records/scorerecords.h"
 
 namespace records {
 
-class cScore : public core::ScoreSink {
+class cScore : public core::ScoreLink {
  public:
   static constexpr int kTopSlots = 20;
 
