@@ -29,9 +29,9 @@ constexpr std::array<ColourRow, 25> kNamedColours{{
     {"Tomato", 255, 99, 71},
 }};
 
-mGen1::DeckPicSink& Sink() {
-  static mGen1::DeckPicSink sink;
-  return sink;
+mGen1::DeckPicLink& CardControls() {
+  static mGen1::DeckPicLink link;
+  return link;
 }
 
 // Makes the backing image match the surface: its twips size at its device pixel ratio.
@@ -116,11 +116,11 @@ std::optional<NamedColour> NamedColor(int index) {
   return NamedColour{row.name, row.r + 256 * row.g + 65536 * row.b};
 }
 
-void SetDeckPicSink(DeckPicSink sink) { Sink() = std::move(sink); }
+void SetDeckPicLink(DeckPicLink link) { CardControls() = std::move(link); }
 
 void ApplyDeckPic() {
-  if (!Sink() || !oData) return;
-  for (int card = 0; card <= 103; ++card) Sink()(card, oData->DeckPic());
+  if (!CardControls() || !oData) return;
+  for (int card = 0; card <= 103; ++card) CardControls()(card, oData->DeckPic());
 }
 
 }  // namespace mGen1

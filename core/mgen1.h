@@ -36,10 +36,10 @@ void TileResPicture(BackgroundSurface& target, int tileId);
 // The named colour of index 1001 to 1025, or nothing.
 std::optional<NamedColour> NamedColor(int index);
 
-// The card controls' side of ApplyDeckPic: the engine registers a sink that sets card
+// The card controls' side of ApplyDeckPic: the engine registers a link that sets card
 // control `card` (0 to 103) to the given back.
-using DeckPicSink = std::function<void(int card, const QPixmap& back)>;
-void SetDeckPicSink(DeckPicSink sink);
+using DeckPicLink = std::function<void(int card, const QPixmap& back)>;
+void SetDeckPicLink(DeckPicLink link);
 // Gives every card control 0 to 103, in index order, a fresh oData->DeckPic().
 void ApplyDeckPic();
 

@@ -13,10 +13,10 @@ namespace engine {
 
 cArray::cArray(EngineContext& ctx) : ctx_(ctx) {
   Resize(0);
-  ctx_.oGames.SetTableCounts(this);
+  ctx_.oGames.SetFaceDownCounts(this);
 }
 
-cArray::~cArray() { ctx_.oGames.SetTableCounts(nullptr); }
+cArray::~cArray() { ctx_.oGames.SetFaceDownCounts(nullptr); }
 
 void cArray::Resize(int totalCards) {
   totalCards_ = totalCards;

@@ -14,7 +14,7 @@
 
 #include "core/gamenumber.h"
 #include "engine/check.h"
-#include "engine/tablecounts.h"
+#include "engine/facedowncounts.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ enum MoveMode : std::int32_t {
   kModReorder = 6,   // re-ordering within piles: no turn-up, record, slot clearing or tops
 };
 
-class cArray final : public TableCounts {
+class cArray final : public FaceDownCounts {
  public:
   static constexpr int kCellCount = 5;
   static constexpr int kPileCount = 26;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/gamedefinition.h"
-#include "engine/tablecounts.h"
+#include "engine/facedowncounts.h"
 
 namespace engine {
 
@@ -108,7 +108,7 @@ class cGames {
   const CellLayout& Layout(int Cell) const;
 
   // Where the face-down counts of the tableau piles come from; null reads as 0.
-  void SetTableCounts(const TableCounts* counts) {
+  void SetFaceDownCounts(const FaceDownCounts* counts) {
     counts_ = counts;
     ++revision_;
   }
@@ -126,7 +126,7 @@ class cGames {
 
   GameDefinition def_;  // its GameType and AutoFill live in mGameType and mAutoFill
   std::int16_t goalBase_ = 0;
-  const TableCounts* counts_ = nullptr;
+  const FaceDownCounts* counts_ = nullptr;
   std::uint64_t revision_ = 1;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/context.h"
 
 #include "core/cdata.h"
+#include "engine/mgen.h"
+#include "engine/mplay.h"
 
 namespace engine {
 
@@ -22,11 +24,19 @@ void EngineContext::SetView(View* view) {
 void EngineContext::NewTrans() { oTrans = std::make_shared<cTrans>(*this); }
 
 void EngineContext::AfterMove() {
-  if (Hooks.AfterMove) Hooks.AfterMove();
+  if (Hooks.AfterMove) {
+    Hooks.AfterMove();
+  } else if (Play.AfterMovePass) {
+    mPlay::AfterMove(*this);
+  }
 }
 
 void EngineContext::CheckWin() {
-  if (Hooks.CheckWin) Hooks.CheckWin();
+  if (Hooks.CheckWin) {
+    Hooks.CheckWin();
+  } else {
+    mGen::CheckWin(*this);
+  }
 }
 
 void EngineContext::PlaySound(const QString& s) {

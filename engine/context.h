@@ -22,11 +22,11 @@
 
 namespace engine {
 
-// Calls from the engine core up to the parts built on it. Empty functions use the defaults
-// given; the game flow and play rules install theirs when the table is set up.
+// Test seams: a test that watches one step of a move alone puts its own function here. The
+// program sets none, and each empty one makes its direct call.
 struct EngineHooks {
-  std::function<void()> AfterMove;                // mPlay.AfterMove; default: nothing
-  std::function<void()> CheckWin;                 // mGen.CheckWin; default: nothing
+  std::function<void()> AfterMove;                // default: mPlay::AfterMove, once switched on
+  std::function<void()> CheckWin;                 // default: mGen::CheckWin
   std::function<void(const QString&)> PlaySound;  // default: core::oData->PlaySound, if any
   std::function<bool()> GameRunning;              // default: core::oData->GameRunning(), if any
 };
@@ -46,7 +46,7 @@ class EngineContext {
   HolderStore Holders;
   DragState Drag;
   Rng Rnd;          // the deal's generator: the shuffle restarts it, the deal continues it
-  EngineHooks Hooks;
+  EngineHooks Hooks;  // empty in the program
   GameFlow Flow;    // mGen's state: redeal count, deal in progress, links to the app
   mPlay::PlayState Play;  // mPlay's state: the held card, the reserve pull
   // Raised by every game start and end. A loop that makes several moves notes it first and
@@ -61,7 +61,7 @@ class EngineContext {
   void NewTrans();
   void BumpGameCounter() { ++GameCounter; }
 
-  // The hooks with their defaults.
+  // The steps every move calls: a test's seam when set, else the direct call.
   void AfterMove();
   void CheckWin();
   void PlaySound(const QString& s);

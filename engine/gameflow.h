@@ -11,7 +11,7 @@
 
 namespace core {
 class cData;
-class ScoreSink;
+class ScoreLink;
 }  // namespace core
 
 namespace engine {
@@ -27,7 +27,7 @@ struct GameFlowLinks {
   // (catalogue::SetupLayout). Called after cGames::NewGameStart.
   std::function<bool(const QString&, cGames&)> SetupLayout;
   // oScore: where an ended game is stored. Null: nothing is stored.
-  core::ScoreSink* Score = nullptr;
+  core::ScoreLink* Score = nullptr;
 };
 
 struct GameFlow {
@@ -46,7 +46,7 @@ struct GameFlow {
   QString DealFault;
   // Set by a caller that reports DealFault itself (the build tools): no debug stop.
   bool DealFaultsReported = false;
-  // Lives as long as the context: the card-back sink InitTable hands to the core holds it
+  // Lives as long as the context: the card-back link InitTable hands to the core holds it
   // weakly, so a back change after the context is gone reaches nothing.
   std::shared_ptr<EngineContext*> Self;
 };

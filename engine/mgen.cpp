@@ -9,7 +9,7 @@
 #include "core/datetext.h"
 #include "core/gamenumberreader.h"
 #include "core/numbers.h"
-#include "core/scoresink.h"
+#include "core/scorelink.h"
 #include "engine/check.h"
 #include "engine/context.h"
 #include "engine/mcards.h"
@@ -46,12 +46,11 @@ QString Caption() {
 
 void InitTable(EngineContext& ctx) {
   core::cData& d = Data();
-  ctx.Hooks.CheckWin = [&ctx] { CheckWin(ctx); };
   d.SetSesStartTime(core::NowText());
   mCards::LoadCards(ctx);
   // A new card back (the customise dialog) reaches every card control through the core.
   ctx.Flow.Self = std::make_shared<EngineContext*>(&ctx);
-  core::mGen1::SetDeckPicSink([self = std::weak_ptr<EngineContext*>(ctx.Flow.Self)](int card, const QPixmap& back) {
+  core::mGen1::SetDeckPicLink([self = std::weak_ptr<EngineContext*>(ctx.Flow.Self)](int card, const QPixmap& back) {
     if (const auto live = self.lock()) (*live)->Cards.DeckPic(card, back);
   });
   ctx.view().RefreshRecentMenu();
@@ -128,7 +127,7 @@ void EndGame(EngineContext& ctx, std::int16_t mWon) {
   // A menu state may lag behind the game: ending no game stores nothing.
   if (!d.GameRunning()) return;
   core::StoreResult stored;
-  if (core::ScoreSink* score = ctx.Flow.Links.Score) {
+  if (core::ScoreLink* score = ctx.Flow.Links.Score) {
     stored = score->AddScore(mWon);
     score->AddSesGame(mWon);
   }

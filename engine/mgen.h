@@ -19,10 +19,10 @@ class EngineContext;
 
 namespace engine::mGen {
 
-// Once, when the main window loads: hooks the win test into the moves, stamps SesStartTime,
-// loads the card controls (and takes the core's card-back changes for them), refreshes the recent menu and lays the table out, paints the
-// background, creates the maker and data folders (a failure: one message, and on), makes
-// "Player1" when there is no player, and registers the families (ctx.Flow.Links).
+// Once, when the main window loads: stamps SesStartTime, loads the card controls (and takes
+// the core's card-back changes for them), refreshes the recent menu and lays the table out,
+// paints the background, creates the maker and data folders (a failure: one message, and
+// on), makes "Player1" when there is no player, and registers the families (ctx.Flow.Links).
 void InitTable(EngineContext& ctx);
 
 // Starts game GName with number GameNo. A name the registry does not hold or a number that

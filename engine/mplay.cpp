@@ -25,8 +25,6 @@ constexpr double kDragLimit = 1'000'000;
 constexpr int kDragFanRight = 180;
 constexpr int kDragFanDown = 250;
 
-PlayState& St(EngineContext& ctx) { return ctx.Play; }
-
 // Piles of a cell, kept inside the table model's arrays.
 int PilesOf(const EngineContext& ctx, int cell) {
   return std::clamp<int>(ctx.oGames.Piles(cell), 0, cArray::kPileCount);
@@ -114,7 +112,7 @@ const TargetCache& CollectTargets(EngineContext& ctx) {
   const cGames& g = ctx.oGames;
   // Cards reach the foundations of GameType 2 by complete runs alone; a run never goes there.
   const bool withGoals = g.GameType() != GameType::kCompleteRuns && ctx.Drag.DragCount == 0;
-  TargetCache& c = St(ctx).Targets;
+  TargetCache& c = ctx.Play.Targets;
   const std::uint64_t slotGen = ctx.oArray.SlotGeneration();
   const std::uint64_t faceGen = ctx.Cards.FaceGeneration();
   const std::uint64_t layoutRev = g.LayoutRevision();
@@ -259,7 +257,7 @@ PressResult CardMouseDown(EngineContext& ctx, int PicID, double X, double Y) {
   PickCard(ctx, PicID, cell, mFunc::CardPile(ctx, PicID), mFunc::CardPos(ctx, PicID));
   ctx.PlaySound(QStringLiteral("CardDown"));
   if (ctx.Drag.Dragging) {
-    St(ctx).HeldPicID = PicID;
+    ctx.Play.HeldPicID = PicID;
     return PressResult::Picked;
   }
   const bool changed = ctx.GameCounter != gameBefore || ctx.oTrans.get() != logBefore ||
@@ -268,20 +266,20 @@ PressResult CardMouseDown(EngineContext& ctx, int PicID, double X, double Y) {
 }
 
 void CardMouseMove(EngineContext& ctx, int PicID, double X, double Y) {
-  if (!ctx.GameRunning() || !ctx.Drag.Dragging || PicID != St(ctx).HeldPicID) return;
+  if (!ctx.GameRunning() || !ctx.Drag.Dragging || PicID != ctx.Play.HeldPicID) return;
   DragCard(ctx, PicID, mFunc::CardPile(ctx, PicID), mFunc::CardPos(ctx, PicID), X, Y);
 }
 
 bool CardMouseUp(EngineContext& ctx, int PicID) {
-  if (!ctx.GameRunning() || !ctx.Drag.Dragging || PicID != St(ctx).HeldPicID) return false;
+  if (!ctx.GameRunning() || !ctx.Drag.Dragging || PicID != ctx.Play.HeldPicID) return false;
   ctx.Drag.Dragging = false;
-  St(ctx).HeldPicID = -1;
+  ctx.Play.HeldPicID = -1;
   const SameGame game(ctx);
   const bool moved = DropCard(ctx, PicID, mFunc::CardCell(ctx, PicID), mFunc::CardPile(ctx, PicID),
                               mFunc::CardPos(ctx, PicID));
   ctx.PlaySound(QStringLiteral("CardUp"));
-  if (game.Holds() && St(ctx).AfterMovePending) {
-    St(ctx).AfterMovePending = false;
+  if (game.Holds() && ctx.Play.AfterMovePending) {
+    ctx.Play.AfterMovePending = false;
     if (ctx.GameRunning()) AfterMove(ctx);
   }
   return moved;
@@ -318,15 +316,13 @@ bool StockClick(EngineContext& ctx) {
 
 void AutoplaySwitchedOn(EngineContext& ctx) {
   if (ctx.Drag.Dragging) {
-    St(ctx).AfterMovePending = true;
+    ctx.Play.AfterMovePending = true;
   } else if (ctx.GameRunning()) {
     AfterMove(ctx);
   }
 }
 
-void InstallHooks(EngineContext& ctx) {
-  ctx.Hooks.AfterMove = [&ctx] { AfterMove(ctx); };
-}
+void EnableAfterMovePass(EngineContext& ctx) { ctx.Play.AfterMovePass = true; }
 
 std::int16_t RedealCount(const EngineContext& ctx) { return ctx.Flow.RedealCount; }
 void SetRedealCount(EngineContext& ctx, std::int16_t v) { ctx.Flow.RedealCount = v; }
@@ -334,10 +330,10 @@ void SetRedealCount(EngineContext& ctx, std::int16_t v) { ctx.Flow.RedealCount =
 void EndDrag(EngineContext& ctx) {
   ctx.Drag.Dragging = false;
   ctx.Drag.DragCount = 0;
-  St(ctx).HeldPicID = -1;
-  St(ctx).ResPulled = false;
-  St(ctx).ResCovered.clear();
-  St(ctx).AfterMovePending = false;
+  ctx.Play.HeldPicID = -1;
+  ctx.Play.ResPulled = false;
+  ctx.Play.ResCovered.clear();
+  ctx.Play.AfterMovePending = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -346,7 +342,7 @@ void EndDrag(EngineContext& ctx) {
 void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
   const cGames& g = ctx.oGames;
   DragState& d = ctx.Drag;
-  St(ctx).ResPulled = false;
+  ctx.Play.ResPulled = false;
   switch (Cell) {
     case kHome: {
       const int t = ctx.oArray.GetTop(kHome, Pile);
@@ -438,8 +434,8 @@ void DragCard(EngineContext& ctx, int PicID, int Pile, int Pos, double X, double
 
 bool DropCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
   if (HeldStillInPlace(ctx, PicID) && DropOnTargets(ctx, PicID, Cell, Pile)) {
-    St(ctx).ResPulled = false;
-    St(ctx).ResCovered.clear();
+    ctx.Play.ResPulled = false;
+    ctx.Play.ResCovered.clear();
     return true;
   }
   ReturnCard(ctx, PicID, Pile, Pos);
@@ -457,7 +453,7 @@ void ReturnCard(EngineContext& ctx, int PicID, int Pile, int Pos) {
       ctx.Cards.Move(id, at.X, at.Y);
     }
   }
-  if (ctx.oGames.GameType() == GameType::kReservePull && St(ctx).ResPulled) PutBackRes(ctx, Pos, PicID);
+  if (ctx.oGames.GameType() == GameType::kReservePull && ctx.Play.ResPulled) PutBackRes(ctx, Pos, PicID);
   ctx.view().RepaintSurface();
 }
 
@@ -466,7 +462,7 @@ void ReturnCard(EngineContext& ctx, int PicID, int Pile, int Pos) {
 // work on it like on any other. Any card of that pile can be pulled again, so its order below
 // the top does not limit play.
 void PullFromRes(EngineContext& ctx, int Pos) {
-  PlayState& s = St(ctx);
+  PlayState& s = ctx.Play;
   const int top = ctx.oArray.GetTop(kRes, 0);
   if (Pos < 0 || Pos >= top) return;
   const int pulled = ctx.oArray.GetPicID(kRes, 0, Pos);
@@ -485,7 +481,7 @@ void PullFromRes(EngineContext& ctx, int Pos) {
 }
 
 void PutBackRes(EngineContext& ctx, int /*Pos*/, int PicID) {
-  PlayState& s = St(ctx);
+  PlayState& s = ctx.Play;
   if (!s.ResPulled) return;
   const int from = s.ResPulledPos;
   ctx.oArray.MoveCard(PicID, kRes, 0, from, kModReorder, 0, 0, 0, false);

@@ -78,8 +78,8 @@ void Redeal(EngineContext& ctx);
 void RedealWaste(EngineContext& ctx);
 void RedealHome(EngineContext& ctx);
 
-// Wires AfterMove into the context's after-move hook (the move primitive calls it).
-void InstallHooks(EngineContext& ctx);
+// From now on every move of the context runs AfterMove (the table, the random player).
+void EnableAfterMovePass(EngineContext& ctx);
 // Redeals made in the current game; the game start sets it to 0 after its first pass.
 std::int16_t RedealCount(const EngineContext& ctx);
 void SetRedealCount(EngineContext& ctx, std::int16_t v);

@@ -36,6 +36,9 @@ struct PlayState {
   std::vector<std::int16_t> ResCovered;
   // Autoplay was switched on during a drag: the pass runs after the release.
   bool AfterMovePending = false;
+  // Moves run the after-move pass (EnableAfterMovePass). A bare context (the model's tests, the
+  // build tools' deals) moves cards without it.
+  bool AfterMovePass = false;
   TargetCache Targets;
 };
 

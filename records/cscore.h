@@ -9,13 +9,13 @@
 #include <map>
 #include <vector>
 
-#include "core/scoresink.h"
+#include "core/scorelink.h"
 #include "records/fieldfile.h"
 #include "records/scorerecords.h"
 
 namespace records {
 
-class cScore : public core::ScoreSink {
+class cScore : public core::ScoreLink {
  public:
   static constexpr int kTopSlots = 20;
 

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "core/cdata.h"
+#include "core/wiredhook.h"
 #include "platform/dialogframe.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
@@ -75,7 +76,7 @@ void frmPlayFav::cmdPlay_Click() {
   // The number as the list shows it: digits read as text deal as the number did.
   const core::GameNumber number(chosen->text(0));
   hide();
-  if (hooks_.StartGame) hooks_.StartGame(name, number);
+  core::Wired(hooks_.StartGame, "GameStartHooks::StartGame")(name, number);
   accept();
 }
 

@@ -12,6 +12,7 @@
 #include "core/gamenameorder.h"
 #include "core/gamenumberreader.h"
 #include "core/listedplayers.h"
+#include "core/wiredhook.h"
 #include "platform/messagebox.h"
 #include "platform/dialogframe.h"
 #include "platform/twips.h"
@@ -111,7 +112,7 @@ void frmChoose::cmdSelect_Click() {
   const QString player = chooser::ChosenPlayer(*cmPlayer_);
   if (!player.isNull()) chooser::TakePlayer(player, hooks_);
   // The number goes on exactly as typed; the deal reads it as a number.
-  if (hooks_.StartGame) hooks_.StartGame(cmGames_->currentText(), core::GameNumber(text1_->text()));
+  core::Wired(hooks_.StartGame, "GameStartHooks::StartGame")(cmGames_->currentText(), core::GameNumber(text1_->text()));
   started_ = true;
   done(QDialog::Accepted);
 }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "core/cdata.h"
+#include "core/wiredhook.h"
 #include "platform/chart.h"
 #include "platform/dialogframe.h"
 #include "platform/twips.h"
@@ -113,17 +114,17 @@ void frmFinish::ButtonClick(const QString& key) {
   core::cData& d = *core::oData;
   if (key == QLatin1String("New")) {
     done(QDialog::Accepted);
-    if (hooks_.StartGame && hooks_.RandomGameNumber)
-      hooks_.StartGame(d.LastGName(), hooks_.RandomGameNumber());
+    const core::GameNumber number = core::Wired(hooks_.RandomGameNumber, "FinishHooks::RandomGameNumber")();
+    core::Wired(hooks_.StartGame, "FinishHooks::StartGame")(d.LastGName(), number);
   } else if (key == QLatin1String("Select")) {
     done(QDialog::Accepted);
-    if (hooks_.SelectGame) hooks_.SelectGame();
+    core::Wired(hooks_.SelectGame, "FinishHooks::SelectGame")();
   } else if (key == QLatin1String("Restart")) {
     done(QDialog::Accepted);
     // Copies: starting the game rewrites the very values it is given.
     const QString name = d.CurGName();
     const core::GameNumber number = d.CurGNo();
-    if (hooks_.StartGame) hooks_.StartGame(name, number);
+    core::Wired(hooks_.StartGame, "FinishHooks::StartGame")(name, number);
   } else if (key == QLatin1String("Statistics")) {
     if (hooks_.ShowStatistics) hooks_.ShowStatistics();
   } else if (key == QLatin1String("Highscore")) {

@@ -136,13 +136,13 @@ void frmMain::BuildMenus() {
                      {"Recent Games"},
                      {"-"},
                      {"E&xit"}});
-  // Item 9 opens the recent games: it becomes a submenu in its place.
+  // kRecentGames opens the recent games: it becomes a submenu in its place.
   recentMenu_ = new QMenu(QStringLiteral("Recent Games"), menus_[0]);
   recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
-  menus_[0]->insertMenu(mFile_[9], recentMenu_);
-  menus_[0]->removeAction(mFile_[9]);
-  delete mFile_[9];
-  mFile_[9] = recentMenu_->menuAction();
+  menus_[0]->insertMenu(mFile_[kRecentGames], recentMenu_);
+  menus_[0]->removeAction(mFile_[kRecentGames]);
+  delete mFile_[kRecentGames];
+  mFile_[kRecentGames] = recentMenu_->menuAction();
   mRecent_ = {nullptr};
   for (int i = 1; i <= 5; ++i) {
     QAction* a = recentMenu_->addAction(QString());
@@ -160,8 +160,8 @@ void frmMain::BuildMenus() {
                      {"R&edo All", K(Qt::CTRL | Qt::Key_V)},
                      {"-"},
                      {"View Toolbar"}});
-  mGame_[4]->setCheckable(true);
-  mGame_[9]->setCheckable(true);
+  mGame_[kAutoplay]->setCheckable(true);
+  mGame_[kViewToolbar]->setCheckable(true);
   mReplay_ = AddItems(menus_[2], Replay,
                       {{"&Forward", K(Qt::SHIFT | Qt::Key_F1)},
                        {"&Back", K(Qt::SHIFT | Qt::Key_F2)},
@@ -169,7 +169,7 @@ void frmMain::BuildMenus() {
                        {"Replay &All"},
                        {"-"},
                        {"Sto&p"}});
-  mReplay_[6]->setEnabled(false);
+  mReplay_[kStop]->setEnabled(false);
   mFav_ = AddItems(menus_[3], Fav,
                    {{"&Add to Favorites", K(Qt::CTRL | Qt::Key_A)},
                     {"&Organize Favorites", K(Qt::CTRL | Qt::Key_F)},
@@ -223,22 +223,22 @@ void frmMain::BuildToolbar() {
     QAction* action;
   };
   const Button table[] = {
-      {"New", "New Game", "New", mFile_[1]},
-      {"Select", "Select Game", "Select", mFile_[2]},
-      {"Restart", "Restart Game", "Restart", mFile_[4]},
+      {"New", "New Game", "New", mFile_[kNewGame]},
+      {"Select", "Select Game", "Select", mFile_[kSelectGame]},
+      {"Restart", "Restart Game", "Restart", mFile_[kRestartGame]},
       {nullptr, nullptr, nullptr, nullptr},
-      {"Autoplay", "Autoplay", "Autoplay", mGame_[4]},
+      {"Autoplay", "Autoplay", "Autoplay", mGame_[kAutoplay]},
       {nullptr, nullptr, nullptr, nullptr},
-      {"Undo", "Undo", "Undo", mGame_[1]},
-      {"Redo", "Redo", "Redo", mGame_[2]},
+      {"Undo", "Undo", "Undo", mGame_[kUndo]},
+      {"Redo", "Redo", "Redo", mGame_[kRedo]},
       {nullptr, nullptr, nullptr, nullptr},
-      {"Back", "Replay Back", "Back", mReplay_[2]},
-      {"ReplayStop", "Replay Stop", "Stop", mReplay_[6]},
-      {"Forward", "Replay Forward", "Forward", mReplay_[1]},
+      {"Back", "Replay Back", "Back", mReplay_[kBack]},
+      {"ReplayStop", "Replay Stop", "Stop", mReplay_[kStop]},
+      {"Forward", "Replay Forward", "Forward", mReplay_[kForward]},
       {nullptr, nullptr, nullptr, nullptr},
-      {"Statistics", "Statistics", "Statistics", mStat_[1]},
+      {"Statistics", "Statistics", "Statistics", mStat_[kGameStatistics]},
       {nullptr, nullptr, nullptr, nullptr},
-      {"Help", "Help", "Help", mHelp_[1]},
+      {"Help", "Help", "Help", mHelp_[kRules]},
   };
   buttons_ = {nullptr};
   for (const Button& b : table) {
@@ -345,24 +345,25 @@ void frmMain::mFile_Click(int Index) {
   HandlerScope scope(*this);
   if (!core::oData) return;
   switch (Index) {
-    case 1: game::StartGame(core::oData->LastGName(), game::RandomGameNumber()); break;
-    case 4: {
+    case kNewGame: game::StartGame(core::oData->LastGName(), game::RandomGameNumber()); break;
+    case kRestartGame: {
       // StartGame ends the running game first; the name and number are taken before it.
       const QString name = core::oData->CurGName();
       const core::GameNumber number = core::oData->CurGNo();
       game::StartGame(name, number);
       break;
     }
-    case 5: game::EndGame(0); break;
-    case 2: {
+    case kCloseGame: game::EndGame(0); break;
+    case kSelectGame: {
       SelectHooks hooks;
       static_cast<GameStartHooks&>(hooks) = game::StartHooks();
-      if (const auto it = commands_.find({int(Stat), 1}); it != commands_.end()) hooks.ShowStatistics = it->second;
+      if (const auto it = commands_.find({int(Stat), kGameStatistics}); it != commands_.end())
+        hooks.ShowStatistics = it->second;
       ShowSelect(std::move(hooks), this);
       break;
     }
-    case 7: ShowChoose(game::StartHooks(), this); break;
-    case 11: if (exit_) exit_(); break;
+    case kSelectNumber: ShowChoose(game::StartHooks(), this); break;
+    case kExit: if (exit_) exit_(); break;
     default: break;
   }
 }
@@ -382,23 +383,23 @@ void frmMain::mGame_Click(int Index) {
   if (!core::oData) return;
   const bool moves = game::Running() && !EngineBusy();
   switch (Index) {
-    case 1: if (moves) game::Undo(core::oData->UndoSpeed()); break;
-    case 2: if (moves) game::Redo(core::oData->UndoSpeed()); break;
-    case 4:
+    case kUndo: if (moves) game::Undo(core::oData->UndoSpeed()); break;
+    case kRedo: if (moves) game::Redo(core::oData->UndoSpeed()); break;
+    case kAutoplay:
       if (core::oData->Autoplay() == 1) {
         core::oData->SetAutoplay(0);
       } else {
         core::oData->SetAutoplay(1);
         if (game::Running()) game::AutoplaySwitchedOn();
       }
-      mGame_[4]->setChecked(core::oData && core::oData->Autoplay() != 0);
+      mGame_[kAutoplay]->setChecked(core::oData && core::oData->Autoplay() != 0);
       break;
-    case 6: if (moves) game::UndoAll(core::oData->UndoallSpeed()); break;
-    case 7: if (moves) game::RedoAll(core::oData->UndoallSpeed()); break;
-    case 9:
+    case kUndoAll: if (moves) game::UndoAll(core::oData->UndoallSpeed()); break;
+    case kRedoAll: if (moves) game::RedoAll(core::oData->UndoallSpeed()); break;
+    case kViewToolbar:
       core::oData->SetShowToolbar(core::oData->ShowToolbar() == 1 ? 0 : 1);
       toolbar_->setVisible(core::oData->ShowToolbar() != 0);
-      mGame_[9]->setChecked(core::oData->ShowToolbar() != 0);
+      mGame_[kViewToolbar]->setChecked(core::oData->ShowToolbar() != 0);
       LayoutTable();
       break;
     default: break;
@@ -408,16 +409,16 @@ void frmMain::mGame_Click(int Index) {
 void frmMain::mReplay_Click(int Index) {
   HandlerScope scope(*this);
   switch (Index) {
-    case 1: tmrForward_.start(); break;
-    case 2: tmrBackward_.start(); break;
-    case 4: {
+    case kForward: tmrForward_.start(); break;
+    case kBack: tmrBackward_.start(); break;
+    case kReplayAll: {
       if (!game::Running() || EngineBusy()) break;
       const std::uint64_t counter = game::GameCounter();
       game::UndoAll(1);
       if (game::GameCounter() == counter) tmrForward_.start();
       break;
     }
-    case 6: StopReplay(); break;
+    case kStop: StopReplay(); break;
     default: break;
   }
 }
@@ -425,7 +426,7 @@ void frmMain::mReplay_Click(int Index) {
 void frmMain::mFav_Click(int Index) {
   HandlerScope scope(*this);
   if (!core::oData) return;
-  if (Index == 1) {
+  if (Index == kAddToFavorites) {
     if (!game::Running()) return;
     const QString name = core::oData->CurGName();
     const core::GameNumber number = core::oData->CurGNo();
@@ -436,7 +437,7 @@ void frmMain::mFav_Click(int Index) {
                             platform::MessageIcon::Information);
     return;
   }
-  RunHook(commands_, Fav, Index);  // 2 organise, 4 play from favourites
+  RunHook(commands_, Fav, Index);  // kOrganizeFavorites, kPlayFromFavorites
 }
 
 void frmMain::mStat_Click(int Index) {
@@ -446,30 +447,30 @@ void frmMain::mStat_Click(int Index) {
 
 void frmMain::mTools_Click(int Index) {
   HandlerScope scope(*this);
-  if (Index == 1) {
+  if (Index == kCustomize) {
     ShowCustomize(this);
     return;
   }
-  if (Index == 5) {
+  if (Index == kHistory) {
     game::ShowHistory(this);
     return;
   }
-  RunHook(commands_, Tools, Index);  // 3 players
+  RunHook(commands_, Tools, Index);  // kPlayers
 }
 
 void frmMain::mHelp_Click(int Index) {
   HandlerScope scope(*this);
   if (!core::oData) return;
   switch (Index) {
-    case 1:
+    case kRules:
       if (game::Running()) {
         core::oData->ShowRules(core::oData->CurGName());
       } else {
         core::oData->ShowContents();
       }
       break;
-    case 2: core::oData->ShowContents(); break;
-    case 4: core::ShowAbout(this); break;
+    case kContents: core::oData->ShowContents(); break;
+    case kAbout: core::ShowAbout(this); break;
     default: break;
   }
 }
@@ -480,9 +481,10 @@ void frmMain::Toolbar1_ButtonClick(int Button) {
     int index;
   };
   static const std::map<int, Target> targets = {
-      {1, {File, 1}},   {2, {File, 2}},    {3, {File, 4}},    {5, {Game, 4}},  {7, {Game, 1}},
-      {8, {Game, 2}},   {10, {Replay, 2}}, {11, {Replay, 6}}, {12, {Replay, 1}},
-      {14, {Stat, 1}},  {16, {Help, 1}}};
+      {1, {File, kNewGame}},       {2, {File, kSelectGame}},   {3, {File, kRestartGame}},
+      {5, {Game, kAutoplay}},      {7, {Game, kUndo}},         {8, {Game, kRedo}},
+      {10, {Replay, kBack}},       {11, {Replay, kStop}},      {12, {Replay, kForward}},
+      {14, {Stat, kGameStatistics}}, {16, {Help, kRules}}};
   const auto it = targets.find(Button);
   if (it == targets.end()) return;
   Dispatch(it->second.menu, it->second.index);
@@ -491,19 +493,21 @@ void frmMain::Toolbar1_ButtonClick(int Button) {
 void frmMain::UpdateMenus() {
   if (!core::oData) return;
   const bool running = game::Running();
-  mGame_[9]->setChecked(core::oData->ShowToolbar() != 0);
-  for (QAction* a : {mFile_[4], mFile_[5], mFav_[1], mTools_[5]}) a->setEnabled(running);
-  mGame_[4]->setChecked(core::oData->Autoplay() != 0);
-  mGame_[4]->setEnabled(!game::DisAutoPlay());
+  mGame_[kViewToolbar]->setChecked(core::oData->ShowToolbar() != 0);
+  for (QAction* a : {mFile_[kRestartGame], mFile_[kCloseGame], mFav_[kAddToFavorites], mTools_[kHistory]})
+    a->setEnabled(running);
+  mGame_[kAutoplay]->setChecked(core::oData->Autoplay() != 0);
+  mGame_[kAutoplay]->setEnabled(!game::DisAutoPlay());
   if (tmrBackward_.isActive() || tmrForward_.isActive() || !running) {
-    for (QAction* a : {mGame_[1], mGame_[2], mGame_[6], mGame_[7], mReplay_[1], mReplay_[2], mReplay_[4]})
+    for (QAction* a : {mGame_[kUndo], mGame_[kRedo], mGame_[kUndoAll], mGame_[kRedoAll], mReplay_[kForward],
+                       mReplay_[kBack], mReplay_[kReplayAll]})
       a->setEnabled(false);
   } else {
     const bool undo = game::UndoPossible();
     const bool redo = game::RedoPossible();
-    for (QAction* a : {mGame_[1], mGame_[6], mReplay_[2]}) a->setEnabled(undo);
-    for (QAction* a : {mGame_[2], mGame_[7], mReplay_[1]}) a->setEnabled(redo);
-    mReplay_[4]->setEnabled(undo || redo);
+    for (QAction* a : {mGame_[kUndo], mGame_[kUndoAll], mReplay_[kBack]}) a->setEnabled(undo);
+    for (QAction* a : {mGame_[kRedo], mGame_[kRedoAll], mReplay_[kForward]}) a->setEnabled(redo);
+    mReplay_[kReplayAll]->setEnabled(undo || redo);
   }
   RefreshRecentMenu();
 }
@@ -532,7 +536,7 @@ void frmMain::RefreshRecentMenu() {
 }
 
 void frmMain::StopReplay() {
-  mReplay_[6]->setEnabled(false);
+  mReplay_[kStop]->setEnabled(false);
   tmrBackward_.stop();
   tmrForward_.stop();
 }
@@ -573,7 +577,7 @@ void frmMain::ReplayStep(bool forward) {
   HandlerScope scope(*this);
   replayStepping_ = true;
   (forward ? tmrBackward_ : tmrForward_).stop();
-  mReplay_[6]->setEnabled(true);
+  mReplay_[kStop]->setEnabled(true);
   const int speed = core::oData->ReplaySpeed();
   const bool stepped = forward ? game::Redo(speed) : game::Undo(speed);
   replayStepping_ = false;

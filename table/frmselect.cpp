@@ -18,6 +18,7 @@
 #include "core/cdata.h"
 #include "core/gamenameorder.h"
 #include "core/listedplayers.h"
+#include "core/wiredhook.h"
 #include "platform/picturelibrary.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
@@ -341,9 +342,8 @@ void frmSelect::cmdPlay_Click() {
   hide();
   const QString player = chooser::ChosenPlayer(*imcPlayer_);
   if (!player.isNull()) chooser::TakePlayer(player, hooks_);
-  if (hooks_.StartGame)
-    hooks_.StartGame(SelectedGameName(),
-                     hooks_.RandomGameNumber ? hooks_.RandomGameNumber() : core::GameNumber(1));
+  const core::GameNumber number = core::Wired(hooks_.RandomGameNumber, "SelectHooks::RandomGameNumber")();
+  core::Wired(hooks_.StartGame, "SelectHooks::StartGame")(SelectedGameName(), number);
   started_ = true;
   core::oData->SetTvIndex(static_cast<std::int16_t>(sstab1_->currentIndex()));
   done(QDialog::Accepted);

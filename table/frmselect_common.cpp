@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/cdata.h"
+#include "core/wiredhook.h"
 
 namespace table::chooser {
 
@@ -18,7 +19,7 @@ QString ChosenPlayer(const QComboBox& box) {
 void TakePlayer(const QString& player, const core::GameStartHooks& hooks) {
   core::cData& d = *core::oData;
   if (player == d.CurPlayer()) return;
-  if (d.GameRunning() && hooks.EndGame) hooks.EndGame(0);
+  if (d.GameRunning()) core::Wired(hooks.EndGame, "GameStartHooks::EndGame")(0);
   d.SetCurPlayer(player);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/context.h"
 #include "engine/controls/kezcard.h"
 #include "engine/controls/kezempty.h"
+#include "engine/mgen.h"
 #include "records/frmhighscore.h"
 #include "records/frmgamestat.h"
 #include "table/frmfinish.h"
@@ -98,10 +99,11 @@ bool TableView::ShowGameWon() {
   hooks.TransID = [] { return game::GetTransID(); };
   hooks.CurrentScore = [] { return std::int32_t(game::CurrentScore()); };
   hooks.FormatDuration = [](std::int64_t s) { return game::FormatDuration(s); };
-  hooks.EndGame = [](std::int16_t won) { game::EndGame(won); };
+  // The dialog ends the game while it loads, inside this call: the view's own context is there.
+  hooks.EndGame = [this](std::int16_t won) { engine::mGen::EndGame(ctx_, won); };
   hooks.StartGame = [](const QString& name, const core::GameNumber& no) { game::StartGame(name, no); };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
-  hooks.SelectGame = [this] { main_.mFile_Click(2); };
+  hooks.SelectGame = [this] { main_.mFile_Click(frmMain::kSelectGame); };
   hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
   hooks.ShowStatistics = [] { records::ShowGameStat(); };
   ShowFinish(std::move(hooks), &main_);

@@ -57,7 +57,7 @@ void BM_SetUpUnknownName(benchmark::State& state) {
 }
 BENCHMARK(BM_SetUpUnknownName);
 
-class StubCounts : public engine::TableCounts {
+class StubCounts : public engine::FaceDownCounts {
  public:
   int ClosedCards(int pile) const override { return pile % 4; }
 };
@@ -68,7 +68,7 @@ void BM_GetCordPair(benchmark::State& state) {
   games.NewGameStart();
   catalogue::SetupLayout("Klondike", games);
   const StubCounts counts;
-  games.SetTableCounts(&counts);
+  games.SetFaceDownCounts(&counts);
   int pile = 0, pos = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(games.GetCordX(0, pile, pos));

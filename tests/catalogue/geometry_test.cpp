@@ -10,7 +10,7 @@ namespace {
 using engine::cGames;
 
 // Face-down counts per tableau pile, as the table model would report them.
-class StubCounts : public engine::TableCounts {
+class StubCounts : public engine::FaceDownCounts {
  public:
   std::map<int, int> closed;
   int ClosedCards(int pile) const override {
@@ -24,7 +24,7 @@ class GeometryTest : public ::testing::Test {
   // BaseX 11900 puts the layout origin at X 1790; BaseY 200.
   void SetUp() override {
     g.Ext(11900, 200, 52);
-    g.SetTableCounts(&counts);
+    g.SetFaceDownCounts(&counts);
   }
   int X(int cell, int pile, int pos) const { return g.GetCordX(cell, pile, pos) - 1790; }
   int Y(int cell, int pile, int pos) const { return g.GetCordY(cell, pile, pos) - 200; }
@@ -109,7 +109,7 @@ TEST_F(GeometryTest, FaceDownCountsOnlyShapeTableauColumnsAndRows) {
 }
 
 TEST_F(GeometryTest, WithoutATableModelNoCardIsFaceDown) {
-  g.SetTableCounts(nullptr);
+  g.SetFaceDownCounts(nullptr);
   g.Home(7, 4, 28, 0, 1, 1, 0, 1640, 1165, 250, 20, 0, 0);
   EXPECT_EQ(Y(0, 2, 4), 1640 + 1000);
 }

@@ -20,7 +20,7 @@ class ArtTest : public DataTest {
     art::InitResources();
   }
   void TearDown() override {
-    core::mGen1::SetDeckPicSink(nullptr);
+    core::mGen1::SetDeckPicLink(nullptr);
     core::UnloadData();
     DataTest::TearDown();
   }
@@ -203,7 +203,7 @@ TEST_F(ArtTest, UnknownDeckIndexShowsTheDefaultBackOnAllCards) {
   for (std::int16_t deck : {5, 0, 534, 546, 1, 1007}) {
     data().SetDeckIndex(deck);
     std::vector<int> cards;
-    core::mGen1::SetDeckPicSink([&](int card, const QPixmap& back) {
+    core::mGen1::SetDeckPicLink([&](int card, const QPixmap& back) {
       cards.push_back(card);
       EXPECT_TRUE(SameImage(back.toImage(), standard)) << "deck " << deck << " card " << card;
     });

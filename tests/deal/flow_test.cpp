@@ -45,7 +45,7 @@ TEST_F(FlowTest, ANewCardBackReachesTheCardsWhileTheTableLives) {
   EXPECT_EQ(card(103).Back.toImage(), data().GetPic(other).toImage());
   ctx.reset();
   core::mGen1::ApplyDeckPic();  // the table is gone: reaches nothing
-  core::mGen1::SetDeckPicSink(nullptr);
+  core::mGen1::SetDeckPicLink(nullptr);
 }
 
 TEST_F(FlowTest, InitTableGoesOnWhenTheDataFolderCannotBeMade) {

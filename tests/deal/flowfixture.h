@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/artresources.h"
-#include "core/scoresink.h"
+#include "core/scorelink.h"
 #include "engine/context.h"
 #include "engine/mgen.h"
 #include "tests/core/cdata_fixture.h"
@@ -39,7 +39,7 @@ class FlowView : public FakeView {
   std::unique_ptr<core::ImageSurface> surface;
 };
 
-class RecordingScore : public core::ScoreSink {
+class RecordingScore : public core::ScoreLink {
  public:
   struct Call {
     QString what;  // "score" or "session"

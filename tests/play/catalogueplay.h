@@ -15,7 +15,7 @@ inline std::unique_ptr<engine::EngineContext> CatalogueContext(PlayView& view) {
   ctx->Flow.Links.RegisterGames = catalogue::RegisterGames;
   ctx->Flow.Links.SetupLayout = catalogue::SetupLayout;
   engine::mGen::InitTable(*ctx);
-  engine::mPlay::InstallHooks(*ctx);
+  engine::mPlay::EnableAfterMovePass(*ctx);
   ctx->Hooks.PlaySound = [](const QString&) {};
   return ctx;
 }

@@ -38,7 +38,7 @@ class PlayTest : public DataTest {
     data().SetAutoplay(0);
     view = std::make_unique<FakeView>();
     ctx = std::make_unique<engine::EngineContext>(view.get());
-    engine::mPlay::InstallHooks(*ctx);
+    engine::mPlay::EnableAfterMovePass(*ctx);
     ctx->Hooks.GameRunning = [this] { return running; };
     ctx->Hooks.PlaySound = [this](const QString& s) { sounds << s; };
     ctx->Hooks.CheckWin = [this] {

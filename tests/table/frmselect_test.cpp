@@ -256,6 +256,17 @@ TEST_F(SelectTest, LastGameNamingNoGameSelectsNothingUntilChosen) {
   EXPECT_EQ(steps, (std::vector<QString>{"start " + GameOf(101) + " 4711 as Alice"}));
 }
 
+// A chooser wired without a random number would deal game 1 on every Play: it stops instead
+// and names the hook.
+TEST_F(SelectTest, PlayWithoutARandomNumberStopsNamingTheUnwiredHook) {
+  hooks.RandomGameNumber = nullptr;
+  data().SetTvIndex(0);
+  auto f = Open();
+  Click(*f, GameOf(101));
+  EXPECT_DEATH(f->cmdPlay_Click(), "unwired hook: SelectHooks::RandomGameNumber is needed at .*frmselect\\.cpp");
+  EXPECT_TRUE(steps.empty());
+}
+
 TEST_F(SelectTest, PlayStoresTheTabAndCancelAfterATabChangeStoresNothing) {
   {
     auto f = Open();

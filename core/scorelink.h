@@ -14,9 +14,9 @@ struct StoreResult {
   explicit operator bool() const { return Stored; }
 };
 
-class ScoreSink {
+class ScoreLink {
  public:
-  virtual ~ScoreSink() = default;
+  virtual ~ScoreLink() = default;
   // Appends one line for the current game (oData's CurGName, CurGNo, CurTime, CurMoves,
   // CurScore and the current date) to the current player's score file. mWon: 1 won, 0 lost.
   virtual StoreResult AddScore(std::int16_t mWon) = 0;

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-class TableCounts {
+class FaceDownCounts {
  public:
-  virtual ~TableCounts() = default;
+  virtual ~FaceDownCounts() = default;
   virtual int ClosedCards(int pile) const = 0;
 };
 
