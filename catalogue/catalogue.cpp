@@ -6,31 +6,31 @@
 
 namespace catalogue {
 
+namespace {
+// The families in the order SetupLayout asks them.
+constexpr std::array<const Family*, kFamilies.size()> AskingOrder() {
+  std::array<const Family*, kFamilies.size()> order{};
+  for (const Family& f : kFamilies) order[static_cast<std::size_t>(f.Asked - 1)] = &f;
+  return order;
+}
+constexpr std::array<const Family*, kFamilies.size()> kAsked = AskingOrder();
+static_assert(kFamilies.size() <= core::cData::kMaxGroups, "the registry holds at most 25 groups");
+static_assert([] {
+  for (const Family* f : kAsked)
+    if (f == nullptr) return false;
+  return true;
+}(), "every family is asked once");
+}  // namespace
+
 void RegisterGames(core::cData& data) {
-  // Registration order numbers the groups 1 to 11 and so fixes every GameID.
-  gBDozen::RegisterGames(data);
-  gBeCastle::RegisterGames(data);
-  gCanfield::RegisterGames(data);
-  gFan::RegisterGames(data);
-  gFortyThieves::RegisterGames(data);
-  gFourSeasons::RegisterGames(data);
-  gFreecell::RegisterGames(data);
-  gKlondike::RegisterGames(data);
-  gSirTommy::RegisterGames(data);
-  gSpider::RegisterGames(data);
-  gYukon::RegisterGames(data);
+  for (const Family& f : kFamilies)
+    RegisterFamily(data, QLatin1StringView(f.Name.data(), static_cast<qsizetype>(f.Name.size())), f.Rows());
 }
 
 bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  // Names are unique across the families, so at most one acts; the most played are asked first.
-  using Offer = bool (*)(const QString&, engine::cGames&);
-  static constexpr Offer kOffers[] = {
-      gFreecell::SetupLayout,     gKlondike::SetupLayout, gSpider::SetupLayout,
-      gFortyThieves::SetupLayout, gBeCastle::SetupLayout, gFan::SetupLayout,
-      gBDozen::SetupLayout,       gCanfield::SetupLayout, gYukon::SetupLayout,
-      gFourSeasons::SetupLayout,  gSirTommy::SetupLayout};
-  for (Offer offer : kOffers)
-    if (offer(gameName, games)) return true;
+  // Names are unique across the families, so at most one acts.
+  for (const Family* f : kAsked)
+    if (SetupFromRows(f->Rows(), gameName, games)) return true;
   return false;
 }
 
