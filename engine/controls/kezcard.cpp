@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "engine/check.h"
 #include "engine/view.h"
@@ -35,12 +34,7 @@ void KezCard::Sync(unsigned what) {
 }
 
 void KezCard::PlaceFromState() {
-  const auto px = [](double twips) {
-    const double v = twips / kTwipsPerPixel;
-    if (!(std::abs(v) < 1e9)) return 0;  // never wraps: far off the surface is off the surface
-    return static_cast<int>(std::nearbyint(v));
-  };
-  move(px(state_->Left), px(state_->Top));
+  move(platform::NearestPixel(state_->Left), platform::NearestPixel(state_->Top));
 }
 
 CardState& KezCard::Own() {

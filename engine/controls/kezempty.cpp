@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "engine/check.h"
 #include "engine/controls/kezcard.h"
@@ -31,11 +30,7 @@ void KezEmpty::Bind(const PlaceHolderState* state) {
 void KezEmpty::Sync(unsigned what) {
   if (what & kChangePicture) Refreshcard();
   if (what & kChangePlace) {
-    const auto px = [](double twips) {
-      const double v = twips / platform::kTwipsPerPixel;
-      return std::abs(v) < 1e9 ? static_cast<int>(std::nearbyint(v)) : 0;
-    };
-    move(px(state_->Left), px(state_->Top));
+    move(platform::NearestPixel(state_->Left), platform::NearestPixel(state_->Top));
   }
   if (what & kChangeVisible) setVisible(state_->Visible);
 }
