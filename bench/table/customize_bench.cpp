@@ -9,7 +9,7 @@
 
 #include "art/artresources.h"
 #include "bench/benchmain.h"
-#include "bench/table/privatedata.h"
+#include "bench/privatedata.h"
 #include "core/cdata.h"
 #include "table/frmcustomize.h"
 #include "table/picback.h"

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchmain.h"
-#include "bench/table/privatedata.h"
+#include "bench/privatedata.h"
 #include "catalogue/catalogue.h"
 #include "core/cdata.h"
 #include "platform/picturelibrary.h"
