@@ -11,8 +11,8 @@
 
 #include "engine/context.h"
 #include "engine/mcards.h"
-#include "tests/engine/tablecheck.h"
 #include "tests/engine/fakeview.h"
+#include "tests/engine/tablecheck.h"
 
 namespace dealtest {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/context.h"
-#include "tests/engine/tablecheck.h"
 #include "tests/engine/fakeview.h"
+#include "tests/engine/tablecheck.h"
 
 class EngineTest : public ::testing::Test {
  protected:
