@@ -7,19 +7,23 @@
 namespace catalogue {
 
 namespace {
-// The families in the order SetupLayout asks them.
-constexpr std::array<const Family*, kFamilies.size()> AskingOrder() {
-  std::array<const Family*, kFamilies.size()> order{};
-  for (const Family& f : kFamilies) order[static_cast<std::size_t>(f.Asked - 1)] = &f;
-  return order;
-}
-constexpr std::array<const Family*, kFamilies.size()> kAsked = AskingOrder();
-static_assert(kFamilies.size() <= core::cData::kMaxGroups, "the registry holds at most 25 groups");
+constexpr std::size_t kCount = kFamilies.size();
+static_assert(kCount <= core::cData::kMaxGroups, "the registry holds at most 25 groups");
 static_assert([] {
-  for (const Family* f : kAsked)
-    if (f == nullptr) return false;
+  std::array<bool, kCount> asked{};
+  for (const Family& f : kFamilies) {
+    if (f.Asked < 1 || f.Asked > static_cast<int>(kCount) || asked[std::size_t(f.Asked - 1)]) return false;
+    asked[std::size_t(f.Asked - 1)] = true;
+  }
   return true;
-}(), "every family is asked once");
+}(), "every family is asked once, 1 to 11");
+
+// The families' places in kFamilies, in the order SetupLayout asks them.
+constexpr std::array<std::size_t, kCount> kAsked = [] {
+  std::array<std::size_t, kCount> order{};
+  for (std::size_t i = 0; i < kCount; ++i) order[std::size_t(kFamilies[i].Asked - 1)] = i;
+  return order;
+}();
 }  // namespace
 
 void RegisterGames(core::cData& data) {
@@ -29,8 +33,8 @@ void RegisterGames(core::cData& data) {
 
 bool SetupLayout(const QString& gameName, engine::cGames& games) {
   // Names are unique across the families, so at most one acts.
-  for (const Family* f : kAsked)
-    if (SetupFromRows(f->Rows(), gameName, games)) return true;
+  for (std::size_t i : kAsked)
+    if (SetupFromRows(kFamilies[i].Rows(), gameName, games)) return true;
   return false;
 }
 
