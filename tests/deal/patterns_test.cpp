@@ -264,12 +264,9 @@ TEST(KingsToBottom, PutsEveryKingBelowTheOtherCardsInDealtOrder) {
   }
 }
 
-// --- definitions that break the deal's conditions: a release build goes on safely ---
+// --- definitions that break the deal's conditions: the deal goes on safely ---
 
 TEST(DealHome, BrokenDefinitionsDealWhatTheyCan) {
-#ifndef NDEBUG
-  GTEST_SKIP() << "a debug build stops on a broken definition";
-#endif
   {
     SCOPED_TRACE("rows from a stock that runs out");
     Table t;
