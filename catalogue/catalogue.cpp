@@ -6,31 +6,35 @@
 
 namespace catalogue {
 
+namespace {
+constexpr std::size_t kCount = kFamilies.size();
+static_assert(kCount <= core::cData::kMaxGroups, "the registry holds at most 25 groups");
+static_assert([] {
+  std::array<bool, kCount> asked{};
+  for (const Family& f : kFamilies) {
+    if (f.Asked < 1 || f.Asked > static_cast<int>(kCount) || asked[std::size_t(f.Asked - 1)]) return false;
+    asked[std::size_t(f.Asked - 1)] = true;
+  }
+  return true;
+}(), "every family is asked once, 1 to 11");
+
+// The families' places in kFamilies, in the order SetupLayout asks them.
+constexpr std::array<std::size_t, kCount> kAsked = [] {
+  std::array<std::size_t, kCount> order{};
+  for (std::size_t i = 0; i < kCount; ++i) order[std::size_t(kFamilies[i].Asked - 1)] = i;
+  return order;
+}();
+}  // namespace
+
 void RegisterGames(core::cData& data) {
-  // Registration order numbers the groups 1 to 11 and so fixes every GameID.
-  gBDozen::RegisterGames(data);
-  gBeCastle::RegisterGames(data);
-  gCanfield::RegisterGames(data);
-  gFan::RegisterGames(data);
-  gFortyThieves::RegisterGames(data);
-  gFourSeasons::RegisterGames(data);
-  gFreecell::RegisterGames(data);
-  gKlondike::RegisterGames(data);
-  gSirTommy::RegisterGames(data);
-  gSpider::RegisterGames(data);
-  gYukon::RegisterGames(data);
+  for (const Family& f : kFamilies)
+    RegisterFamily(data, QLatin1StringView(f.Name.data(), static_cast<qsizetype>(f.Name.size())), f.Rows());
 }
 
 bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  // Names are unique across the families, so at most one acts; the most played are asked first.
-  using Offer = bool (*)(const QString&, engine::cGames&);
-  static constexpr Offer kOffers[] = {
-      gFreecell::SetupLayout,     gKlondike::SetupLayout, gSpider::SetupLayout,
-      gFortyThieves::SetupLayout, gBeCastle::SetupLayout, gFan::SetupLayout,
-      gBDozen::SetupLayout,       gCanfield::SetupLayout, gYukon::SetupLayout,
-      gFourSeasons::SetupLayout,  gSirTommy::SetupLayout};
-  for (Offer offer : kOffers)
-    if (offer(gameName, games)) return true;
+  // Names are unique across the families, so at most one acts.
+  for (std::size_t i : kAsked)
+    if (SetupFromRows(kFamilies[i].Rows(), gameName, games)) return true;
   return false;
 }
 

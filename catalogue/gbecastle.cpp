@@ -40,10 +40,4 @@ static_assert(std::size(kRows) == 25 && MidsInOrder(kRows));
 
 std::span<const GameRow> Rows() { return kRows; }
 
-void RegisterGames(core::cData& data) { RegisterFamily(data, "Beleaguered Castle", kRows); }
-
-bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  return SetupFromRows(kRows, gameName, games);
-}
-
 }  // namespace catalogue::gBeCastle

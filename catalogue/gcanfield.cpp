@@ -35,10 +35,4 @@ static_assert(std::size(kRows) == 20 && MidsInOrder(kRows));
 
 std::span<const GameRow> Rows() { return kRows; }
 
-void RegisterGames(core::cData& data) { RegisterFamily(data, "Canfield", kRows); }
-
-bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  return SetupFromRows(kRows, gameName, games);
-}
-
 }  // namespace catalogue::gCanfield

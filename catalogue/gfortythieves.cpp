@@ -60,10 +60,4 @@ static_assert(std::size(kRows) == 45 && MidsInOrder(kRows));
 
 std::span<const GameRow> Rows() { return kRows; }
 
-void RegisterGames(core::cData& data) { RegisterFamily(data, "Forty Thieves", kRows); }
-
-bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  return SetupFromRows(kRows, gameName, games);
-}
-
 }  // namespace catalogue::gFortyThieves

@@ -80,10 +80,4 @@ static_assert(std::size(kRows) == 65 && MidsInOrder(kRows));
 
 std::span<const GameRow> Rows() { return kRows; }
 
-void RegisterGames(core::cData& data) { RegisterFamily(data, "Freecell", kRows); }
-
-bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  return SetupFromRows(kRows, gameName, games);
-}
-
 }  // namespace catalogue::gFreecell

@@ -75,10 +75,4 @@ static_assert(std::size(kRows) == 60 && MidsInOrder(kRows));
 
 std::span<const GameRow> Rows() { return kRows; }
 
-void RegisterGames(core::cData& data) { RegisterFamily(data, "Spider", kRows); }
-
-bool SetupLayout(const QString& gameName, engine::cGames& games) {
-  return SetupFromRows(kRows, gameName, games);
-}
-
 }  // namespace catalogue::gSpider

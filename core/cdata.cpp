@@ -1,7 +1,6 @@
 #include "core/cdata.h"
 
 #include <QDir>
-#include <cassert>
 
 #include "platform/datafolders.h"
 #include "platform/messagebox.h"
@@ -58,7 +57,8 @@ void cData::InitCD(const QString& cProdName, const QString& cVersion, const QStr
 // --- registry ---
 
 void cData::SetGames(const QString& Group, const std::vector<GameMember>& Members) {
-  assert(groups_.size() < kMaxGroups && "the registry holds at most 25 groups");
+  // The catalogue's family table is held to the limit where it is compiled; a further group
+  // is refused.
   if (groups_.size() >= kMaxGroups) return;
   groups_.push_back(Group);
   const auto gid = static_cast<std::int16_t>(groups_.size());

@@ -14,10 +14,6 @@ namespace core {
 
 namespace {
 QPointer<frmAbout> gAbout;
-constexpr qreal kTwips = 15.0;
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRectF(left / kTwips, top / kTwips, width / kTwips, height / kTwips).toRect();
-}
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
@@ -29,12 +25,12 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
 
   lblName_ = new QLabel(this);
-  lblName_->setGeometry(TwipRect(2280, 240, 3495, 495));
+  lblName_->setGeometry(platform::Twips(2280, 240, 3495, 495));
   lblName_->setFont(platform::Tahoma(15.75, true));
   lblName_->setText(oData ? oData->ProdName() : QString());
 
   cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK_->setGeometry(TwipRect(4680, 2880, 1095, 375));
+  cmdOK_->setGeometry(platform::Twips(4680, 2880, 1095, 375));
   cmdOK_->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: rgb(192, 192, 255); border: 1px solid rgb(96, 96, 160); }"
       "QPushButton:pressed { background-color: rgb(160, 160, 232); }"
@@ -46,11 +42,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 void frmAbout::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF image1 = QRectF(120 / kTwips, 120 / kTwips, 1965 / kTwips, 1935 / kTwips);
+  const QRectF image1 = platform::Twips(120, 120, 1965, 1935);
   p.drawPixmap(image1, BrandPicture(BrandArt::Emblem, image1.size(), devicePixelRatioF()), QRectF());
   // Line1: a rule across the box.
   p.setPen(QColor(128, 128, 128));
-  p.drawLine(QPointF(120 / kTwips, 2520 / kTwips), QPointF(5880 / kTwips, 2520 / kTwips));
+  p.drawLine(QPointF(platform::TwipsPoint(120, 2520)), QPointF(platform::TwipsPoint(5880, 2520)));
 }
 
 void ShowAbout(QWidget* parent) {

@@ -7,29 +7,26 @@
 
 #include "core/frmsplash_art.h"
 #include "core/cdata.h"
+#include "platform/twips.h"
 #include "platform/typeahead.h"
 
 namespace core {
 
 namespace {
 frmSplash* gSplash = nullptr;
-constexpr qreal kTwips = 15.0;
-QRectF TwipRect(int left, int top, int width, int height) {
-  return QRectF(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
-}
 }  // namespace
 
 frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) {
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  setFixedSize(qRound(5085 / kTwips), qRound(3405 / kTwips));
+  setFixedSize(platform::TwipsSize(5085, 3405));
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
   setAutoFillBackground(true);
 
   lblVersion_ = new QLabel(this);
-  lblVersion_->setGeometry(TwipRect(2160, 1440, 1335, 255).toRect());
+  lblVersion_->setGeometry(platform::Twips(2160, 1440, 1335, 255));
   QFont f(QStringLiteral("Tahoma"));
   f.setPointSizeF(9.75);
   lblVersion_->setFont(f);
@@ -86,12 +83,12 @@ void frmSplash::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const qreal dpr = devicePixelRatioF();
   // Shape1: the red band along the bottom, no border.
-  p.fillRect(TwipRect(0, 2520, 6495, 975), QColor(206, 48, 30));
-  const QRectF image1 = TwipRect(120, 690, 1950, 1875);
+  p.fillRect(QRectF(platform::Twips(0, 2520, 6495, 975)), QColor(206, 48, 30));
+  const QRectF image1 = platform::Twips(120, 690, 1950, 1875);
   p.drawPixmap(image1, BrandPicture(BrandArt::Emblem, image1.size(), dpr), QRectF());
-  const QRectF words = TwipRect(960, 120, 3150, 600);
+  const QRectF words = platform::Twips(960, 120, 3150, 600);
   p.drawPixmap(words, BrandPicture(BrandArt::Words, words.size(), dpr), QRectF());
-  const QRectF picture3 = TwipRect(3480, 960, 1200, 1185);
+  const QRectF picture3 = platform::Twips(3480, 960, 1200, 1185);
   p.drawPixmap(picture3, BrandPicture(BrandArt::Fan, picture3.size(), dpr), QRectF());
   // The fixed single border.
   p.setPen(QColor(96, 96, 96));

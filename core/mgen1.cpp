@@ -7,11 +7,12 @@
 #include "core/cdata.h"
 #include "core/numbers.h"
 #include "core/pictures.h"
+#include "platform/twips.h"
 
 namespace core {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 struct ColourRow {
   const char* name;

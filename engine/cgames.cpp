@@ -35,6 +35,18 @@ int ToInt(std::int64_t v) {
 std::int64_t Mod(std::int64_t p, std::int64_t div) { return div == 0 ? p : p % div; }
 std::int64_t Quot(std::int64_t p, std::int64_t div) { return div == 0 ? 0 : p / div; }
 
+// The placement of a cell's piles, which Home, Goal and Res take in the same order.
+void Place(CellLayout& c, std::int16_t StartX, std::int16_t StartY, std::int16_t PileWidth,
+           std::int16_t PosWidth, std::int16_t Div, std::int16_t DivWidth, std::int32_t PileOrder) {
+  c.StartX = StartX;
+  c.StartY = StartY;
+  c.PileWidth = PileWidth;
+  c.PosWidth = PosWidth;
+  c.Div = Div;
+  c.DivWidth = DivWidth;
+  c.PileOrder = PileOrder;
+}
+
 }  // namespace
 
 void cGames::Home(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, std::int16_t AK,
@@ -51,13 +63,7 @@ void cGames::Home(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
   c.AK = AK;
   def_.EmptyFillType = EmptyFillType;
   def_.MultiMove = MultiMove;
-  c.StartX = StartX;
-  c.StartY = StartY;
-  c.PileWidth = PileWidth;
-  c.PosWidth = PosWidth;
-  c.Div = Div;
-  c.DivWidth = DivWidth;
-  c.PileOrder = PileOrder;
+  Place(c, StartX, StartY, PileWidth, PosWidth, Div, DivWidth, PileOrder);
   def_.HomeType = cHomeType;
   def_.MultiOrder = cMultiOrder;
   def_.SuitType = SuitType;
@@ -119,13 +125,7 @@ void cGames::Goal(std::int16_t Piles, std::int32_t Order, std::int16_t Cards, st
   c.Cards = Cards;
   def_.GoalType = GoalType;
   c.AK = AK;
-  c.StartX = StartX;
-  c.StartY = StartY;
-  c.PileWidth = PileWidth;
-  c.PosWidth = PosWidth;
-  c.Div = Div;
-  c.DivWidth = DivWidth;
-  c.PileOrder = PileOrder;
+  Place(c, StartX, StartY, PileWidth, PosWidth, Div, DivWidth, PileOrder);
   def_.GoalUpDown = GoalUpDown;
 }
 
@@ -136,13 +136,7 @@ void cGames::Res(std::int16_t Piles, std::int16_t Cards, std::int16_t StartX, st
   CellLayout& c = def_.Cells[kRes];
   c.Piles = Piles;
   c.Cards = Cards;
-  c.StartX = StartX;
-  c.StartY = StartY;
-  c.PileWidth = PileWidth;
-  c.PosWidth = PosWidth;
-  c.Div = Div;
-  c.DivWidth = DivWidth;
-  c.PileOrder = PileOrder;
+  Place(c, StartX, StartY, PileWidth, PosWidth, Div, DivWidth, PileOrder);
   def_.ResNum = cResNum;
 }
 

@@ -44,7 +44,7 @@ struct GameFlow {
   std::uint64_t NumberRngState = 0x6a09e667f3bcc909ULL;
   // The first condition the last deal found broken ("" none); see mCards::DealConditionBroken.
   QString DealFault;
-  // Set by a caller that reports DealFault itself (the build tools): no debug stop.
+  // Set by a caller that reports DealFault itself (the build tools): nothing on stderr.
   bool DealFaultsReported = false;
   // Lives as long as the context: the card-back link InitTable hands to the core holds it
   // weakly, so a back change after the context is gone reaches nothing.

@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QString>
-#include <cassert>
 #include <cstdio>
 
 #include "core/cdata.h"
@@ -42,7 +41,6 @@ void DealConditionBroken(EngineContext& ctx, const char* what) {
   if (ctx.Flow.DealFault.isEmpty()) ctx.Flow.DealFault = QString::fromLatin1(what);
   if (ctx.Flow.DealFaultsReported) return;
   std::fprintf(stderr, "deal: the definition breaks a condition: %s\n", what);
-  assert(false && "the definition breaks a deal condition");
 }
 
 void LoadCards(EngineContext& ctx) {

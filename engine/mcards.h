@@ -57,9 +57,9 @@ void ShowStockMark(EngineContext& ctx, std::int32_t offset);  // marker 14 + off
 
 // A definition breaks a condition the deal relies on (too few cards on the stock, reserve
 // cards without reserve piles, CardsOpen outside 0 to C, no tableau pile). The deal's first
-// such fault is kept in ctx.Flow.DealFault. A debug build stops unless the caller reports the
-// fault itself (ctx.Flow.DealFaultsReported); a release build goes on safely (the step deals
-// what it can).
+// such fault is kept in ctx.Flow.DealFault and written to stderr unless the caller reports it
+// itself (ctx.Flow.DealFaultsReported); the deal goes on safely (the step deals what it can).
+// No catalogue row breaks one: the build tools deal every game and fail on a fault.
 void DealConditionBroken(EngineContext& ctx, const char* what);
 
 }  // namespace engine::mCards

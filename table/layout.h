@@ -1,10 +1,11 @@
 #pragma once
 // The table area's layout in twips (15 to a logical pixel), worked out from the window's inner
 // size; the widgets are placed from these values and never read back.
+#include "platform/twips.h"
 
 namespace table {
 
-inline constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 inline constexpr int kSurfaceWidth = 15480;   // PicBack, never resized
 inline constexpr int kSurfaceHeight = 11205;
 inline constexpr int kToolbarBand = 380;      // PicMain's top below a shown toolbar

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/benchmain.h"
 #include "core/cdata.h"
 
 namespace {
@@ -54,9 +55,5 @@ BENCHMARK(BM_GetGameIDOfLastGame);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 
+#include "bench/benchmain.h"
 #include "engine/context.h"
 
 namespace {
@@ -76,10 +77,6 @@ BENCHMARK(BM_UndoAllRedoAll10000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // pictures in the card state want a GUI application
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // Pictures in the card state want a GUI application.
+  return bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/benchmain.h"
 #include "platform/picturelibrary.h"
 
 namespace {
@@ -42,10 +43,5 @@ BENCHMARK(BM_GetPic)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

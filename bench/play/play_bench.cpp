@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "bench/benchmain.h"
 #include "bench/play/playtable.h"
 #include "engine/mfunc_rules.h"
 
@@ -69,10 +70,5 @@ BENCHMARK(BM_Playout_All350)->UseManualTime()->Iterations(700)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "art/artresources.h"
-#include "bench/table/privatedata.h"
+#include "bench/benchmain.h"
+#include "bench/privatedata.h"
 #include "core/cdata.h"
 #include "table/frmcustomize.h"
 #include "table/picback.h"
@@ -59,7 +60,6 @@ BENCHMARK_CAPTURE(BM_PreviewBackground, tile_21, 21, 1)->Unit(benchmark::kMillis
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   // --ratio=N: the screen's device pixel ratio (a HiDPI screen is 2).
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--ratio=", 8) != 0) continue;
@@ -68,10 +68,5 @@ int main(int argc, char** argv) {
     --argc;
     break;
   }
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  core::ReleaseData();
-  return 0;
+  return bench::RunBenchmarks<QApplication>(argc, argv, core::ReleaseData);
 }

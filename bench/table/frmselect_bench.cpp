@@ -6,7 +6,8 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
-#include "bench/table/privatedata.h"
+#include "bench/benchmain.h"
+#include "bench/privatedata.h"
 #include "catalogue/catalogue.h"
 #include "core/cdata.h"
 #include "platform/picturelibrary.h"
@@ -75,11 +76,5 @@ BENCHMARK(BM_OpenNumberChooser)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  core::ReleaseData();
-  return 0;
+  return bench::RunBenchmarks<QApplication>(argc, argv, core::ReleaseData);
 }

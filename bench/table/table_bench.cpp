@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/benchmain.h"
 #include "app/programhost.h"
 #include "art/artresources.h"
 #include "core/cdata.h"
@@ -129,10 +130,5 @@ BENCHMARK(BM_DragThirteenCardRun)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks<QApplication>(argc, argv);
 }

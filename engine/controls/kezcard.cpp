@@ -3,12 +3,14 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "engine/check.h"
 #include "engine/view.h"
+#include "platform/twips.h"
 
 namespace engine {
+
+using platform::kTwipsPerPixel;
 
 KezCard::KezCard(QWidget* parent) : QWidget(parent) {
   setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
@@ -32,12 +34,7 @@ void KezCard::Sync(unsigned what) {
 }
 
 void KezCard::PlaceFromState() {
-  const auto px = [](double twips) {
-    const double v = twips / kTwipsPerPixel;
-    if (!(std::abs(v) < 1e9)) return 0;  // never wraps: far off the surface is off the surface
-    return static_cast<int>(std::nearbyint(v));
-  };
-  move(px(state_->Left), px(state_->Top));
+  move(platform::NearestPixel(state_->Left), platform::NearestPixel(state_->Top));
 }
 
 CardState& KezCard::Own() {
@@ -86,17 +83,17 @@ void KezCard::paintEvent(QPaintEvent*) {
 }
 
 namespace {
-float Twips(qreal logical) { return static_cast<float>(logical * KezCard::kTwipsPerPixel); }
+float InTwips(qreal logical) { return static_cast<float>(logical * kTwipsPerPixel); }
 }  // namespace
 
 // Any button presses; the button and the modifiers are not passed on.
 void KezCard::mousePressEvent(QMouseEvent* e) {
   swallowRelease_ = false;
-  emit MouseDown(picID_, Twips(e->position().x()), Twips(e->position().y()));
+  emit MouseDown(picID_, InTwips(e->position().x()), InTwips(e->position().y()));
 }
 
 void KezCard::mouseMoveEvent(QMouseEvent* e) {
-  emit MouseMove(picID_, Twips(e->position().x()), Twips(e->position().y()));
+  emit MouseMove(picID_, InTwips(e->position().x()), InTwips(e->position().y()));
 }
 
 void KezCard::mouseReleaseEvent(QMouseEvent* e) {
@@ -104,7 +101,7 @@ void KezCard::mouseReleaseEvent(QMouseEvent* e) {
     swallowRelease_ = false;
     return;
   }
-  emit MouseUp(picID_, Twips(e->position().x()), Twips(e->position().y()));
+  emit MouseUp(picID_, InTwips(e->position().x()), InTwips(e->position().y()));
 }
 
 // A double click is the double-click event only: no second press (and so no release of it),

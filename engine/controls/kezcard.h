@@ -21,7 +21,6 @@ class KezCard : public QWidget {
  public:
   static constexpr int kWidthTwips = 1065;
   static constexpr int kHeightTwips = 1440;
-  static constexpr int kTwipsPerPixel = 15;
 
   explicit KezCard(QWidget* parent = nullptr);
 

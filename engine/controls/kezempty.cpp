@@ -3,17 +3,17 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "engine/check.h"
 #include "engine/controls/kezcard.h"
 #include "engine/view.h"
+#include "platform/twips.h"
 
 namespace engine {
 
 KezEmpty::KezEmpty(QWidget* parent) : QWidget(parent) {
-  setFixedSize(KezCard::kWidthTwips / KezCard::kTwipsPerPixel,
-               KezCard::kHeightTwips / KezCard::kTwipsPerPixel);
+  setFixedSize(KezCard::kWidthTwips / platform::kTwipsPerPixel,
+               KezCard::kHeightTwips / platform::kTwipsPerPixel);
   // The system's window colour, whatever the table surface under it sets for itself.
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
@@ -30,11 +30,7 @@ void KezEmpty::Bind(const PlaceHolderState* state) {
 void KezEmpty::Sync(unsigned what) {
   if (what & kChangePicture) Refreshcard();
   if (what & kChangePlace) {
-    const auto px = [](double twips) {
-      const double v = twips / KezCard::kTwipsPerPixel;
-      return std::abs(v) < 1e9 ? static_cast<int>(std::nearbyint(v)) : 0;
-    };
-    move(px(state_->Left), px(state_->Top));
+    move(platform::NearestPixel(state_->Left), platform::NearestPixel(state_->Top));
   }
   if (what & kChangeVisible) setVisible(state_->Visible);
 }

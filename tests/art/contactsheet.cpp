@@ -9,6 +9,7 @@
 #include "core/bgsurface.h"
 #include "core/mgen1.h"
 #include "core/pictures.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   y += rowH + 24;
   // The default background, faded and flat.
   for (int fade : {1, 0}) {
-    core::ImageSurface surf(QSize(300 * 15, 200 * 15), ratio);
+    core::ImageSurface surf(QSize(300 * platform::kTwipsPerPixel, 200 * platform::kTwipsPerPixel), ratio);
     core::mGen1::GradientFill(surf, 0 + 256 * 100, static_cast<std::int16_t>(fade));
     p.drawImage(QPointF(10 + (1 - fade) * 320, y), surf.BackingImage());
     p.drawText(QPointF(10 + (1 - fade) * 320, y + 215), fade ? "1007 fade" : "1007 flat");

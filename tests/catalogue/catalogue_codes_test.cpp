@@ -36,10 +36,9 @@ class CatalogueCodesTest : public CatalogueTest {
     return all;
   }
   static std::vector<std::span<const catalogue::GameRow>> Tables() {
-    using namespace catalogue;
-    return {gBDozen::Rows(),       gBeCastle::Rows(),    gCanfield::Rows(), gFan::Rows(),
-            gFortyThieves::Rows(), gFourSeasons::Rows(), gFreecell::Rows(), gKlondike::Rows(),
-            gSirTommy::Rows(),     gSpider::Rows(),      gYukon::Rows()};
+    std::vector<std::span<const catalogue::GameRow>> tables;
+    for (const catalogue::Family& f : catalogue::kFamilies) tables.push_back(f.Rows());
+    return tables;
   }
 };
 

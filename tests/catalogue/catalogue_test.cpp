@@ -109,23 +109,16 @@ TEST_F(CatalogueTest, NamesMatchExactly) {
 }
 
 TEST_F(CatalogueTest, ExactlyOneFamilyKnowsEachName) {
-  using Offer = bool (*)(const QString&, engine::cGames&);
-  const Offer offers[] = {
-      catalogue::gBDozen::SetupLayout,       catalogue::gBeCastle::SetupLayout,
-      catalogue::gCanfield::SetupLayout,     catalogue::gFan::SetupLayout,
-      catalogue::gFortyThieves::SetupLayout, catalogue::gFourSeasons::SetupLayout,
-      catalogue::gFreecell::SetupLayout,     catalogue::gKlondike::SetupLayout,
-      catalogue::gSirTommy::SetupLayout,     catalogue::gSpider::SetupLayout,
-      catalogue::gYukon::SetupLayout};
   core::cData data;
   catalogue::RegisterGames(data);
   for (int sid = 1; sid <= data.TotalGames(); ++sid) {
     const core::GameEntry* e = data.Entry(sid);
     int acted = 0, by = 0;
-    for (int f = 0; f < 11; ++f)
-      if (offers[f](e->GameName, games)) acted++, by = f + 1;
+    for (std::size_t f = 0; f < catalogue::kFamilies.size(); ++f)
+      if (catalogue::FindRow(catalogue::kFamilies[f].Rows(), e->GameName)) acted++, by = int(f) + 1;
     EXPECT_EQ(acted, 1) << e->GameName.toStdString();
     EXPECT_EQ(by, e->GiD) << e->GameName.toStdString();
+    EXPECT_EQ(data.GroupfromSiD(sid).toStdString(), catalogue::kFamilies[std::size_t(e->GiD - 1)].Name);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "engine/mgen.h"
 #include "tests/deal/flowfixture.h"
+#include "tests/engine/tablecheck.h"
 
 namespace {
 
@@ -22,12 +23,13 @@ class AllGamesTest : public FlowTest {
     engine::mGen::InitTable(*ctx);
   }
 
-  // Checks the dealt table against the definition; returns the cards on the table.
+  // Checks the dealt table (tests/engine/tablecheck.h) and against the definition; returns the
+  // cards on the table.
   int CheckTable(const QString& name) {
+    const std::string fault = enginetest::TableFault(*ctx);
+    EXPECT_TRUE(fault.empty()) << name.toStdString() << ": " << fault;
     const engine::cGames& g = ctx->oGames;
     const engine::cArray& a = ctx->oArray;
-    const int total = a.TotalCards();
-    std::vector<int> seen(static_cast<std::size_t>(total), 0);
     for (int c = 0; c < 5; ++c)
       for (int p = 0; p < 26; ++p) {
         const int top = a.GetTop(c, p);
@@ -37,20 +39,10 @@ class AllGamesTest : public FlowTest {
         if (c == engine::kGoal) {
           EXPECT_EQ(top, 0) << "the deal puts one base card per foundation";
         }
-        for (int pos = 0; pos <= top; ++pos) {
-          const int id = a.GetPicID(c, p, pos);
-          EXPECT_GE(id, 0);
-          if (id < 0) continue;
-          ++seen[static_cast<std::size_t>(id)];
-          const auto& s = ctx->Cards[id];
-          EXPECT_TRUE(s.Cell == c && s.Pile == p && s.Pos == pos) << name.toStdString() << " card " << id;
-        }
       }
     int onTable = 0;
-    for (int id = 0; id < total; ++id) {
+    for (int id = 0; id < a.TotalCards(); ++id) {
       const auto& s = ctx->Cards[id];
-      EXPECT_EQ(seen[static_cast<std::size_t>(id)], s.OnTable() ? 1 : 0) << name.toStdString() << " card " << id;
-      EXPECT_EQ(s.Visible, s.OnTable());
       // Only StockType 2 leaves cards off the table: suits 2 and 3.
       if (!s.OnTable()) {
         EXPECT_TRUE(g.StockType() == 2 && s.Suit >= 2) << name.toStdString() << " card " << id;

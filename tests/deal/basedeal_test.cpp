@@ -260,9 +260,6 @@ TEST(DealWasteAndRes, WasteCardsPerPileAndReserveRows) {
 }
 
 TEST(DealWasteAndRes, ReserveCardsWithoutAReservePileStayOnTheStock) {
-#ifndef NDEBUG
-  GTEST_SKIP() << "a debug build stops on a broken definition";
-#endif
   GameDefinition d = Bare();
   d.Cells[engine::kRes].Cards = 5;
   Table t;

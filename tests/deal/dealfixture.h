@@ -1,18 +1,18 @@
 #pragma once
 // Helpers for the deal and game-flow suites: a hand-made definition on a fresh engine context,
-// the table read back as text (pile heights, faces bottom to top as "d"/"u"), and the check
-// that the model and the cards' own slots agree.
+// the table read back (pile heights, faces bottom to top as "d"/"u"), and the shared check that
+// the model and the cards' own slots agree.
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/context.h"
 #include "engine/mcards.h"
 #include "tests/engine/fakeview.h"
+#include "tests/engine/tablecheck.h"
 
 namespace dealtest {
 
@@ -90,45 +90,15 @@ class Table {
   const engine::PlaceHolderState& holder(int cell, int index) const { return ctx->Holders.Holder(cell, index); }
 
   // The table as text, for failure messages.
-  std::string Dump() const {
-    std::ostringstream os;
-    static const char* const kNames[] = {"home", "stock", "waste", "goal", "res"};
-    for (int c = 0; c < 5; ++c)
-      for (int p = 0; p < 26; ++p) {
-        if (arr().GetTop(c, p) < 0) continue;
-        os << kNames[c] << " " << p << ":";
-        for (int pos = 0; pos <= arr().GetTop(c, p); ++pos) {
-          const auto& s = card(arr().GetPicID(c, p, pos));
-          os << " " << "A23456789TJQK"[s.Num] << "shdc"[s.Suit & 3] << (s.FaceDown() ? "v" : "^");
-        }
-        os << "\n";
-      }
-    return os.str();
-  }
+  std::string Dump() const { return enginetest::TableText(*ctx); }
 
-  // Every card of the game lies once at or below its pile's top, in the slot its state names,
-  // and is shown exactly when it lies on the table; cards on no pile hold no slot. Returns the
-  // number of cards on the table.
-  int ExpectConsistent() const {
-    const int total = arr().TotalCards();
-    std::vector<int> seen(static_cast<std::size_t>(total), 0);
-    for (int c = 0; c < 5; ++c)
-      for (int p = 0; p < 26; ++p)
-        for (int pos = 0; pos <= arr().GetTop(c, p); ++pos) {
-          const int id = arr().GetPicID(c, p, pos);
-          EXPECT_GE(id, 0) << c << " " << p << " " << pos << "\n" << Dump();
-          if (id < 0) continue;
-          ++seen[static_cast<std::size_t>(id)];
-          const engine::CardState& s = card(id);
-          EXPECT_TRUE(s.Cell == c && s.Pile == p && s.Pos == pos) << "card " << id << "\n" << Dump();
-        }
+  // The model and the cards agree (tests/engine/tablecheck.h). Returns the number of cards on
+  // the table.
+  int ExpectConsistent(const enginetest::TableCheck& check = {}) const {
+    const std::string fault = enginetest::TableFault(*ctx, check);
+    EXPECT_TRUE(fault.empty()) << fault;
     int onTable = 0;
-    for (int id = 0; id < total; ++id) {
-      const bool on = card(id).OnTable();
-      onTable += on ? 1 : 0;
-      EXPECT_EQ(seen[static_cast<std::size_t>(id)], on ? 1 : 0) << "card " << id << "\n" << Dump();
-      EXPECT_EQ(card(id).Visible, on) << "card " << id;
-    }
+    for (int id = 0; id < arr().TotalCards(); ++id) onTable += card(id).OnTable() ? 1 : 0;
     return onTable;
   }
 

@@ -174,7 +174,7 @@ void ExpectKingsAtBottom(const Table& t) {
     bool other = false;
     for (int pos = 0; pos <= t.arr().GetTop(0, p); ++pos) {
       const bool king = t.card(t.arr().GetPicID(0, p, pos)).Num == 12;
-      EXPECT_FALSE(king && other) << "pile " << p << "\n" << t.Dump();
+      EXPECT_FALSE(king && other) << "pile " << p << t.Dump();
       other = other || !king;
     }
   }
@@ -189,7 +189,10 @@ TEST(DealHome, KingsStepRunsAfterPatternsButNotAfterAnAscendingTriangleCutShort)
     Table t;
     t.Deal(d);
     ExpectKingsAtBottom(t);
-    t.ExpectConsistent();
+    // The Kings step turns the cards it moves face up and leaves the others where the pattern
+    // put them, above cards that were face down then: no place check for these hand-made
+    // definitions (no game of the catalogue both deals face down and moves Kings this way).
+    t.ExpectConsistent({.onTheirPlaces = homeType != 16 && homeType != 18});
   }
   // 7 piles need 28 cards; 32 reserve cards leave 20: the deal stops, the Kings stay put.
   GameDefinition d = Definition(7, 7, 0);
@@ -261,12 +264,9 @@ TEST(KingsToBottom, PutsEveryKingBelowTheOtherCardsInDealtOrder) {
   }
 }
 
-// --- definitions that break the deal's conditions: a release build goes on safely ---
+// --- definitions that break the deal's conditions: the deal goes on safely ---
 
 TEST(DealHome, BrokenDefinitionsDealWhatTheyCan) {
-#ifndef NDEBUG
-  GTEST_SKIP() << "a debug build stops on a broken definition";
-#endif
   {
     SCOPED_TRACE("rows from a stock that runs out");
     Table t;

@@ -4,10 +4,12 @@
 
 #include <QPixmap>
 #include <limits>
+#include <string>
 
 #include "engine/cardreads.h"
 #include "engine/context.h"
 #include "tests/engine/fakeview.h"
+#include "tests/engine/tablecheck.h"
 
 namespace {
 
@@ -25,18 +27,17 @@ class CardStoreTest : public ::testing::Test {
 };
 
 TEST_F(CardStoreTest, CardsStartFaceDownOffTheTableWithNothing) {
-  for (const int id : {0, 57, 103}) {
+  // A fresh table holds no card and shows none, for every PicID the store has.
+  const std::string fault = enginetest::TableFault(ctx);
+  EXPECT_TRUE(fault.empty()) << fault;
+  for (int id = 0; id < engine::kMaxCards; ++id) {
     const engine::CardState& c = cards[id];
-    EXPECT_EQ(c.Suit, 0);
-    EXPECT_EQ(c.Num, 0);
-    EXPECT_EQ(c.Suitpile, 0);
-    EXPECT_FALSE(c.Selected);
-    EXPECT_EQ(c.FaceMode, 1);
-    EXPECT_FALSE(c.OnTable());
-    EXPECT_EQ(engine::mFunc::CardCell(ctx, id), engine::kOffTable);
-    EXPECT_TRUE(c.Back.isNull());
-    EXPECT_TRUE(c.Face.isNull());
-    EXPECT_FALSE(c.Visible);
+    EXPECT_EQ(engine::mFunc::CardCell(ctx, id), engine::kOffTable) << id;
+    EXPECT_FALSE(c.OnTable()) << id;
+    EXPECT_FALSE(c.Visible) << id;
+    EXPECT_TRUE(c.FaceDown()) << id;
+    EXPECT_FALSE(c.Selected) << id;
+    EXPECT_TRUE(c.Back.isNull() && c.Face.isNull()) << id;
   }
 }
 

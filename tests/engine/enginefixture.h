@@ -6,10 +6,12 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/context.h"
 #include "tests/engine/fakeview.h"
+#include "tests/engine/tablecheck.h"
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -50,24 +52,11 @@ class EngineTest : public ::testing::Test {
     return ids;
   }
 
-  // Every card of the game lies exactly once at or below its pile's top, in the slot its state
-  // names; cards that lie on no pile are in no slot at or below a top.
+  // The model and the cards agree (tests/engine/tablecheck.h). UseGame re-inits the model
+  // without the deal's ClearTable, so cards of an earlier table may still be shown.
   void ExpectConsistent() const {
-    const engine::cArray& a = ctx->oArray;
-    std::vector<int> seen(static_cast<std::size_t>(a.TotalCards()), 0);
-    for (int c = 0; c < 5; ++c)
-      for (int p = 0; p < 26; ++p)
-        for (int pos = 0; pos <= a.GetTop(c, p); ++pos) {
-          const int id = a.GetPicID(c, p, pos);
-          ASSERT_GE(id, 0) << c << " " << p << " " << pos;
-          ++seen[static_cast<std::size_t>(id)];
-          const engine::CardState& s = ctx->Cards[id];
-          EXPECT_EQ(s.Cell, c);
-          EXPECT_EQ(s.Pile, p);
-          EXPECT_EQ(s.Pos, pos);
-        }
-    for (int id = 0; id < a.TotalCards(); ++id)
-      EXPECT_EQ(seen[static_cast<std::size_t>(id)], ctx->Cards[id].OnTable() ? 1 : 0) << "card " << id;
+    const std::string fault = enginetest::TableFault(*ctx, {.offTableHidden = false});
+    EXPECT_TRUE(fault.empty()) << fault;
   }
 
   // Runs after each Deal, so counters a test keeps start from the dealt table.

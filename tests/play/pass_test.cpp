@@ -47,7 +47,7 @@ TEST_F(PassTest, CompleteRunGoesHomeAsOneGroupAndKeepsTheCardBelow) {
   const int bottom = Put(kHome, 0, 5, 3);
   Run(0, 1, true);
   Pass();
-  EXPECT_EQ(Top(kHome, 0), 0) << Show();
+  EXPECT_EQ(Top(kHome, 0), 0) << Dump();
   EXPECT_EQ(arr().GetTopPicID(kHome, 0), bottom);
   EXPECT_EQ(Top(kGoal, 1), 12) << "to the run's Suitpile";
   EXPECT_EQ(trans().TransCount(), 13);
@@ -65,14 +65,14 @@ TEST_F(PassTest, CompleteRunNeedsItsBaseOnTopAndTheFoundationOrder) {
   for (int r : {K, Q, J, 9, 8, 6, 7, 5, 4, 3, 2, 1, A}) Put(kHome, 2, r, 2);  // 7 and 8 swapped
   Pass();
   EXPECT_EQ(Top(kHome, 0), 12);
-  EXPECT_EQ(Top(kHome, 1), 12) << Show();
+  EXPECT_EQ(Top(kHome, 1), 12) << Dump();
   EXPECT_EQ(Top(kHome, 2), 12);
   // Foundations building down (Reversed Spider): the King on top goes home.
   CompleteRunGame(1);
   Run(0, 0, false);
   Run(1, 1, true);
   Pass();
-  EXPECT_EQ(Top(kHome, 0), -1) << Show();
+  EXPECT_EQ(Top(kHome, 0), -1) << Dump();
   EXPECT_EQ(Top(kGoal, 0), 12);
   EXPECT_EQ(Top(kHome, 1), 12);
 }
@@ -82,7 +82,7 @@ TEST_F(PassTest, GoalDivFoldsTwoRunsOntoOnePile) {
   Run(0, 0, true, 0);
   Run(1, 0, true, 4);
   Pass();
-  EXPECT_EQ(Top(kGoal, 0), 25) << Show();
+  EXPECT_EQ(Top(kGoal, 0), 25) << Dump();
   EXPECT_EQ(Top(kGoal, 4), -1);
   ExpectConsistent();
 }
@@ -94,7 +94,7 @@ TEST_F(PassTest, OneRowThatCompletesTwoRunsTakesBothInTheirOwnGroups) {
   Put(kStock, 0, A, 1);
   const int aceForPile0 = Put(kStock, 0, A, 0);
   ASSERT_EQ(Press(aceForPile0), PressResult::StockAction);
-  EXPECT_EQ(Top(kGoal, 0), 12) << Show();
+  EXPECT_EQ(Top(kGoal, 0), 12) << Dump();
   EXPECT_EQ(Top(kGoal, 1), 12);
   EXPECT_EQ(trans().TransCount(), 2 + 26);
   EXPECT_EQ(UndoSteps(trans()), 3) << "the row, then one group per run";
@@ -111,7 +111,7 @@ TEST_F(PassTest, AutoPlayClimbsOneUndoStepPerCard) {
     Put(kRes, 0, 3, 0);
     Put(kWaste, 0, A, 0);
     Pass();
-    EXPECT_EQ(Top(kGoal, 0), 3) << "Autoplay " << setting << Show();
+    EXPECT_EQ(Top(kGoal, 0), 3) << "Autoplay " << setting << Dump();
     EXPECT_EQ(trans().TransCount(), 4);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(trans().Record(k).Multi, 0);
     EXPECT_EQ(sounds.count("AutoPlay"), 4);
@@ -134,7 +134,7 @@ TEST_F(PassTest, AutoPlayOffersOnlyTopsAndTheFaceUpStock) {
   EXPECT_EQ(Top(kGoal, 0), -1);
   games().Stock(1, 0, 200, 200, 0, 0, 1);
   Pass();
-  EXPECT_EQ(Top(kGoal, 0), 0) << "StockType 1: the stock's top is played" << Show();
+  EXPECT_EQ(Top(kGoal, 0), 0) << "StockType 1: the stock's top is played" << Dump();
 }
 
 TEST_F(PassTest, AutoFillTakesWasteThenStockThenNothing) {
@@ -143,7 +143,7 @@ TEST_F(PassTest, AutoFillTakesWasteThenStockThenNothing) {
   const int s = Put(kStock, 0, 9, 0, false);
   for (int p = 2; p < 7; ++p) Put(kHome, p, K);
   Pass();
-  EXPECT_TRUE(At(w, kHome, 0, 0)) << Show();
+  EXPECT_TRUE(At(w, kHome, 0, 0)) << Dump();
   EXPECT_TRUE(At(s, kHome, 1, 0));
   EXPECT_EQ(card(s).FaceMode, 0);
   EXPECT_EQ(trans().Record(2).tMod, engine::kModFromStock);
@@ -152,7 +152,7 @@ TEST_F(PassTest, AutoFillTakesWasteThenStockThenNothing) {
   const int r = Put(kRes, 0, 4);
   Put(kRes, 1, 5);
   Pass();
-  EXPECT_TRUE(At(r, kHome, 0, 0)) << Show();
+  EXPECT_TRUE(At(r, kHome, 0, 0)) << Dump();
   EXPECT_EQ(Top(kHome, 1), -1) << "reserve pile 1 never fills";
   ExpectConsistent();
 }
@@ -224,7 +224,7 @@ TEST_F(PassTest, RedealWasteReversesTheWasteFaceDown) {
   Put(kWaste, 0, 2);
   const int c = Put(kWaste, 0, 3);
   ASSERT_TRUE(engine::mPlay::StockClick(*ctx));
-  EXPECT_TRUE(At(a, kStock, 0, 2)) << "the first turned card is turned first again" << Show();
+  EXPECT_TRUE(At(a, kStock, 0, 2)) << "the first turned card is turned first again" << Dump();
   EXPECT_TRUE(At(c, kStock, 0, 0));
   for (int id = 0; id < 3; ++id) EXPECT_EQ(card(id).FaceMode, 1);
   EXPECT_EQ(engine::mPlay::RedealCount(*ctx), 1);
@@ -299,7 +299,7 @@ TEST_F(PassTest, RedealHomeGathersAndDealsInRows) {
   const int w = Put(kWaste, 0, 9);
   ASSERT_TRUE(engine::mPlay::StockClick(*ctx));
   // Stock bottom-up: p0b, p0a, p2; dealt from the top: p2 to pile 0, p0a to 1, p0b to 2.
-  EXPECT_TRUE(At(p2, kHome, 0, 0)) << Show();
+  EXPECT_TRUE(At(p2, kHome, 0, 0)) << Dump();
   EXPECT_TRUE(At(p0a, kHome, 1, 0));
   EXPECT_TRUE(At(p0b, kHome, 2, 0));
   EXPECT_TRUE(At(w, kWaste, 0, 0)) << "the waste is not touched";
@@ -396,7 +396,7 @@ TEST_F(PassTest, AutoplaySwitchedOnDuringADragPassesAfterTheRelease) {
   engine::mPlay::AutoplaySwitchedOn(*ctx);
   EXPECT_EQ(Top(kGoal, 0), -1) << "nothing moves under a held card";
   EXPECT_FALSE(Release(held));
-  EXPECT_EQ(Top(kGoal, 0), 0) << Show();
+  EXPECT_EQ(Top(kGoal, 0), 0) << Dump();
   engine::mPlay::AutoplaySwitchedOn(*ctx);  // no drag: at once, and nothing left to play
   EXPECT_EQ(trans().TransCount(), 1);
 }

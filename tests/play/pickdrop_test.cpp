@@ -115,7 +115,7 @@ TEST_F(PlayTest, DropTakesTheCentreFirstThenTheFirstOverlapInOrder) {
     // Centre inside pile 2's card, the right edge over pile 3's.
     DragToPoint(seven, games().GetCordX(kHome, 2, 0) + 400, games().GetCordY(kHome, 2, 0) + 100);
     EXPECT_TRUE(Release(seven));
-    EXPECT_TRUE(At(seven, kHome, c.want, 1)) << Show();
+    EXPECT_TRUE(At(seven, kHome, c.want, 1)) << Dump();
     ExpectConsistent();
   }
 }
@@ -129,7 +129,7 @@ TEST_F(PlayTest, OverlapPassOffersTheReserveBeforeTheFoundations) {
   // Spans foundation 3 (top 200) and reserve 0 (top 1800); the centre is in neither.
   DragToPoint(ace, games().GetCordX(kGoal, 3, 0), 1000);
   EXPECT_TRUE(Release(ace));
-  EXPECT_TRUE(At(ace, kRes, 0, 0)) << Show();
+  EXPECT_TRUE(At(ace, kRes, 0, 0)) << Dump();
 }
 
 TEST_F(PlayTest, EdgesAreStrict) {
@@ -164,7 +164,7 @@ TEST_F(PlayTest, EmptyPileIsHitOneStepAboveItsPlace) {
     const int X = games().GetCordX(kHome, 3, 0), Y = games().GetCordY(kHome, 3, 0);
     DragToPoint(nine, X - 200, Y + c.centreBelowPlace - 720);
     EXPECT_TRUE(Release(nine));
-    EXPECT_EQ(card(nine).Pile, c.want) << c.centreBelowPlace << Show();
+    EXPECT_EQ(card(nine).Pile, c.want) << c.centreBelowPlace << Dump();
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(PlayTest, DropsSeeTheLayoutAsItIsNow) {
   games().Home(7, 4, 0, 0, 3, -1, 200, 6000, 1200, 250);  // the tableau 3000 twips lower
   ASSERT_EQ(Press(seven), PressResult::Picked);
   DragOnto(seven, kHome, 3);
-  EXPECT_TRUE(Release(seven)) << Show();
+  EXPECT_TRUE(Release(seven)) << Dump();
   EXPECT_TRUE(At(seven, kHome, 3, 1));
 }
 
@@ -194,7 +194,7 @@ TEST_F(PlayTest, OwnPileNeverTakesItsCardBack) {
   for (auto [id, cell, pile] : {std::tuple{f, kGoal, 1}, std::tuple{h, kHome, 0}}) {
     ASSERT_EQ(Press(id), PressResult::Picked);
     DragOnto(id, cell, pile);
-    EXPECT_FALSE(Release(id)) << Show();
+    EXPECT_FALSE(Release(id)) << Dump();
     EXPECT_TRUE(At(id, cell, pile, 0));
   }
   ExpectConsistent();
@@ -336,7 +336,7 @@ TEST_F(PlayTest, ReservePullKeepsTheModelAPlainPile) {
   ExpectConsistent();
   EXPECT_EQ(arr().GetTopPicID(kRes, 0), res[1]) << "the pulled card is the pile's top while held";
   EXPECT_FALSE(Release(res[1]));
-  EXPECT_EQ(Table(), before) << "a refused drop puts the pile back exactly" << Show();
+  EXPECT_EQ(Table(), before) << "a refused drop puts the pile back exactly" << Dump();
   ExpectConsistent();
 
   ASSERT_EQ(Press(res[2]), PressResult::Picked);
@@ -348,7 +348,7 @@ TEST_F(PlayTest, ReservePullKeepsTheModelAPlainPile) {
   const auto after = Table();
   ASSERT_TRUE(trans().Undo());
   ExpectConsistent();
-  EXPECT_EQ(Top(kRes, 0), 4) << "undo gives reserve pile 0 its card again" << Show();
+  EXPECT_EQ(Top(kRes, 0), 4) << "undo gives reserve pile 0 its card again" << Dump();
   ASSERT_TRUE(trans().Redo());
   EXPECT_EQ(Table(), after);
   ExpectConsistent();

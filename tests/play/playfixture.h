@@ -7,7 +7,6 @@
 
 #include <QStringList>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "engine/mplay.h"
 #include "tests/core/cdata_fixture.h"
 #include "tests/engine/fakeview.h"
+#include "tests/engine/tablecheck.h"
 
 namespace playtest {
 
@@ -130,48 +130,17 @@ class PlayTest : public DataTest {
     }
     return t;
   }
-  // The table as text: one line per non-empty pile, bottom card first, "*" for face down.
-  std::string Show() const {
-    static const char* kRanks = "A23456789TJQK";
-    std::ostringstream os;
-    for (int c = 0; c < 5; ++c)
-      for (int p = 0; p < 26; ++p) {
-        if (ctx->oArray.GetTop(c, p) < 0) continue;
-        os << "\n  (" << c << "," << p << "):";
-        for (int pos = 0; pos <= ctx->oArray.GetTop(c, p); ++pos) {
-          const auto& s = ctx->Cards[ctx->oArray.GetPicID(c, p, pos)];
-          os << ' ' << kRanks[s.Num % 13] << s.Suit << (s.FaceDown() ? "*" : "");
-        }
-      }
-    return os.str();
-  }
+  // The table as text (tests/engine/tablecheck.h), for failure messages.
+  std::string Dump() const { return enginetest::TableText(*ctx); }
   int Top(int cell, int pile = 0) const { return ctx->oArray.GetTop(cell, pile); }
   bool At(int id, int cell, int pile, int pos) const {
     const auto& c = ctx->Cards[id];
     return c.Cell == cell && c.Pile == pile && c.Pos == pos;
   }
-  // Every card lies once at or below its top, in the slot its state names, and stands on the
-  // place of that slot unless it is held.
+  // The model and the cards agree (tests/engine/tablecheck.h).
   void ExpectConsistent() const {
-    const engine::cArray& a = ctx->oArray;
-    std::vector<int> seen(static_cast<std::size_t>(a.TotalCards()), 0);
-    for (int c = 0; c < 5; ++c)
-      for (int p = 0; p < 26; ++p)
-        for (int pos = 0; pos <= a.GetTop(c, p); ++pos) {
-          const int id = a.GetPicID(c, p, pos);
-          ASSERT_GE(id, 0) << c << " " << p << " " << pos << Show();
-          ++seen[static_cast<std::size_t>(id)];
-          const auto& s = ctx->Cards[id];
-          EXPECT_TRUE(s.Cell == c && s.Pile == p && s.Pos == pos) << "card " << id << Show();
-          // Face-down cards shift a pile's later places; only plain piles are checked.
-          if (!ctx->Drag.Dragging && a.ClosedCards(p) == 0) {
-            EXPECT_EQ(s.Left, ctx->oGames.GetCordX(c, p, pos)) << "card " << id << Show();
-            EXPECT_EQ(s.Top, ctx->oGames.GetCordY(c, p, pos)) << "card " << id << Show();
-          }
-        }
-    for (int id = 0; id < a.TotalCards(); ++id)
-      EXPECT_EQ(seen[static_cast<std::size_t>(id)], ctx->Cards[id].OnTable() ? 1 : 0)
-          << "card " << id;
+    const std::string fault = enginetest::TableFault(*ctx);
+    EXPECT_TRUE(fault.empty()) << fault;
   }
 
   std::unique_ptr<FakeView> view;

@@ -18,6 +18,7 @@
 #include "engine/mgen.h"
 #include "engine/mplay.h"
 #include "engine/view.h"
+#include "tests/engine/tablecheck.h"
 
 namespace playtest {
 
@@ -124,66 +125,30 @@ inline std::vector<double> MarkAll(const engine::EngineContext& ctx) {
   return v;
 }
 
-// The invariants after an action; empty when they hold, else what failed.
+// The invariants after an action; empty when they hold, else what failed and the table: the
+// shared table check, no drag left open, and the view showing and stacking what the model says.
 inline std::string CheckTable(const engine::EngineContext& ctx, const PlayView* view) {
-  std::ostringstream err;
-  const engine::cArray& a = ctx.oArray;
-  const int total = a.TotalCards();
-  std::vector<int> seen(static_cast<std::size_t>(total), 0);
-  for (int c = 0; c < 5; ++c)
-    for (int p = 0; p < 26; ++p) {
-      const bool plain = c != engine::kHome || a.ClosedCards(p) == 0;
-      for (int pos = 0; pos <= a.GetTop(c, p); ++pos) {
-        const int id = a.GetPicID(c, p, pos);
-        if (id < 0 || id >= total) {
-          err << "slot (" << c << "," << p << "," << pos << ") holds " << id;
-          return err.str();
-        }
-        ++seen[static_cast<std::size_t>(id)];
-        const auto& s = ctx.Cards[id];
-        if (s.Cell != c || s.Pile != p || s.Pos != pos) {
-          err << "card " << id << " says (" << s.Cell << "," << s.Pile << "," << s.Pos
-              << ") but lies in (" << c << "," << p << "," << pos << ")";
-          return err.str();
-        }
-        if (!s.Visible) {
-          err << "card " << id << " on the table is hidden";
-          return err.str();
-        }
-        const engine::cGames::Cord at = ctx.oGames.GetCord(c, p, pos);
-        if (plain && (s.Left != at.X || s.Top != at.Y)) {
-          err << "card " << id << " stands at " << s.Left << "," << s.Top << ", not on its slot ("
-              << c << "," << p << "," << pos << ")";
-          return err.str();
-        }
-      }
-    }
-  for (int id = 0; id < total; ++id)
-    if (seen[static_cast<std::size_t>(id)] != (ctx.Cards[id].OnTable() ? 1 : 0)) {
-      err << "card " << id << " lies " << seen[static_cast<std::size_t>(id)] << " times";
-      return err.str();
-    }
-  if (ctx.Drag.Dragging) return "a drag is still open";
+  if (std::string fault = enginetest::TableFault(ctx); !fault.empty()) return fault;
+  const auto withTable = [&](const std::string& fault) { return fault + enginetest::TableText(ctx); };
+  if (ctx.Drag.Dragging) return withTable("a drag is still open");
   if (view) {
+    const int total = ctx.oArray.TotalCards();
     std::vector<int> order;
     for (int id = 0; id < total; ++id) {
       const auto& s = ctx.Cards[id];
       const auto& v = view->shown[static_cast<std::size_t>(id)];
       if (v.faceDown != s.FaceDown() || v.left != s.Left || v.top != s.Top ||
-          v.visible != s.Visible) {
-        err << "the view shows card " << id << " otherwise than the model";
-        return err.str();
-      }
+          v.visible != s.Visible)
+        return withTable("the view shows card " + std::to_string(id) + " otherwise than the model");
       if (s.Visible) order.push_back(id);
     }
     std::sort(order.begin(), order.end(),
               [&](int x, int y) { return ctx.Cards[x].Stacking < ctx.Cards[y].Stacking; });
     for (std::size_t i = 1; i < order.size(); ++i)
       if (view->shown[static_cast<std::size_t>(order[i - 1])].z >
-          view->shown[static_cast<std::size_t>(order[i])].z) {
-        err << "the view stacks cards " << order[i - 1] << " and " << order[i] << " otherwise";
-        return err.str();
-      }
+          view->shown[static_cast<std::size_t>(order[i])].z)
+        return withTable("the view stacks cards " + std::to_string(order[i - 1]) + " and " +
+                         std::to_string(order[i]) + " otherwise");
   }
   return {};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The dialog benchmarks' own home: config and data folders of their own, and the application
+// A benchmark's own home: config and data folders of its own, and the application
 // data object over them.
 #include <QTemporaryDir>
 
