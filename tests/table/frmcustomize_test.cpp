@@ -19,12 +19,12 @@
 
 #include "app/programhost.h"
 #include "art/artresources.h"
+#include "controls/kezcard.h"
 #include "core/cdata.h"
 #include "core/frmsplash.h"
 #include "core/gamenumberreader.h"
 #include "core/mload.h"
 #include "engine/context.h"
-#include "engine/controls/kezcard.h"
 #include "platform/commondialog.h"
 #include "platform/settingsstore.h"
 #include "table/frmmain.h"

@@ -1,12 +1,12 @@
-#include "engine/controls/kezempty.h"
+#include "controls/kezempty.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "controls/kezcard.h"
 #include "engine/check.h"
-#include "engine/controls/kezcard.h"
 #include "engine/view.h"
 
 namespace engine {
