@@ -1,12 +1,9 @@
-# deckmoor_layer(NAME FOLDER DEPS...): a static library of every source in FOLDER,
+# deckmoor_layer(NAME DEPS...): a static library of every source in the current folder,
 # linked only to the listed layers, so an arrow the architecture does not allow fails to link.
 function(deckmoor_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT srcs)
-    return()
-  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
