@@ -1,5 +1,6 @@
-// Compiled by the engine_has_no_widgets test, never built into a program: an engine header
-// first, so the include folders are the engine's own, then a widget, which must not be found.
+// Compiled by the deckmoor_engine_has_no_widgets test, never built into a program. An engine
+// header comes first, so a command that cannot see the engine fails there, not on the widget;
+// the widget header must then not be found.
 #include "engine/context.h"
 #include <QWidget>
 
