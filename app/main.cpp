@@ -2,8 +2,8 @@
 
 #include "app/programhost.h"
 #include "art/artresources.h"
-#include "core/mload.h"
 #include "platform/widgetstyle.h"
+#include "startup/mload.h"
 
 int main(int argc, char** argv) {
   // The menus belong inside the window, above the table whose place they fix. Asking the

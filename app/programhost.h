@@ -3,7 +3,7 @@
 // and hands the shutdown the objects and windows of the layers above core.
 #include <memory>
 
-#include "core/mload.h"
+#include "startup/mload.h"
 
 namespace engine {
 class EngineContext;

@@ -1,12 +1,9 @@
-# deckmoor_layer(NAME FOLDER DEPS...): a static library of every source in FOLDER,
+# deckmoor_layer(NAME DEPS...): a static library of every source in the current folder,
 # linked only to the listed layers, so an arrow the architecture does not allow fails to link.
 function(deckmoor_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT srcs)
-    return()
-  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
@@ -23,4 +20,20 @@ function(deckmoor_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/run")
+endfunction()
+
+# deckmoor_no_widgets_test(TARGET PROBE): a CTest test that compiles PROBE (a source that
+# includes <QWidget>) with TARGET's own include folders, definitions and options, and passes
+# only when the compiler cannot find the header: the layer's link lines keep Qt Widgets out.
+function(deckmoor_no_widgets_test target probe)
+  add_test(NAME ${target}_has_no_widgets
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} -fsyntax-only
+            "-I$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,;-I>"
+            "-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,;-D>"
+            "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>"
+            ${probe}
+    COMMAND_EXPAND_LISTS)
+  # The exit status alone would also pass on a typing error in the probe.
+  set_tests_properties(${target}_has_no_widgets PROPERTIES LABELS layers
+    PASS_REGULAR_EXPRESSION "QWidget: No such file or directory|'QWidget' file not found")
 endfunction()

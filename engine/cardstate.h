@@ -1,6 +1,6 @@
 #pragma once
 // The state of every card on the table, kept in the engine so that the whole game runs without
-// a window: one CardState per PicID 0 to 103 in one CardStore. KezCard (engine/controls) only
+// a window: one CardState per PicID 0 to 103 in one CardStore. KezCard (controls/) only
 // shows a CardState. Every write goes through the store, which tells the view what changed;
 // redraws are kept to the least: SetLoc never redraws, Selected and FaceMode redraw only on a
 // real change, the picture setters redraw once.

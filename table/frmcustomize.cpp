@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/kezcard.h"
 #include "core/cdata.h"
 #include "core/frmdata.h"
 #include "core/gamenumberreader.h"
 #include "core/mgen1.h"
-#include "engine/controls/kezcard.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"

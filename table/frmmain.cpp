@@ -8,11 +8,11 @@
 #include <QToolButton>
 
 #include "core/cdata.h"
-#include "core/frmabout.h"
-#include "core/mload.h"
 #include "core/numbers.h"
 #include "platform/messagebox.h"
 #include "platform/widgetstyle.h"
+#include "startup/frmabout.h"
+#include "startup/mload.h"
 #include "table/frmchoose.h"
 #include "table/frmcustomize.h"
 #include "table/frmselect.h"

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "controls/kezcard.h"
+#include "controls/kezempty.h"
 #include "engine/context.h"
-#include "engine/controls/kezcard.h"
-#include "engine/controls/kezempty.h"
 #include "engine/mgen.h"
 #include "records/frmhighscore.h"
 #include "records/frmgamestat.h"

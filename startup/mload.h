@@ -1,7 +1,7 @@
 #pragma once
 // mLoad: the program's start, the step that brings up the table and the chooser, and the
-// shutdown. Core cannot see the windows and objects above it, so the application hands it a
-// host that loads, shows and unloads them.
+// shutdown. The start-up cannot see the windows and objects above it, so the application hands
+// it a host that loads, shows and unloads them.
 #include <QIcon>
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/mload.h"
+#include "startup/mload.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "core/cdata.h"
-#include "core/frmabout.h"
 #include "core/frmdata.h"
-#include "core/frmsplash.h"
+#include "startup/frmabout.h"
+#include "startup/frmsplash.h"
 
 namespace core::mLoad {
 

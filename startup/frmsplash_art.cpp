@@ -1,4 +1,4 @@
-#include "core/frmsplash_art.h"
+#include "startup/frmsplash_art.h"
 
 #include "core/pictures.h"
 

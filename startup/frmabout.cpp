@@ -1,14 +1,14 @@
-#include "core/frmabout.h"
+#include "startup/frmabout.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
-#include "core/frmsplash_art.h"
 #include "core/cdata.h"
 #include "platform/dialogframe.h"
 #include "platform/twips.h"
+#include "startup/frmsplash_art.h"
 
 namespace core {
 

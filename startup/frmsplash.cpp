@@ -1,14 +1,14 @@
-#include "core/frmsplash.h"
+#include "startup/frmsplash.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
-#include "core/frmsplash_art.h"
 #include "core/cdata.h"
 #include "platform/twips.h"
 #include "platform/typeahead.h"
+#include "startup/frmsplash_art.h"
 
 namespace core {
 

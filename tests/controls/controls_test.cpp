@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "controls/kezcard.h"
+#include "controls/kezempty.h"
 #include "engine/context.h"
-#include "engine/controls/kezcard.h"
-#include "engine/controls/kezempty.h"
 
 namespace {
 

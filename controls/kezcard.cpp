@@ -1,4 +1,4 @@
-#include "engine/controls/kezcard.h"
+#include "controls/kezcard.h"
 
 #include <QImage>
 #include <QMouseEvent>

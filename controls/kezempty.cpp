@@ -1,11 +1,11 @@
-#include "engine/controls/kezempty.h"
+#include "controls/kezempty.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/kezcard.h"
 #include "engine/check.h"
-#include "engine/controls/kezcard.h"
 #include "engine/view.h"
 #include "platform/twips.h"
 
