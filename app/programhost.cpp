@@ -28,8 +28,10 @@ QIcon ProgramHost::LoadMainWindow() {
     main_ = new table::frmMain();
     main_->setAttribute(Qt::WA_DeleteOnClose);
     // Over the table, or over the dialog whose Statistics button asked (the chooser).
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kGameStatistics, [this] { records::ShowGameStat(main_); });
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kSessionStatistics, [this] { records::ShowSesStat(main_); });
+    main_->SetCommand(table::frmMain::Stat, table::frmMain::kGameStatistics,
+                      [this] { records::ShowGameStat(main_); });
+    main_->SetCommand(table::frmMain::Stat, table::frmMain::kSessionStatistics,
+                      [this] { records::ShowSesStat(main_); });
     ctx_ = std::make_unique<engine::EngineContext>();
     records::CreateScore();
     ctx_->Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
@@ -40,14 +42,18 @@ QIcon ProgramHost::LoadMainWindow() {
     engine::mPlay::EnableAfterMovePass(*ctx_);
     view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kHighScores, [this] { records::ShowHighScore(main_); });
+    main_->SetCommand(table::frmMain::Stat, table::frmMain::kHighScores,
+                      [this] { records::ShowHighScore(main_); });
     // Favourites and players, opened over the table.
-    main_->SetCommand(table::frmMain::Fav, table::frmMain::kOrganizeFavorites, [this] { records::ShowOrgFav(main_); });
+    main_->SetCommand(table::frmMain::Fav, table::frmMain::kOrganizeFavorites,
+                      [this] { records::ShowOrgFav(main_); });
     main_->SetCommand(table::frmMain::Fav, table::frmMain::kPlayFromFavorites,
                       [this] { records::ShowPlayFav(table::game::StartHooks(), main_); });
-    main_->SetCommand(table::frmMain::Tools, table::frmMain::kPlayers, [this] { records::ShowPlayers(main_); });
+    main_->SetCommand(table::frmMain::Tools, table::frmMain::kPlayers,
+                      [this] { records::ShowPlayers(main_); });
     main_->Form_Load();
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kLogStatistics, [this] { records::ShowLogStat(main_); });
+    main_->SetCommand(table::frmMain::Stat, table::frmMain::kLogStatistics,
+                      [this] { records::ShowLogStat(main_); });
   }
   return main_->windowIcon();
 }

@@ -12,7 +12,8 @@ static_assert(kCount <= core::cData::kMaxGroups, "the registry holds at most 25 
 static_assert([] {
   std::array<bool, kCount> asked{};
   for (const Family& f : kFamilies) {
-    if (f.Asked < 1 || f.Asked > static_cast<int>(kCount) || asked[std::size_t(f.Asked - 1)]) return false;
+    if (f.Asked < 1 || f.Asked > static_cast<int>(kCount) || asked[std::size_t(f.Asked - 1)])
+      return false;
     asked[std::size_t(f.Asked - 1)] = true;
   }
   return true;
@@ -28,7 +29,8 @@ constexpr std::array<std::size_t, kCount> kAsked = [] {
 
 void RegisterGames(core::cData& data) {
   for (const Family& f : kFamilies)
-    RegisterFamily(data, QLatin1StringView(f.Name.data(), static_cast<qsizetype>(f.Name.size())), f.Rows());
+    RegisterFamily(data, QLatin1StringView(f.Name.data(), static_cast<qsizetype>(f.Name.size())),
+                   f.Rows());
 }
 
 bool SetupLayout(const QString& gameName, engine::cGames& games) {

@@ -137,7 +137,8 @@ class cData {
   std::optional<NamedColour> GetCol(int i) const;
   // Paints background `ind` onto Obj: a tile below 1000, CustColor at 1000, a named colour at
   // 1001 to 1025; any other index paints 1007. Gradients fade only when mFade is 1.
-  void SetBG(int ind, BackgroundSurface& Obj, std::int16_t mFade = 0, std::int32_t CustColor = 0) const;
+  void SetBG(int ind, BackgroundSurface& Obj, std::int16_t mFade = 0,
+             std::int32_t CustColor = 0) const;
   // Card face `ind` = Num + 13 x Suit + 1 (1 to 52); a null picture outside.
   QPixmap MainPic(int ind) const;
   // Place-holder picture `ind` (0 to 17); a null picture outside.
@@ -147,7 +148,8 @@ class cData {
   // Plays sound `s` ("Start", "CardDown", "CardUp", "AutoPlay", "Undo", "Redo", "Win") when its
   // option is on (-1) and, except for "Start", a game runs; a sound already playing wins.
   void PlaySound(const QString& s) const;
-  // Opens the rules of game gName in the help window "popup" (context id = its GameID, 0 if unknown).
+  // Opens the rules of game gName in the help window "popup" (context id = its GameID, 0 if
+  // unknown).
   void ShowRules(const QString& gName) const;
   // Opens the help contents in the help window "main".
   void ShowContents() const;

@@ -10,7 +10,8 @@ namespace core {
 
 QPixmap cData::GetPic(int ind) const {
   // Only card backs are served; an id of anything else (a tile, nothing) shows the default back.
-  return QPixmap::fromImage(pictures::BackImage(pictures::IsCardBack(ind) ? ind : pictures::kDefaultBack));
+  return QPixmap::fromImage(
+      pictures::BackImage(pictures::IsCardBack(ind) ? ind : pictures::kDefaultBack));
 }
 
 std::optional<NamedColour> cData::GetCol(int i) const { return mGen1::NamedColor(i); }
@@ -30,8 +31,11 @@ void PaintBackground(int ind, BackgroundSurface& Obj, std::int16_t mFade, std::i
 }
 }  // namespace
 
-void cData::SetBG(int ind, BackgroundSurface& Obj, std::int16_t mFade, std::int32_t CustColor) const {
-  std::function<void()> paint = [ind, &Obj, mFade, CustColor] { PaintBackground(ind, Obj, mFade, CustColor); };
+void cData::SetBG(int ind, BackgroundSurface& Obj, std::int16_t mFade,
+                  std::int32_t CustColor) const {
+  std::function<void()> paint = [ind, &Obj, mFade, CustColor] {
+    PaintBackground(ind, Obj, mFade, CustColor);
+  };
   if (!Obj.DeferPainting(paint)) paint();
 }
 

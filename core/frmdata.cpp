@@ -17,8 +17,8 @@ std::unique_ptr<frmData>& Instance() {
 
 }  // namespace
 
-std::optional<QString> CommonDialog::ShowSave(const QString& title, const QString& fileName, const QString& filter,
-                                              bool confirmOverwrite) const {
+std::optional<QString> CommonDialog::ShowSave(const QString& title, const QString& fileName,
+                                              const QString& filter, bool confirmOverwrite) const {
   return platform::ShowSaveDialog({title, fileName, filter, confirmOverwrite});
 }
 

@@ -15,8 +15,8 @@ namespace core {
 class CommonDialog {
  public:
   // The chosen path, or nothing on cancel (the cancel "error").
-  std::optional<QString> ShowSave(const QString& title, const QString& fileName, const QString& filter,
-                                  bool confirmOverwrite = true) const;
+  std::optional<QString> ShowSave(const QString& title, const QString& fileName,
+                                  const QString& filter, bool confirmOverwrite = true) const;
   // The chosen colour value (red + 256 x green + 65536 x blue), or nothing on cancel.
   std::optional<std::int32_t> ShowColor(std::int32_t initial) const;
 };

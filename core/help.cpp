@@ -10,8 +10,12 @@ void cData::ShowRules(const QString& gName) const {
                      static_cast<std::uint32_t>(id > 0 ? id : 0));
 }
 
-void cData::ShowContents() const { platform::HtmlHelp(HelpFile(), platform::HelpCommand::DisplayTopic, 0); }
+void cData::ShowContents() const {
+  platform::HtmlHelp(HelpFile(), platform::HelpCommand::DisplayTopic, 0);
+}
 
-void cData::CloseAllHelp() const { platform::HtmlHelp(QString(), platform::HelpCommand::CloseAll, 0); }
+void cData::CloseAllHelp() const {
+  platform::HtmlHelp(QString(), platform::HelpCommand::CloseAll, 0);
+}
 
 }  // namespace core

@@ -19,14 +19,30 @@ struct ColourRow {
   int r, g, b;
 };
 constexpr std::array<ColourRow, 25> kNamedColours{{
-    {"Blue", 0, 0, 255},           {"Brown", 165, 42, 42},         {"Chocolate", 210, 105, 30},
-    {"Corn Flower", 100, 149, 237}, {"Crimson", 220, 20, 60},      {"Dark Blue", 0, 0, 139},
-    {"Dark Green", 0, 100, 0},     {"Dark Magenta", 139, 0, 139},  {"Dark Olive Green", 85, 107, 47},
-    {"Dark Red", 139, 0, 0},       {"Dark Slate Blue", 72, 61, 139}, {"Dark Slate Gray", 47, 79, 79},
-    {"Dark Violet", 148, 0, 211},  {"Deep Pink", 255, 20, 147},    {"Deep Sky Blue", 0, 191, 255},
-    {"Forest Green", 34, 139, 34}, {"Green", 0, 128, 0},           {"Indigo", 75, 0, 130},
-    {"Orange Red", 255, 69, 0},    {"Purple", 128, 0, 128},        {"Red", 255, 0, 0},
-    {"Saddle Brown", 139, 69, 19}, {"Sea Green", 46, 139, 87},     {"Sienna", 160, 82, 45},
+    {"Blue", 0, 0, 255},
+    {"Brown", 165, 42, 42},
+    {"Chocolate", 210, 105, 30},
+    {"Corn Flower", 100, 149, 237},
+    {"Crimson", 220, 20, 60},
+    {"Dark Blue", 0, 0, 139},
+    {"Dark Green", 0, 100, 0},
+    {"Dark Magenta", 139, 0, 139},
+    {"Dark Olive Green", 85, 107, 47},
+    {"Dark Red", 139, 0, 0},
+    {"Dark Slate Blue", 72, 61, 139},
+    {"Dark Slate Gray", 47, 79, 79},
+    {"Dark Violet", 148, 0, 211},
+    {"Deep Pink", 255, 20, 147},
+    {"Deep Sky Blue", 0, 191, 255},
+    {"Forest Green", 34, 139, 34},
+    {"Green", 0, 128, 0},
+    {"Indigo", 75, 0, 130},
+    {"Orange Red", 255, 69, 0},
+    {"Purple", 128, 0, 128},
+    {"Red", 255, 0, 0},
+    {"Saddle Brown", 139, 69, 19},
+    {"Sea Green", 46, 139, 87},
+    {"Sienna", 160, 82, 45},
     {"Tomato", 255, 99, 71},
 }};
 
@@ -39,8 +55,9 @@ mGen1::DeckPicLink& CardControls() {
 QImage& PrepareBacking(BackgroundSurface& target) {
   const QSize twips = target.TwipsSize();
   const qreal ratio = target.DevicePixelRatio() > 0 ? target.DevicePixelRatio() : 1;
-  const QSize px(static_cast<int>(std::lround(std::max(0, twips.width()) * ratio / kTwipsPerPixel)),
-                 static_cast<int>(std::lround(std::max(0, twips.height()) * ratio / kTwipsPerPixel)));
+  const QSize px(
+      static_cast<int>(std::lround(std::max(0, twips.width()) * ratio / kTwipsPerPixel)),
+      static_cast<int>(std::lround(std::max(0, twips.height()) * ratio / kTwipsPerPixel)));
   QImage& img = target.BackingImage();
   if (img.size() != px || img.format() != QImage::Format_RGB32) {
     img = QImage(px, QImage::Format_RGB32);
@@ -57,7 +74,9 @@ QColor ColourFromValue(std::int32_t colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-std::int32_t ValueFromColour(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+std::int32_t ValueFromColour(const QColor& c) {
+  return c.red() + 256 * c.green() + 65536 * c.blue();
+}
 
 namespace mGen1 {
 
@@ -70,7 +89,8 @@ void GradientFill(BackgroundSurface& target, std::int32_t colour, std::int16_t f
   const std::int32_t end = fade == 1 ? 0 : colour;
   const int start[3] = {ColorPart(colour, 1), ColorPart(colour, 2), ColorPart(colour, 3)};
   double step[3];
-  for (int c = 0; c < 3; ++c) step[c] = static_cast<double>(ColorPart(end, c + 1) - start[c]) / 255.0;
+  for (int c = 0; c < 3; ++c)
+    step[c] = static_cast<double>(ColorPart(end, c + 1) - start[c]) / 255.0;
 
   QImage& img = PrepareBacking(target);
   const int h = img.height(), w = img.width();
@@ -87,7 +107,8 @@ void GradientFill(BackgroundSurface& target, std::int32_t colour, std::int16_t f
   // Each device row takes the band at its centre: the bands cover the surface with no gap or
   // overlap at any size and ratio, and from 256 rows up every band shows, the last one black.
   for (int y = 0; y < h; ++y) {
-    const auto i = static_cast<int>((2 * static_cast<std::int64_t>(y) + 1) * 256 / (2 * static_cast<std::int64_t>(h)));
+    const auto i = static_cast<int>((2 * static_cast<std::int64_t>(y) + 1) * 256 /
+                                    (2 * static_cast<std::int64_t>(h)));
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
     std::fill(line, line + w, band[std::min(i, 255)]);
   }
@@ -106,7 +127,9 @@ void TileResPicture(BackgroundSurface& target, int tileId) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   for (int y = 0; y <= h; y += th)
     for (int x = 0; x <= w; x += tw)
-      p.drawImage(QPointF(static_cast<double>(x) / kTwipsPerPixel, static_cast<double>(y) / kTwipsPerPixel), tile);
+      p.drawImage(
+          QPointF(static_cast<double>(x) / kTwipsPerPixel, static_cast<double>(y) / kTwipsPerPixel),
+          tile);
   p.end();
   target.BackingChanged();
 }

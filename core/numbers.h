@@ -16,7 +16,8 @@ inline std::int64_t RoundHalfEven(double v) {
   return static_cast<std::int64_t>(std::nearbyint(v));
 }
 
-// Narrows to 16 bits, saturating at the ends of the range (for values a stored format keeps as 16-bit).
+// Narrows to 16 bits, saturating at the ends of the range (for values a stored format keeps as
+// 16-bit).
 inline std::int16_t SaturateToInt16(std::int64_t v) {
   if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
   if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();

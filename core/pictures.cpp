@@ -64,14 +64,16 @@ QImage ReadPicture(const QString& path) {
            (static_cast<quint32>(data[at + 2]) << 16) | (static_cast<quint32>(data[at + 3]) << 24);
   };
   const quint32 w = le32(8), h = le32(12);
-  if (w == 0 || h == 0 || w > 4096 || h > 4096 || size != kHeader + static_cast<qint64>(w) * h * 4) return QImage();
-  QImage img(static_cast<int>(w), static_cast<int>(h), alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (w == 0 || h == 0 || w > 4096 || h > 4096 || size != kHeader + static_cast<qint64>(w) * h * 4)
+    return QImage();
+  QImage img(static_cast<int>(w), static_cast<int>(h),
+             alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   for (quint32 y = 0; y < h; ++y) {
     const uchar* row = data + kHeader + static_cast<qint64>(y) * w * 4;
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)));
     for (quint32 x = 0; x < w; ++x, row += 4)
-      line[x] = static_cast<QRgb>(row[0]) | (static_cast<QRgb>(row[1]) << 8) | (static_cast<QRgb>(row[2]) << 16) |
-                (static_cast<QRgb>(row[3]) << 24);
+      line[x] = static_cast<QRgb>(row[0]) | (static_cast<QRgb>(row[1]) << 8) |
+                (static_cast<QRgb>(row[2]) << 16) | (static_cast<QRgb>(row[3]) << 24);
   }
   return img;
 }
@@ -82,7 +84,9 @@ void ForgetDecoded() {
   c.images.clear();
 }
 
-bool IsCardBack(int id) { return std::find(kCardBacks.begin(), kCardBacks.end(), id) != kCardBacks.end(); }
+bool IsCardBack(int id) {
+  return std::find(kCardBacks.begin(), kCardBacks.end(), id) != kCardBacks.end();
+}
 bool IsTile(int id) { return std::find(kTiles.begin(), kTiles.end(), id) != kTiles.end(); }
 
 qreal ScreenRatio() {
@@ -98,7 +102,9 @@ QImage FaceImage(int image, qreal ratio) {
 QImage HolderImage(int number, qreal ratio) {
   return number >= 0 && number <= 17 ? Load("holders", number, ratio) : QImage();
 }
-QImage BackImage(int id, qreal ratio) { return IsCardBack(id) ? Load("backs", id, ratio) : QImage(); }
+QImage BackImage(int id, qreal ratio) {
+  return IsCardBack(id) ? Load("backs", id, ratio) : QImage();
+}
 QImage TileImage(int id, qreal ratio) { return IsTile(id) ? Load("tiles", id, ratio) : QImage(); }
 
 QIcon AppIcon() {
@@ -116,11 +122,12 @@ QSize TileSize(int id) {
   };
   // The generator makes each tile at these sizes (twice them at 2x).
   static constexpr Size kSizes[] = {
-      {1, 128, 128},  {2, 128, 128},  {3, 128, 128},  {4, 128, 128}, {5, 128, 128},  {11, 96, 96},
-      {12, 128, 128}, {13, 128, 128}, {21, 80, 80},   {22, 125, 125}, {23, 80, 80},  {24, 80, 80},
-      {25, 80, 80},   {31, 128, 128}, {32, 125, 125}, {33, 128, 128}, {34, 96, 96},  {41, 125, 129},
-      {42, 100, 100}, {43, 125, 125}, {51, 100, 100}, {52, 100, 100}, {53, 100, 100}, {54, 100, 100},
-      {55, 100, 100}, {61, 100, 140}, {62, 180, 120}, {63, 100, 140}, {64, 100, 140}, {65, 125, 125},
+      {1, 128, 128},  {2, 128, 128},  {3, 128, 128},  {4, 128, 128},  {5, 128, 128},
+      {11, 96, 96},   {12, 128, 128}, {13, 128, 128}, {21, 80, 80},   {22, 125, 125},
+      {23, 80, 80},   {24, 80, 80},   {25, 80, 80},   {31, 128, 128}, {32, 125, 125},
+      {33, 128, 128}, {34, 96, 96},   {41, 125, 129}, {42, 100, 100}, {43, 125, 125},
+      {51, 100, 100}, {52, 100, 100}, {53, 100, 100}, {54, 100, 100}, {55, 100, 100},
+      {61, 100, 140}, {62, 180, 120}, {63, 100, 140}, {64, 100, 140}, {65, 125, 125},
       {71, 200, 109}, {72, 96, 96},   {73, 96, 96}};
   for (const Size& s : kSizes)
     if (s.id == id) return QSize(s.w, s.h);

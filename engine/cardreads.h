@@ -14,8 +14,10 @@ namespace detail {
 // Clamped before the conversion: a far drag must never wrap or overflow.
 inline std::int32_t WholeTwips(double v) {
   if (!(v == v)) return 0;
-  if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (v <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (v >= std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (v <= std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(core::RoundHalfEven(v));
 }
 }  // namespace detail

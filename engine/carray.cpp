@@ -86,7 +86,8 @@ void cArray::RandomInit(double GameNo) {
   ENGINE_CHECK(std::isfinite(GameNo), "a game number that is not finite");
   ENGINE_CHECK(totalCards_ >= 1, "RandomInit before Init");
   std::array<std::int16_t, kMaxCards> pool{};
-  for (int j = 0; j < totalCards_; ++j) pool[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(j);
+  for (int j = 0; j < totalCards_; ++j)
+    pool[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(j);
   Rng& rnd = ctx_.Rnd;
   rnd.Restart(-10);
   rnd.Next();  // the draw that restarts the sequence; its result is not used
@@ -123,7 +124,8 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
   ENGINE_CHECK(DPos >= 0 && DPos + mCards <= totalCards_, "destination outside the pile");
 
   // A full foundation pile takes nothing: no record, no move, no pass, no win test.
-  if (DCell == kGoal && ctx_.oGames.GameType() != GameType::kCompleteRuns && GetTop(kGoal, DPile) == 12)
+  if (DCell == kGoal && ctx_.oGames.GameType() != GameType::kCompleteRuns &&
+      GetTop(kGoal, DPile) == 12)
     return tMod;
 
   const CardState& card = ctx_.Cards[PicID];
@@ -138,7 +140,8 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
   if (onTable) {
     if (tMod != kModReorder) {
       ENGINE_CHECK(GetPicID(cell, pile, pos) == PicID, "the card's slot does not hold it");
-      ENGINE_CHECK(pos + mCards == GetTop(cell, pile), "followers that are not the rest of the pile");
+      ENGINE_CHECK(pos + mCards == GetTop(cell, pile),
+                   "followers that are not the rest of the pile");
     }
     for (int i = 1; i <= mCards; ++i) {
       const int id = GetPicID(cell, pile, pos + i);
@@ -201,7 +204,8 @@ void cArray::PlaceCard(int PicID, int DCell, int DPile, int DPos, std::int32_t t
   view.RepaintSurface();
   cards.SetFaceMode(PicID, DFace != 0 ? 1 : 0);
   const CardState& c = cards[PicID];
-  if (tMod != kModDeal && tMod != kModReorder && c.OnTable()) picIDs_[Slot(c.Cell, c.Pile, c.Pos)] = -1;
+  if (tMod != kModDeal && tMod != kModReorder && c.OnTable())
+    picIDs_[Slot(c.Cell, c.Pile, c.Pos)] = -1;
   cards.SetLoc(PicID, DCell, DPile, DPos);
   picIDs_[Slot(DCell, DPile, DPos)] = static_cast<std::int16_t>(PicID);
   ++slotGeneration_;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-cTrans::cTrans(EngineContext& ctx) : ctx_(ctx) { blocks_.push_back(std::make_unique<TransRecord[]>(kBlock)); }
+cTrans::cTrans(EngineContext& ctx) : ctx_(ctx) {
+  blocks_.push_back(std::make_unique<TransRecord[]>(kBlock));
+}
 
 TransRecord& cTrans::At(std::int32_t k) {
   const auto i = static_cast<std::size_t>(k);
@@ -24,7 +26,8 @@ void cTrans::SaveTrans(int PicID, int DCell, int DPile, int DPos, int mCards, st
   transCount_ = transID_;  // a new move ends the redo tail
   if (static_cast<std::size_t>(transID_) / kBlock >= blocks_.size())
     blocks_.push_back(std::make_unique<TransRecord[]>(kBlock));
-  At(transID_) = TransRecord{PicID, c.Cell, c.Pile, c.Pos, DCell, DPile, DPos, mCards, tMod, multi_};
+  At(transID_) =
+      TransRecord{PicID, c.Cell, c.Pile, c.Pos, DCell, DPile, DPos, mCards, tMod, multi_};
 }
 
 void cTrans::EndMulti() {

@@ -145,7 +145,8 @@ After BySuit(EngineContext& ctx) {
 }
 
 After Diamond(EngineContext& ctx) {
-  NinePiles(ctx, DiamondLimits(DiamondBase(ctx.oGames.StockMove())), [](int, int) { return false; });
+  NinePiles(ctx, DiamondLimits(DiamondBase(ctx.oGames.StockMove())),
+            [](int, int) { return false; });
   return After::KingsStep;
 }
 
@@ -222,7 +223,8 @@ After Valley(EngineContext& ctx) {
 }
 
 After DeepValleyFaceDown(EngineContext& ctx) {
-  NinePiles(ctx, ValleyLimits(DeepValleyBase(ctx.oGames.StockMove())), [](int, int) { return true; });
+  NinePiles(ctx, ValleyLimits(DeepValleyBase(ctx.oGames.StockMove())),
+            [](int, int) { return true; });
   TurnUpPass(ctx);
   return After::KingsStep;
 }

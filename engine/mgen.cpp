@@ -40,8 +40,8 @@ void RunDeferred(EngineContext& ctx) {
 
 QString Caption() {
   const core::cData& d = Data();
-  return d.ProdName() + QStringLiteral(" [") + d.CurGName() + QStringLiteral("] [") + d.CurPlayer() +
-         QStringLiteral("] [") + d.CurGNo().Text() + QStringLiteral("]");
+  return d.ProdName() + QStringLiteral(" [") + d.CurGName() + QStringLiteral("] [") +
+         d.CurPlayer() + QStringLiteral("] [") + d.CurGNo().Text() + QStringLiteral("]");
 }
 
 void InitTable(EngineContext& ctx) {
@@ -50,9 +50,10 @@ void InitTable(EngineContext& ctx) {
   mCards::LoadCards(ctx);
   // A new card back (the customise dialog) reaches every card control through the core.
   ctx.Flow.Self = std::make_shared<EngineContext*>(&ctx);
-  core::mGen1::SetDeckPicLink([self = std::weak_ptr<EngineContext*>(ctx.Flow.Self)](int card, const QPixmap& back) {
-    if (const auto live = self.lock()) (*live)->Cards.DeckPic(card, back);
-  });
+  core::mGen1::SetDeckPicLink(
+      [self = std::weak_ptr<EngineContext*>(ctx.Flow.Self)](int card, const QPixmap& back) {
+        if (const auto live = self.lock()) (*live)->Cards.DeckPic(card, back);
+      });
   ctx.view().RefreshRecentMenu();
   ctx.view().LayoutTable();
   if (core::BackgroundSurface* surface = ctx.view().Surface())
@@ -71,8 +72,9 @@ bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber&
     return false;
   }
   if (!core::IsPlayableNumber(GameNo)) {
-    Message(ctx, QStringLiteral("\"%1\" is not a game number. A game number is a number greater than 0.")
-                     .arg(GameNo.Text()));
+    Message(ctx,
+            QStringLiteral("\"%1\" is not a game number. A game number is a number greater than 0.")
+                .arg(GameNo.Text()));
     return false;
   }
 
@@ -149,8 +151,9 @@ void CheckWin(EngineContext& ctx) {
 std::int16_t CurrentScore(const EngineContext& ctx) {
   const core::cData& d = Data();
   if (!d.GameRunning()) return 0;
-  const double score = ctx.oArray.TotalGoalCards() * 10.0 -
-                       (static_cast<double>(d.CurTime()) / 3.0 + static_cast<double>(d.CurMoves()) / 2.0);
+  const double score =
+      ctx.oArray.TotalGoalCards() * 10.0 -
+      (static_cast<double>(d.CurTime()) / 3.0 + static_cast<double>(d.CurMoves()) / 2.0);
   return core::SaturateToInt16(core::RoundHalfEven(score));
 }
 

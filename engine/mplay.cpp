@@ -357,7 +357,8 @@ void PickCard(EngineContext& ctx, int PicID, int Cell, int Pile, int Pos) {
       for (int i = Pos + 1; i <= t; ++i)
         if (ctx.Cards[ctx.oArray.GetPicID(kHome, Pile, i)].FaceDown()) return;
       if (!mFunc::IsRunInOrder(ctx, PicID, d.DragCount)) return;
-      if ((g.GameType() == GameType::kRunLimited || g.GameType() == GameType::kRunLimitedBelowBase) &&
+      if ((g.GameType() == GameType::kRunLimited ||
+           g.GameType() == GameType::kRunLimitedBelowBase) &&
           d.DragCount > mFunc::MaxExtraCards(ctx))
         return;
       d.Dragging = true;
@@ -453,7 +454,8 @@ void ReturnCard(EngineContext& ctx, int PicID, int Pile, int Pos) {
       ctx.Cards.Move(id, at.X, at.Y);
     }
   }
-  if (ctx.oGames.GameType() == GameType::kReservePull && ctx.Play.ResPulled) PutBackRes(ctx, Pos, PicID);
+  if (ctx.oGames.GameType() == GameType::kReservePull && ctx.Play.ResPulled)
+    PutBackRes(ctx, Pos, PicID);
   ctx.view().RepaintSurface();
 }
 

@@ -49,8 +49,8 @@ class ChartRenderer {
   // The widget showing the chart: a child of the widget the renderer was made for.
   virtual QWidget* View() const = 0;
   // `labels` holds one label per column.
-  virtual void Draw(const ChartTable& table, const std::vector<QString>& labels, const ChartStyle& style,
-                    const QFont& font) = 0;
+  virtual void Draw(const ChartTable& table, const std::vector<QString>& labels,
+                    const ChartStyle& style, const QFont& font) = 0;
   // Column `column` (from 0) of the drawn table takes a new label; nothing else changes.
   virtual void Relabel(int column, const QString& label) = 0;
 };

@@ -16,8 +16,9 @@ namespace {
 
 // A close box and a title, nothing to minimise or maximise; the fixed size keeps the window
 // manager from offering to resize.
-constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
 
 // Rides on a framed dialog: prepares its native window as it is about to map, and undoes a
 // minimise that a window manager offered in spite of the hints (a modal dialog minimised away

@@ -76,14 +76,16 @@ class HelpWindow : public QWidget {
   void ShowOwnPage(const QString& title, const QString& text) {
     file_.clear();
     view_->setHtml("<html><head><title>" + title.toHtmlEscaped() + "</title></head><body><h2>" +
-                   title.toHtmlEscaped() + "</h2><p>" + text.toHtmlEscaped() + "</p></body></html>");
+                   title.toHtmlEscaped() + "</h2><p>" + text.toHtmlEscaped() +
+                   "</p></body></html>");
     setWindowTitle(title);
   }
   const QString& File() const { return file_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == view_ && event->type() == QEvent::KeyPress && Key(*static_cast<QKeyEvent*>(event)))
+    if (watched == view_ && event->type() == QEvent::KeyPress &&
+        Key(*static_cast<QKeyEvent*>(event)))
       return true;
     return QWidget::eventFilter(watched, event);
   }
@@ -103,7 +105,8 @@ class HelpWindow : public QWidget {
       return;
     }
     if (!url.scheme().isEmpty() && url.scheme() != "file") return;  // nothing leaves the folder
-    Open(QFileInfo(QDir(QFileInfo(file_).absolutePath()), url.path()).absoluteFilePath(), url.fragment());
+    Open(QFileInfo(QDir(QFileInfo(file_).absolutePath()), url.path()).absoluteFilePath(),
+         url.fragment());
   }
   // A new page: what lay ahead of the current one is dropped, as in any browser.
   void Open(const QString& file, const QString& fragment) {
@@ -123,7 +126,8 @@ class HelpWindow : public QWidget {
   }
   bool Key(const QKeyEvent& key) {
     const bool alt = key.modifiers() == Qt::AltModifier;
-    if ((alt && key.key() == Qt::Key_Left) || (key.key() == Qt::Key_Backspace && key.modifiers() == Qt::NoModifier)) {
+    if ((alt && key.key() == Qt::Key_Left) ||
+        (key.key() == Qt::Key_Backspace && key.modifiers() == Qt::NoModifier)) {
       Go(-1);
     } else if (alt && key.key() == Qt::Key_Right) {
       Go(+1);
@@ -187,7 +191,8 @@ HelpWindow* WindowOfType(const QString& type) {
   // the dialog its transient parent keeps help usable while the dialog is open.
   if (QWidget* modal = QApplication::activeModalWidget()) {
     w->winId();
-    if (w->windowHandle() && modal->windowHandle()) w->windowHandle()->setTransientParent(modal->windowHandle());
+    if (w->windowHandle() && modal->windowHandle())
+      w->windowHandle()->setTransientParent(modal->windowHandle());
   }
   return w;
 }
@@ -197,7 +202,8 @@ QString ContextFile(const QString& folder, std::uint32_t id) {
   if (!map.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
   while (!map.atEnd()) {
     const QList<QByteArray> parts = map.readLine().trimmed().split(' ');
-    if (parts.size() == 2 && parts[0].toUInt() == id && id != 0) return folder + "/" + QString::fromUtf8(parts[1]);
+    if (parts.size() == 2 && parts[0].toUInt() == id && id != 0)
+      return folder + "/" + QString::fromUtf8(parts[1]);
   }
   return {};
 }
@@ -216,13 +222,15 @@ void RealViewer(const QString& file, HelpCommand command, std::uint32_t data) {
   const QString folder = HelpFolder(QFileInfo(name).completeBaseName());
   HelpWindow* w = WindowOfType(type);
   if (!QFileInfo(folder).isDir()) {
-    w->ShowOwnPage("Help not found", "The help folder " + QFileInfo(folder).fileName() + " is missing.");
+    w->ShowOwnPage("Help not found",
+                   "The help folder " + QFileInfo(folder).fileName() + " is missing.");
   } else if (command == HelpCommand::DisplayTopic) {
     w->ShowFile(folder, folder + "/index.html");
   } else {
     const QString topic = ContextFile(folder, data);
     if (topic.isEmpty())
-      w->ShowOwnPage("Topic not found", QString("There is no help topic for context id %1.").arg(data));
+      w->ShowOwnPage("Topic not found",
+                     QString("There is no help topic for context id %1.").arg(data));
     else
       w->ShowFile(folder, topic);
   }

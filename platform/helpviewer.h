@@ -1,7 +1,7 @@
 #pragma once
 // The help viewer standing in for compiled HTML help: a help folder named after the help file
-// ("deckmoor.chm" -> "deckmoor/") beside the program or in the installed data folder, shown in our own windows
-// "main" (the contents) and "popup" (a topic by context id). Windows are top-level and
+// ("deckmoor.chm" -> "deckmoor/") beside the program or in the installed data folder, shown in our
+// own windows "main" (the contents) and "popup" (a topic by context id). Windows are top-level and
 // ownerless, one per type, reused, and stay open until closed or CloseAll.
 //
 // The folder holds index.html (the contents), the topics, and "context.map": one line per
@@ -18,7 +18,8 @@ enum class HelpCommand : int { DisplayTopic = 0, HelpContext = 15, CloseAll = 18
 // file: the help file name, optionally followed by ">" and a window type ("deckmoor.chm>popup").
 void HtmlHelp(const QString& file, HelpCommand command, std::uint32_t data);
 
-using HelpHandler = std::function<void(const QString& file, HelpCommand command, std::uint32_t data)>;
+using HelpHandler =
+    std::function<void(const QString& file, HelpCommand command, std::uint32_t data)>;
 // Replaces the viewer (an empty handler restores ours); returns the old one.
 HelpHandler SetHelpHandler(HelpHandler handler);
 

@@ -18,7 +18,8 @@ enum class ModuleError {
 };
 
 // The `entry` function of the module file at `path`; null, with the reason, when there is none.
-QFunctionPointer ResolveModuleFile(const QString& path, const char* entry, ModuleError* why = nullptr);
+QFunctionPointer ResolveModuleFile(const QString& path, const char* entry,
+                                   ModuleError* why = nullptr);
 
 // The `entry` function of "lib<name>.so", looked for in ModuleFolders() in order. Resolved once
 // per run: a module that is missing is not looked for again.

@@ -62,7 +62,8 @@ bool ReadWaveHeader(const QByteArray& wave, WaveInfo& info, QString* why) {
   if (!wave.startsWith("RIFF")) return Refuse(why, "not RIFF");
   if (wave.mid(8, 4) != "WAVE") return Refuse(why, "not WAVE");
   const quint64 riffEnd = 8ull + Le32(wave, 4);
-  if (riffEnd > static_cast<quint64>(wave.size()) || riffEnd < 12) return Refuse(why, "RIFF size past the data");
+  if (riffEnd > static_cast<quint64>(wave.size()) || riffEnd < 12)
+    return Refuse(why, "RIFF size past the data");
   bool haveFmt = false;
   int blockAlign = 0, byteRate = 0;
   quint64 at = 12;
@@ -82,17 +83,21 @@ bool ReadWaveHeader(const QByteArray& wave, WaveInfo& info, QString* why) {
       info.bitsPerSample = Le16(wave, b + 14);
       if (info.channels < 1 || info.channels > 8) return Refuse(why, "bad channel count");
       if (info.sampleRate < 1000 || info.sampleRate > 384000) return Refuse(why, "bad sample rate");
-      if (info.bitsPerSample != 8 && info.bitsPerSample != 16 && info.bitsPerSample != 24 && info.bitsPerSample != 32)
+      if (info.bitsPerSample != 8 && info.bitsPerSample != 16 && info.bitsPerSample != 24 &&
+          info.bitsPerSample != 32)
         return Refuse(why, "bad sample size");
-      if (blockAlign != info.channels * info.bitsPerSample / 8) return Refuse(why, "bad block align");
+      if (blockAlign != info.channels * info.bitsPerSample / 8)
+        return Refuse(why, "bad block align");
       if (byteRate != info.sampleRate * blockAlign) return Refuse(why, "bad byte rate");
       haveFmt = true;
     } else if (id == "data") {
       if (!haveFmt) return Refuse(why, "data before the format chunk");
-      if (size == 0 || size % static_cast<quint64>(blockAlign) != 0) return Refuse(why, "bad data size");
+      if (size == 0 || size % static_cast<quint64>(blockAlign) != 0)
+        return Refuse(why, "bad data size");
       info.dataOffset = static_cast<qsizetype>(body);
       info.dataBytes = static_cast<qsizetype>(size);
-      info.duration = std::chrono::milliseconds(static_cast<qint64>(size * 1000 / static_cast<quint64>(byteRate)) + 1);
+      info.duration = std::chrono::milliseconds(
+          static_cast<qint64>(size * 1000 / static_cast<quint64>(byteRate)) + 1);
       return true;
     }
     at = body + size + (size & 1);

@@ -19,7 +19,8 @@ QString BaseKey() { return gBaseKey.isEmpty() ? QApplication::style()->name() : 
 class WidgetStyle : public QProxyStyle {
  public:
   explicit WidgetStyle(const QString& key) : QProxyStyle(key) {}
-  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
     if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
       return QProxyStyle::standardIcon(which, option, widget);
     // The arrow's picture depends on nothing but the layout direction, which the option carries.
@@ -37,7 +38,8 @@ class MeasuredStyle : public QProxyStyle {
   // A proxy owns its base, so it gets a fresh copy of the application's style, not the style.
   explicit MeasuredStyle(StyleMeasures measures)
       : QProxyStyle(BaseKey()), measures_(std::move(measures)) {}
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
     for (const auto& [m, value] : measures_)
       if (m == metric) return value;
     return QProxyStyle::pixelMetric(metric, option, widget);

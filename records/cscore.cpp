@@ -101,7 +101,8 @@ bool UnitRange(const core::DateStamp& at, const QString& unit, std::int64_t& fir
   if (unit == QLatin1String("m"))
     return days(QDate(day.year(), day.month(), 1),
                 QDate(day.year(), day.month(), day.daysInMonth()));
-  if (unit == QLatin1String("yyyy")) return days(QDate(day.year(), 1, 1), QDate(day.year(), 12, 31));
+  if (unit == QLatin1String("yyyy"))
+    return days(QDate(day.year(), 1, 1), QDate(day.year(), 12, 31));
   if (unit == QLatin1String("q")) {
     const int m = (day.month() - 1) / 3 * 3 + 1;
     const QDate start(day.year(), m, 1);
@@ -192,7 +193,8 @@ void cScore::OpenScore(const QString& Player) {
       r.GameNo = core::GameNumber(number);
     }
     // A date that does not read keeps its record: it still counts, only in no period.
-    r.Date = f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : core::ReadDate(f[0].Bytes, locale_);
+    r.Date =
+        f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : core::ReadDate(f[0].Bytes, locale_);
     r.Game = InternGame(f[1].Bytes);
     r.Time = static_cast<std::int32_t>(time);
     r.Moves = static_cast<std::int32_t>(moves);
@@ -250,7 +252,8 @@ void cScore::ClearStat() {
     if (!QFile::remove(*path)) staying << name;
   }
   if (staying.isEmpty()) {
-    platform::ShowMessage(title, QStringLiteral("Statistics, High Score and Log have been Cleared."),
+    platform::ShowMessage(title,
+                          QStringLiteral("Statistics, High Score and Log have been Cleared."),
                           platform::MessageIcon::Information);
   } else {
     platform::ShowMessage(title,

@@ -59,7 +59,8 @@ void cScore::Sort(const QString& gName, const QString& Player, std::int16_t Won)
     for (int at = 1; at <= ScoreTop(); ++at) offer(at);
   } else {
     // A named game or player walks only its own records, which the load keeps in load order.
-    const std::vector<int>* walk = gName.isEmpty() ? &PlayerPositions(Player) : &GamePositions(gName);
+    const std::vector<int>* walk =
+        gName.isEmpty() ? &PlayerPositions(Player) : &GamePositions(gName);
     if (!gName.isEmpty() && !Player.isEmpty() && PlayerPositions(Player).size() < walk->size())
       walk = &PlayerPositions(Player);
     for (int at : *walk) offer(at);

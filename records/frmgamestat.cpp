@@ -91,7 +91,8 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   connect(cmdExport_, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
   connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
-  // Places and sizes in twips; a chart ends where its neighbour begins, so none hides another's axis.
+  // Places and sizes in twips; a chart ends where its neighbour begins, so none hides another's
+  // axis.
   SSTab1_ = new QTabWidget(this);
   SSTab1_->setGeometry(Twips(120, 120, 7815, 5055));
   Frame2_ = MakeFrame(SSTab1_, QStringLiteral("General Summary"));
@@ -124,7 +125,10 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
 
   // "Date-wise"
   chDate_ = MakeChart(Frame3_, 120, 720, 3840, 3735, WonLostStyle());
-  chDate_->SetStyle({platform::ChartKind::Bars, {QColor(40, 90, 200), QColor(0, 140, 60)}, true, true,
+  chDate_->SetStyle({platform::ChartKind::Bars,
+                     {QColor(40, 90, 200), QColor(0, 140, 60)},
+                     true,
+                     true,
                      Qt::AlignBottom});
   chDate1_ = MakeChart(Frame3_, 3960, 2160, 3375, 2295, FiguresStyle(platform::ChartKind::Lines));
   imcDate_ = new QComboBox(Frame3_);
@@ -154,7 +158,9 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   connect(cmGames_, &QComboBox::currentIndexChanged, this,
           [this] { ShowGameStats(cmGames_->currentText()); });
   connect(imcDate_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (i >= 0) ShowDateStats(imcDate_->itemData(i).toString(), imcDate_->itemData(i, Qt::UserRole + 1).toString());
+    if (i >= 0)
+      ShowDateStats(imcDate_->itemData(i).toString(),
+                    imcDate_->itemData(i, Qt::UserRole + 1).toString());
   });
   connect(imcPlayer_, &QComboBox::currentIndexChanged, this,
           [this] { ShowPlayerStats(imcPlayer_->currentText()); });
@@ -225,7 +231,8 @@ void frmGameStat::ShowDateStats(const QString& key, const QString& unit) {
   ChartData counts{{}, {QStringLiteral("Played"), QStringLiteral("Won")}};
   ChartData figures{{}, {QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time")}};
   for (const PeriodTotalsRecord& p : oScore->PeriodTotals(references, unit)) {
-    AddReportRow(lvDate_, {p.Label, QString::number(p.Played), QString::number(p.Won)}, kRowPicture);
+    AddReportRow(lvDate_, {p.Label, QString::number(p.Played), QString::number(p.Won)},
+                 kRowPicture);
     counts.Table.push_back({double(p.Played), double(p.Won)});
     figures.Table.push_back({double(p.Score), double(p.Moves), double(p.Time)});
   }
@@ -243,7 +250,8 @@ void frmGameStat::FillPlayerList() {
     const TotalsRecord t = oScore->TotalsByPlayer(name);
     AddReportRow(lvPlayer_, TotalsColumns(name, t, PlayerPercText(t)), kPlayerPicture);
   }
-  imcPlayer_->setCurrentIndex(imcPlayer_->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  imcPlayer_->setCurrentIndex(
+      imcPlayer_->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
   FitColumns(lvPlayer_);
   ShowPlayerStats(current);
 }

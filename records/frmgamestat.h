@@ -70,7 +70,8 @@ class frmGameStat : public QDialog {
   QTreeWidget *lvGeneral_ = nullptr, *lvGames_ = nullptr, *lvDate_ = nullptr, *lvPlayer_ = nullptr;
   QComboBox *cmGames_ = nullptr, *imcDate_ = nullptr, *imcPlayer_ = nullptr;
   platform::Chart *chGen_ = nullptr, *chGen1_ = nullptr, *chGames_ = nullptr, *chGames1_ = nullptr;
-  platform::Chart *chDate_ = nullptr, *chDate1_ = nullptr, *chPlayer_ = nullptr, *chPlayer1_ = nullptr;
+  platform::Chart *chDate_ = nullptr, *chDate1_ = nullptr, *chPlayer_ = nullptr,
+                  *chPlayer1_ = nullptr;
   QPushButton *cmdClear_ = nullptr, *cmdExport_ = nullptr, *cmdClose_ = nullptr;
 };
 

@@ -206,20 +206,23 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
   using C = Column;
 
   QWidget* top = page("Top Score");
-  lvTop_ = MakeList(top, "lvTop",
-                    {C::Game, C::Player, C::Score, C::Time, C::Moves, C::Status, C::Date, C::GameNo});
+  lvTop_ =
+      MakeList(top, "lvTop",
+               {C::Game, C::Player, C::Score, C::Time, C::Moves, C::Status, C::Date, C::GameNo});
   PlaceInTab(lvTop_, wholeList);
 
   QWidget* games = page("Game-wise");
   imcGames_ = combo(games, "imcGames");
-  lvGames_ = MakeList(games, "lvGames",
-                      {C::SNo, C::Player, C::Score, C::Time, C::Moves, C::Status, C::Date, C::GameNo});
+  lvGames_ =
+      MakeList(games, "lvGames",
+               {C::SNo, C::Player, C::Score, C::Time, C::Moves, C::Status, C::Date, C::GameNo});
   PlaceInTab(lvGames_, belowChoice);
 
   QWidget* players = page("Player-wise");
   imcPlayer_ = combo(players, "imcPlayer");
-  lvPlayer_ = MakeList(players, "lvPlayer",
-                       {C::SNo, C::Game, C::Score, C::Time, C::Moves, C::Status, C::Date, C::GameNo});
+  lvPlayer_ =
+      MakeList(players, "lvPlayer",
+               {C::SNo, C::Game, C::Score, C::Time, C::Moves, C::Status, C::Date, C::GameNo});
   PlaceInTab(lvPlayer_, belowChoice);
 
   QWidget* finished = page("Finished Games");
@@ -293,8 +296,9 @@ void frmHighScore::FillPlayerCombo() {
   for (const QString& name : core::ListedPlayers()) imcPlayer_->addItem(picture, name);
   // An unlisted current player (or none) leaves nothing chosen.
   imcPlayer_->setCurrentIndex(
-      d.CurPlayer().isEmpty() ? -1
-                              : imcPlayer_->findText(d.CurPlayer(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+      d.CurPlayer().isEmpty()
+          ? -1
+          : imcPlayer_->findText(d.CurPlayer(), Qt::MatchExactly | Qt::MatchCaseSensitive));
   filling_ = false;
   ShowPlayerScores(d.CurPlayer());
 }
@@ -303,7 +307,8 @@ void frmHighScore::FillFinishedCombo() {
   filling_ = true;
   imcFin_->clear();
   const QIcon picture = platform::ListPicture(1);
-  for (const char* kind : {"Score", "Moves", "Time"}) imcFin_->addItem(picture, QString::fromLatin1(kind));
+  for (const char* kind : {"Score", "Moves", "Time"})
+    imcFin_->addItem(picture, QString::fromLatin1(kind));
   imcFin_->setCurrentIndex(0);
   filling_ = false;
   ShowFinishedScores(imcFin_->currentText());

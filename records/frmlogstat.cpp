@@ -49,7 +49,8 @@ class LogTable : public QTableView {
     frame.rect = RowRect(current.row());
     frame.state |= QStyle::State_KeyboardFocusChange;
     frame.backgroundColor = palette().color(
-        selectionModel()->isRowSelected(current.row(), QModelIndex()) ? QPalette::Highlight : QPalette::Base);
+        selectionModel()->isRowSelected(current.row(), QModelIndex()) ? QPalette::Highlight
+                                                                      : QPalette::Base);
     QPainter painter(viewport());
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
@@ -71,8 +72,8 @@ class LogTable : public QTableView {
   QRect RowRect(int row) const {
     const int last = model()->columnCount() - 1;
     const int left = columnViewportPosition(0);
-    return QRect(left, rowViewportPosition(row), columnViewportPosition(last) + columnWidth(last) - left,
-                 rowHeight(row));
+    return QRect(left, rowViewportPosition(row),
+                 columnViewportPosition(last) + columnWidth(last) - left, rowHeight(row));
   }
 };
 

@@ -84,7 +84,8 @@ frmSesStat::frmSesStat(QWidget* owner) : QDialog(owner) {
   cmdClose_->setGeometry(Twips(7440, 5760, 975, 375));
   connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
-  // Places and sizes in twips; a chart ends where its neighbour begins, so none hides another's axis.
+  // Places and sizes in twips; a chart ends where its neighbour begins, so none hides another's
+  // axis.
   SSTab1_ = new QTabWidget(this);
   SSTab1_->setGeometry(Twips(120, 120, 8295, 5535));
   QWidget* summary = AddTabPage(SSTab1_, QStringLiteral("Summary"));
@@ -150,21 +151,22 @@ void frmSesStat::FillSession() {
   lblSesLost_->setText(QStringLiteral("Games Lost : ") + QString::number(t.Lost));
   lblsesScore_->setText(QStringLiteral("Total Score : ") + QString::number(t.Score));
   lblSesMoves_->setText(QStringLiteral("Total Moves : ") + QString::number(t.Moves));
-  lblSesElapsedTime_->setText(QStringLiteral("Time Elapsed : ") + core::DurationText(SessionSeconds()));
+  lblSesElapsedTime_->setText(QStringLiteral("Time Elapsed : ") +
+                              core::DurationText(SessionSeconds()));
   for (int i = 1; i <= score.SesTop(); ++i) {
     const ScoreRecord r = score.SessionRecordAt(i);
     AddReportRow(lvSession_,
-                 {r.Game, r.GameNo.Text(), r.Player, core::DurationText(r.Time), QString::number(r.Moves),
-                  WonLostText(r.Won), QString::number(r.Score)},
+                 {r.Game, r.GameNo.Text(), r.Player, core::DurationText(r.Time),
+                  QString::number(r.Moves), WonLostText(r.Won), QString::number(r.Score)},
                  kGamePicture);
   }
   ShowChart(*chSummary_, WonLostChart(t));
   if (d.GameRunning()) {
-    runningRow_ = AddReportRow(lvSession_,
-                               {d.CurGName(), d.CurGNo().Text(), d.CurPlayer(), core::DurationText(d.CurTime()),
-                                QString::number(d.CurMoves()), QStringLiteral("Running"),
-                                QString::number(d.CurScore())},
-                               kRunningPicture);
+    runningRow_ = AddReportRow(
+        lvSession_,
+        {d.CurGName(), d.CurGNo().Text(), d.CurPlayer(), core::DurationText(d.CurTime()),
+         QString::number(d.CurMoves()), QStringLiteral("Running"), QString::number(d.CurScore())},
+        kRunningPicture);
     MarkRunning(runningRow_);
     lvSession_->scrollToItem(runningRow_);
   }
@@ -191,10 +193,11 @@ void frmSesStat::FillSessionChart() {
     chartTable_.push_back({std::nullopt, std::nullopt, std::nullopt});
   ShowChartTable();
   if (d.GameRunning()) {
-    runningChartRow_ = AddReportRow(lvSesChart_,
-                                    {QString::number(score.SesTop() + 1), core::DurationText(d.CurTime()),
-                                     QString::number(d.CurMoves()), QString::number(d.CurScore())},
-                                    kRunningPicture);
+    runningChartRow_ =
+        AddReportRow(lvSesChart_,
+                     {QString::number(score.SesTop() + 1), core::DurationText(d.CurTime()),
+                      QString::number(d.CurMoves()), QString::number(d.CurScore())},
+                     kRunningPicture);
     MarkRunning(runningChartRow_);
     lvSesChart_->scrollToItem(runningChartRow_);
   }
@@ -202,7 +205,9 @@ void frmSesStat::FillSessionChart() {
 }
 
 void frmSesStat::ShowChartTable() {
-  ShowChart(*chChart_, {chartTable_, {QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time")}});
+  ShowChart(
+      *chChart_,
+      {chartTable_, {QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time")}});
 }
 
 void frmSesStat::FillThisGame() {
@@ -218,7 +223,8 @@ void frmSesStat::FillThisGame() {
 
 void frmSesStat::Timer1_Timer() {
   const core::cData& d = *core::oData;
-  lblSesElapsedTime_->setText(QStringLiteral("Time Elapsed : ") + core::DurationText(SessionSeconds()));
+  lblSesElapsedTime_->setText(QStringLiteral("Time Elapsed : ") +
+                              core::DurationText(SessionSeconds()));
   if (!d.GameRunning()) return;
   const QString time = core::DurationText(d.CurTime());
   const QString score = QString::number(d.CurScore());

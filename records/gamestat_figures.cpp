@@ -79,7 +79,8 @@ ChartData TotalsChart(const TotalsRecord& t) {
 
 ChartData ResultsChart(const std::vector<ScoreRecord>& results) {
   ChartData c{{}, {QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time")}};
-  for (const ScoreRecord& r : results) c.Table.push_back({double(r.Score), double(r.Moves), double(r.Time)});
+  for (const ScoreRecord& r : results)
+    c.Table.push_back({double(r.Score), double(r.Moves), double(r.Time)});
   if (c.Table.empty()) c.Table.push_back({std::nullopt, std::nullopt, std::nullopt});
   return c;
 }
@@ -97,7 +98,8 @@ const std::vector<DateRange>& DateRanges() {
 }
 
 int PeriodsBefore(const QString& key) {
-  if (key == QLatin1String("5d") || key == QLatin1String("5m") || key == QLatin1String("5y")) return 4;
+  if (key == QLatin1String("5d") || key == QLatin1String("5m") || key == QLatin1String("5y"))
+    return 4;
   if (key == QLatin1String("10d") || key == QLatin1String("10m")) return 9;
   if (key == QLatin1String("30d")) return 29;
   return 0;

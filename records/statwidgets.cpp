@@ -45,7 +45,8 @@ void AlignTabPages(QTabWidget* tabs) {
   }
 }
 
-QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h, const QStringList& headers) {
+QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
+                            const QStringList& headers) {
   auto* list = new QTreeWidget(parent);
   list->setGeometry(platform::Twips(x, y, w, h));
   list->setRootIsDecorated(false);
@@ -79,7 +80,8 @@ platform::ChartStyle FiguresStyle(platform::ChartKind kind) {
           Qt::AlignBottom, platform::ChartScale::Log};
 }
 
-platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h, const platform::ChartStyle& style) {
+platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h,
+                           const platform::ChartStyle& style) {
   auto* chart = new platform::Chart(parent, style);
   chart->setGeometry(platform::Twips(x, y, w, h));
   // The charts are small: their axis and legend texts a size below the lists'.

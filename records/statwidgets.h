@@ -24,7 +24,8 @@ void PlaceOnTab(QWidget* child, int x, int y);
 void AlignTabPages(QTabWidget* tabs);
 
 // A report list (rows with a small picture, no tree lines) with these column headers.
-QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h, const QStringList& headers);
+QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
+                            const QStringList& headers);
 // A row of texts with the picture; the first text is the row's own.
 QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int picture);
 
@@ -32,7 +33,8 @@ QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int p
 // there are many rows, each on the Log scale so seconds do not flatten scores.
 platform::ChartStyle WonLostStyle();
 platform::ChartStyle FiguresStyle(platform::ChartKind kind = platform::ChartKind::Bars);
-platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h, const platform::ChartStyle& style);
+platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h,
+                           const platform::ChartStyle& style);
 // The table, then each column's label by number.
 void ShowChart(platform::Chart& chart, const ChartData& data);
 

@@ -18,7 +18,8 @@ QPointer<frmAbout> gAbout;
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About..."));
-  platform::FrameDialog(*this, parent, platform::TwipsSize(5985, 4080), oData ? oData->Icon() : QIcon());
+  platform::FrameDialog(*this, parent, platform::TwipsSize(5985, 4080),
+                        oData ? oData->Icon() : QIcon());
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
@@ -43,7 +44,8 @@ void frmAbout::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF image1 = platform::Twips(120, 120, 1965, 1935);
-  p.drawPixmap(image1, BrandPicture(BrandArt::Emblem, image1.size(), devicePixelRatioF()), QRectF());
+  p.drawPixmap(image1, BrandPicture(BrandArt::Emblem, image1.size(), devicePixelRatioF()),
+               QRectF());
   // Line1: a rule across the box.
   p.setPen(QColor(128, 128, 128));
   p.drawLine(QPointF(platform::TwipsPoint(120, 2520)), QPointF(platform::TwipsPoint(5880, 2520)));

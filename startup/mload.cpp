@@ -37,7 +37,8 @@ void Main() {
   gRunning = true;
   gShownMain = false;
   if (gHost) oData->SetIconSource([] { return gHost->LoadMainWindow(); });
-  oData->InitCD(QStringLiteral("Deckmoor 2004"), QStringLiteral("11.0"), QStringLiteral("deckmoor.chm"));
+  oData->InitCD(QStringLiteral("Deckmoor 2004"), QStringLiteral("11.0"),
+                QStringLiteral("deckmoor.chm"));
   LoadSplash([] { ShowMain(); });
   // Registering the fonts reads and parses two font files; done on the first turn of the event
   // loop it no longer holds the splash back. Every window takes the fonts when they arrive.

@@ -21,7 +21,8 @@ namespace table {
 
 using platform::Twips;
 
-frmChoose::frmChoose(GameStartHooks hooks, QWidget* owner) : QDialog(owner), hooks_(std::move(hooks)) {
+frmChoose::frmChoose(GameStartHooks hooks, QWidget* owner)
+    : QDialog(owner), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmChoose"));
   setWindowTitle(QStringLiteral("Select a Game Number"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(3405, 3180), QIcon());
@@ -112,7 +113,8 @@ void frmChoose::cmdSelect_Click() {
   const QString player = chooser::ChosenPlayer(*cmPlayer_);
   if (!player.isNull()) chooser::TakePlayer(player, hooks_);
   // The number goes on exactly as typed; the deal reads it as a number.
-  core::Wired(hooks_.StartGame, "GameStartHooks::StartGame")(cmGames_->currentText(), core::GameNumber(text1_->text()));
+  core::Wired(hooks_.StartGame, "GameStartHooks::StartGame")(cmGames_->currentText(),
+                                                             core::GameNumber(text1_->text()));
   started_ = true;
   done(QDialog::Accepted);
 }

@@ -55,8 +55,11 @@ constexpr std::array<Category, 8> kBackgroundCategories{{{"Bricks", 5, 0},
                                                          {"Surfaces", 5, 50},
                                                          {"Water", 5, 60},
                                                          {"Wood", 3, 70}}};
-constexpr std::array<Category, 5> kDeckCategories{
-    {{"Flowers", 3, 0}, {"Garden", 2, 10}, {"Geometry", 3, 20}, {"Misc", 3, 30}, {"Nature", 4, 40}}};
+constexpr std::array<Category, 5> kDeckCategories{{{"Flowers", 3, 0},
+                                                   {"Garden", 2, 10},
+                                                   {"Geometry", 3, 20},
+                                                   {"Misc", 3, 30},
+                                                   {"Nature", 4, 40}}};
 constexpr int kFirstOfferedColour = 1001;
 constexpr int kLastOfferedColour = 1020;  // 1021 to 1025 are painted but not offered
 constexpr int kDeckBase = 500;
@@ -77,8 +80,8 @@ constexpr std::array<SoundItem, 7> kSounds{{
     {"Game Won", &core::cData::SoundWin, &core::cData::SetSoundWin},
 }};
 
-QTreeWidgetItem* MakeNode(QTreeWidgetItem* parent, const QString& key, const QString& text, const QIcon& icon,
-                          std::optional<int> tag) {
+QTreeWidgetItem* MakeNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
+                          const QIcon& icon, std::optional<int> tag) {
   auto* node = new QTreeWidgetItem(parent, QStringList{text});
   node->setIcon(0, icon);
   if (!key.isEmpty()) node->setData(0, kKeyRole, key);
@@ -87,7 +90,9 @@ QTreeWidgetItem* MakeNode(QTreeWidgetItem* parent, const QString& key, const QSt
 }
 
 // A leaf's text: the category's name, " 0" and the count ("Bricks 01").
-QString LeafText(const QString& name, int count) { return name + QStringLiteral(" 0") + QString::number(count); }
+QString LeafText(const QString& name, int count) {
+  return name + QStringLiteral(" 0") + QString::number(count);
+}
 
 QTreeWidget* MakeTree(QWidget* parent, const QString& name, const QRect& at) {
   auto* tree = new QTreeWidget(parent);
@@ -138,7 +143,8 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
   return frame;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& at) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(at);
@@ -181,7 +187,8 @@ bool frmCustomize::eventFilter(QObject* watched, QEvent* event) {
   if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) {
     auto* page = qobject_cast<QWidget*>(watched);
     if (page && sstab1_->isAncestorOf(page))
-      if (auto* holder = page->findChild<QWidget*>(QStringLiteral("TabArea"), Qt::FindDirectChildrenOnly))
+      if (auto* holder =
+              page->findChild<QWidget*>(QStringLiteral("TabArea"), Qt::FindDirectChildrenOnly))
         holder->setGeometry(QRect(page->mapFrom(sstab1_, QPoint(0, 0)), sstab1_->size()));
   }
   return QDialog::eventFilter(watched, event);
@@ -195,14 +202,17 @@ void frmCustomize::BuildControls() {
   // --- tab 0, General ---
   QWidget* general = AddPage(QStringLiteral("General"));
   QGroupBox* frame9 = MakeFrame(general, "Frame9", QString(), Twips(240, 480, 5895, 3855));
-  QGroupBox* frame1 = MakeFrame(frame9, "Frame1", QStringLiteral("Recent List"), Twips(360, 360, 2655, 1335));
+  QGroupBox* frame1 =
+      MakeFrame(frame9, "Frame1", QStringLiteral("Recent List"), Twips(360, 360, 2655, 1335));
   label2_ = new QLabel(QStringLiteral("Clear  Recent Games List"), frame1);
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setGeometry(Twips(240, 360, 1935, 255));
-  cmdClearRecent_ = MakeButton(frame1, "cmdClearRecent", QStringLiteral("Clear"), Twips(1200, 720, 975, 375));
+  cmdClearRecent_ =
+      MakeButton(frame1, "cmdClearRecent", QStringLiteral("Clear"), Twips(1200, 720, 975, 375));
   connect(cmdClearRecent_, &QPushButton::clicked, this, [this] { cmdClearRecent_Click(); });
 
-  QGroupBox* frame2 = MakeFrame(frame9, "Frame2", QStringLiteral("Random Range"), Twips(360, 1800, 2655, 1695));
+  QGroupBox* frame2 =
+      MakeFrame(frame9, "Frame2", QStringLiteral("Random Range"), Twips(360, 1800, 2655, 1695));
   label1_ = new QLabel(QStringLiteral("Random Range Selection between 0 and "), frame2);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setGeometry(Twips(240, 360, 2055, 495));
@@ -220,16 +230,22 @@ void frmCustomize::BuildControls() {
   imcRange_->clear();
   connect(imcRange_, &QComboBox::activated, this, [this] { imcRange_Click(); });
 
-  QGroupBox* frame7 = MakeFrame(frame9, "Frame7", QStringLiteral("Game Statistics"), Twips(3360, 360, 2175, 1815));
-  cmdExportStat_ = MakeButton(frame7, "cmdExportStat", QStringLiteral("Export Statistics"), Twips(360, 480, 1455, 495));
+  QGroupBox* frame7 =
+      MakeFrame(frame9, "Frame7", QStringLiteral("Game Statistics"), Twips(3360, 360, 2175, 1815));
+  cmdExportStat_ = MakeButton(frame7, "cmdExportStat", QStringLiteral("Export Statistics"),
+                              Twips(360, 480, 1455, 495));
   cmdExportStat_->setEnabled(false);
   connect(cmdExportStat_, &QPushButton::clicked, this, [this] { cmdExportStat_Click(); });
-  cmdClearStat_ = MakeButton(frame7, "cmdClearStat", QStringLiteral("Clear Statistics"), Twips(360, 1080, 1455, 495));
+  cmdClearStat_ = MakeButton(frame7, "cmdClearStat", QStringLiteral("Clear Statistics"),
+                             Twips(360, 1080, 1455, 495));
   connect(cmdClearStat_, &QPushButton::clicked, this, [this] { cmdClearStat_Click(); });
 
-  chkTime_ = MakeCheck(frame9, "chkTime", QStringLiteral("Show Time"), Twips(3600, 2520, 1215, 255));
-  chkScore_ = MakeCheck(frame9, "chkScore", QStringLiteral("Show Score"), Twips(3600, 2880, 1335, 255));
-  chkMoves_ = MakeCheck(frame9, "chkMoves", QStringLiteral("Show Moves"), Twips(3600, 3240, 1335, 255));
+  chkTime_ =
+      MakeCheck(frame9, "chkTime", QStringLiteral("Show Time"), Twips(3600, 2520, 1215, 255));
+  chkScore_ =
+      MakeCheck(frame9, "chkScore", QStringLiteral("Show Score"), Twips(3600, 2880, 1335, 255));
+  chkMoves_ =
+      MakeCheck(frame9, "chkMoves", QStringLiteral("Show Moves"), Twips(3600, 3240, 1335, 255));
   connect(chkTime_, &QCheckBox::clicked, this, [this] { chkTime_Click(); });
   connect(chkScore_, &QCheckBox::clicked, this, [this] { chkScore_Click(); });
   connect(chkMoves_, &QCheckBox::clicked, this, [this] { chkMoves_Click(); });
@@ -242,9 +258,11 @@ void frmCustomize::BuildControls() {
   picture1_ = new PicBack(frame10, QSize(2895, 2415));
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->move(previewAt.topLeft());
-  chkFade_ = MakeCheck(frame10, "chkFade", QStringLiteral("Fade Background"), Twips(240, 3060, 1575, 255));
+  chkFade_ =
+      MakeCheck(frame10, "chkFade", QStringLiteral("Fade Background"), Twips(240, 3060, 1575, 255));
   connect(chkFade_, &QCheckBox::clicked, this, [this] { chkFade_Click(); });
-  cmdCustom_ = MakeButton(frame10, "cmdCustom", QStringLiteral("Colors.."), Twips(2280, 3000, 855, 375));
+  cmdCustom_ =
+      MakeButton(frame10, "cmdCustom", QStringLiteral("Colors.."), Twips(2280, 3000, 855, 375));
   connect(cmdCustom_, &QPushButton::clicked, this, [this] { cmdCustom_Click(); });
   connect(tvBGround_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
     if (!loading_ && node) tvBGround_NodeClick(node);
@@ -288,7 +306,8 @@ void frmCustomize::BuildControls() {
                                      {"Frame6", "Replay Speed", "Slider4", 2760}};
   for (int i = 0; i < 4; ++i) {
     const SpeedFrame& f = speedFrames[i];
-    QGroupBox* frame = MakeFrame(frame3, f.frame, QString::fromLatin1(f.caption), Twips(3360, f.top, 1935, 735));
+    QGroupBox* frame =
+        MakeFrame(frame3, f.frame, QString::fromLatin1(f.caption), Twips(3360, f.top, 1935, 735));
     auto* slider = new QSlider(Qt::Horizontal, frame);
     slider->setObjectName(QString::fromLatin1(f.slider));
     slider->setRange(0, kSpeedMax);
@@ -342,7 +361,8 @@ void frmCustomize::LoadGeneralTab() {
   const core::cData& d = *core::oData;
   imcRange_->clear();
   const QIcon item = ItemPicture();
-  for (int i = 1; i <= 15; ++i) imcRange_->addItem(item, core::FormatGrouped(core::MaxGameNumber(i)));
+  for (int i = 1; i <= 15; ++i)
+    imcRange_->addItem(item, core::FormatGrouped(core::MaxGameNumber(i)));
   // Checked exactly at 1, as the read-out reads them; another stored value stays until clicked.
   chkTime_->setChecked(d.ShowTime() == 1);
   chkMoves_->setChecked(d.ShowMoves() == 1);
@@ -361,9 +381,11 @@ void frmCustomize::BuildBackgroundTree() {
   chkFade_->setChecked(newFade_ == 1);
 
   tvBGround_->clear();
-  QTreeWidgetItem* root = MakeNode(nullptr, QStringLiteral("main"), QStringLiteral("Backgrounds"), RootPicture(), {});
+  QTreeWidgetItem* root =
+      MakeNode(nullptr, QStringLiteral("main"), QStringLiteral("Backgrounds"), RootPicture(), {});
   tvBGround_->addTopLevelItem(root);
-  QTreeWidgetItem* colours = MakeNode(root, QStringLiteral("c"), QStringLiteral("Colors"), CategoryPicture(), {});
+  QTreeWidgetItem* colours =
+      MakeNode(root, QStringLiteral("c"), QStringLiteral("Colors"), CategoryPicture(), {});
   const QIcon item = ItemPicture();
   MakeNode(colours, QStringLiteral("custom"), QStringLiteral("Custom Color"), item, kCustomColour);
   for (int i = kFirstOfferedColour; i <= kLastOfferedColour; ++i)
@@ -374,7 +396,8 @@ void frmCustomize::BuildBackgroundTree() {
   SelectTag(tvBGround_, newBGIndex_);
 }
 
-void frmCustomize::AddBackgroundCategory(QTreeWidgetItem* root, const QString& name, int count, int base) {
+void frmCustomize::AddBackgroundCategory(QTreeWidgetItem* root, const QString& name, int count,
+                                         int base) {
   QTreeWidgetItem* category = MakeNode(root, name, name, CategoryPicture(), {});
   const QIcon item = ItemPicture();
   for (int i = 1; i <= count; ++i) MakeNode(category, QString(), LeafText(name, i), item, base + i);
@@ -404,25 +427,30 @@ void frmCustomize::SaveSoundList() {
   const core::cData& d = *core::oData;
   for (int i = 0; i < static_cast<int>(kSounds.size()); ++i) {
     const QTreeWidgetItem* row = lvSound_->topLevelItem(i);
-    (d.*kSounds[static_cast<std::size_t>(i)].set)(row && row->checkState(0) == Qt::Checked ? -1 : 0);
+    (d.*kSounds[static_cast<std::size_t>(i)].set)(row && row->checkState(0) == Qt::Checked ? -1
+                                                                                           : 0);
   }
 }
 
 void frmCustomize::BuildDeckTree() {
   newDeckIndex_ = core::oData->DeckIndex();
   tvDeck_->clear();
-  QTreeWidgetItem* root = MakeNode(nullptr, QStringLiteral("main"), QStringLiteral("Decks"), RootPicture(), {});
+  QTreeWidgetItem* root =
+      MakeNode(nullptr, QStringLiteral("main"), QStringLiteral("Decks"), RootPicture(), {});
   tvDeck_->addTopLevelItem(root);
-  for (const Category& c : kDeckCategories) AddDeckCategory(root, QString::fromLatin1(c.name), c.count, c.base);
+  for (const Category& c : kDeckCategories)
+    AddDeckCategory(root, QString::fromLatin1(c.name), c.count, c.base);
   root->setExpanded(true);
   SelectTag(tvDeck_, newDeckIndex_);
   if (const std::optional<int> tag = Tag(tvDeck_->currentItem())) PreviewDeck(*tag);
 }
 
-void frmCustomize::AddDeckCategory(QTreeWidgetItem* root, const QString& name, int count, int base) {
+void frmCustomize::AddDeckCategory(QTreeWidgetItem* root, const QString& name, int count,
+                                   int base) {
   QTreeWidgetItem* category = MakeNode(root, name, name, CategoryPicture(), {});
   const QIcon item = ItemPicture();
-  for (int i = 1; i <= count; ++i) MakeNode(category, QString(), LeafText(name, i), item, kDeckBase + base + i);
+  for (int i = 1; i <= count; ++i)
+    MakeNode(category, QString(), LeafText(name, i), item, kDeckBase + base + i);
 }
 
 void frmCustomize::PreviewBackground() {
@@ -449,9 +477,10 @@ void frmCustomize::imcRange_Click() {
 
 void frmCustomize::cmdClearRecent_Click() {
   const QString& title = core::oData->ProdName();
-  if (platform::ShowMessage(title, QStringLiteral("Are you sure you want to clear the Recent Games List ?"),
-                            platform::MessageIcon::Question,
-                            platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
+  if (platform::ShowMessage(
+          title, QStringLiteral("Are you sure you want to clear the Recent Games List ?"),
+          platform::MessageIcon::Question,
+          platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
     return;
   core::oData->ClearRecent();
   cmdClearRecent_->setEnabled(false);
@@ -511,7 +540,8 @@ void frmCustomize::cmdOK_Click() {
   d.SetCustomColor(newCustomColor_);
   d.SetDeckIndex(static_cast<std::int16_t>(newDeckIndex_));
   if (frmMain* main = MainWindow())
-    if (table::PicBack* table = main->PicBack()) d.SetBG(d.BGIndex(), *table, d.Fade(), d.CustomColor());
+    if (table::PicBack* table = main->PicBack())
+      d.SetBG(d.BGIndex(), *table, d.Fade(), d.CustomColor());
   core::mGen1::ApplyDeckPic();
   done(QDialog::Accepted);
 }
@@ -524,7 +554,8 @@ void frmCustomize::showEvent(QShowEvent* event) {
   platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
   for (QTreeWidget* tree : {tvBGround_, tvDeck_})
-    if (QTreeWidgetItem* node = tree->currentItem()) tree->scrollToItem(node, QAbstractItemView::PositionAtCenter);
+    if (QTreeWidgetItem* node = tree->currentItem())
+      tree->scrollToItem(node, QAbstractItemView::PositionAtCenter);
 }
 
 void ShowCustomize(QWidget* owner) {

@@ -49,7 +49,8 @@ frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_
   frame1_->setGeometry(Twips(120, 0, 3615, 4095));
   frame1_->setFont(platform::Tahoma(9.75, true));
 
-  chFin_ = new platform::Chart(frame1_, {platform::ChartKind::Bars, {}, true, true, Qt::AlignBottom});
+  chFin_ =
+      new platform::Chart(frame1_, {platform::ChartKind::Bars, {}, true, true, Qt::AlignBottom});
   QFont small = tahoma;
   small.setPointSizeF(7);
   chFin_->setFont(small);
@@ -75,8 +76,10 @@ frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_
     connect(a, &QAction::triggered, this, [this, key] { ButtonClick(key); });
   }
   // The statistics windows join when they exist; till then their buttons say so by being off.
-  toolbar1_->findChild<QAction*>(QStringLiteral("Statistics"))->setEnabled(bool(hooks_.ShowStatistics));
-  toolbar1_->findChild<QAction*>(QStringLiteral("Highscore"))->setEnabled(bool(hooks_.ShowHighScore));
+  toolbar1_->findChild<QAction*>(QStringLiteral("Statistics"))
+      ->setEnabled(bool(hooks_.ShowStatistics));
+  toolbar1_->findChild<QAction*>(QStringLiteral("Highscore"))
+      ->setEnabled(bool(hooks_.ShowHighScore));
   toolbar1_->setFixedWidth(1320 / kTwipsPerPixel);
   toolbar1_->adjustSize();
 }
@@ -114,7 +117,8 @@ void frmFinish::ButtonClick(const QString& key) {
   core::cData& d = *core::oData;
   if (key == QLatin1String("New")) {
     done(QDialog::Accepted);
-    const core::GameNumber number = core::Wired(hooks_.RandomGameNumber, "FinishHooks::RandomGameNumber")();
+    const core::GameNumber number =
+        core::Wired(hooks_.RandomGameNumber, "FinishHooks::RandomGameNumber")();
     core::Wired(hooks_.StartGame, "FinishHooks::StartGame")(d.LastGName(), number);
   } else if (key == QLatin1String("Select")) {
     done(QDialog::Accepted);

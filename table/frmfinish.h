@@ -22,7 +22,7 @@ namespace table {
 struct FinishHooks {
   std::function<std::int32_t()> ElapsedSeconds;  // mFunc.ElapsedSeconds
   std::function<std::int32_t()> TransID;         // oTrans.GetTransID
-  std::function<std::int32_t()> CurrentScore;    // mGen.CurrentScore, from the stored time and moves
+  std::function<std::int32_t()> CurrentScore;  // mGen.CurrentScore, from the stored time and moves
   std::function<QString(std::int64_t)> FormatDuration;  // mFunc.FormatDuration
   std::function<void(std::int16_t)> EndGame;            // mGen.EndGame
   std::function<void(const QString&, const core::GameNumber&)> StartGame;  // mGen.StartGame

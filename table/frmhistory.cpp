@@ -84,7 +84,8 @@ void frmHistory::Load() {
 }
 
 void frmHistory::AddRow(const engine::HistoryRow& row) {
-  auto* item = new QTreeWidgetItem(lvHistory_, {row.Number, row.Source, row.Destination, row.Cards});
+  auto* item =
+      new QTreeWidgetItem(lvHistory_, {row.Number, row.Source, row.Destination, row.Cards});
   item->setIcon(0, icon_);
   for (int c = 0; c < 4; ++c) {
     if (row.Color.isValid()) item->setForeground(c, row.Color);

@@ -26,12 +26,30 @@ class frmMain : public QMainWindow {
   enum Menu { File, Recent, Game, Replay, Fav, Stat, Tools, Help };
   // Each menu's commands by their place in it, separators counted: the Index the handlers take.
   enum FileItem {
-    kNewGame = 1, kSelectGame = 2, kRestartGame = 4, kCloseGame = 5, kSelectNumber = 7, kRecentGames = 9, kExit = 11
+    kNewGame = 1,
+    kSelectGame = 2,
+    kRestartGame = 4,
+    kCloseGame = 5,
+    kSelectNumber = 7,
+    kRecentGames = 9,
+    kExit = 11
   };
-  enum GameItem { kUndo = 1, kRedo = 2, kAutoplay = 4, kUndoAll = 6, kRedoAll = 7, kViewToolbar = 9 };
+  enum GameItem {
+    kUndo = 1,
+    kRedo = 2,
+    kAutoplay = 4,
+    kUndoAll = 6,
+    kRedoAll = 7,
+    kViewToolbar = 9
+  };
   enum ReplayItem { kForward = 1, kBack = 2, kReplayAll = 4, kStop = 6 };
   enum FavItem { kAddToFavorites = 1, kOrganizeFavorites = 2, kPlayFromFavorites = 4 };
-  enum StatItem { kGameStatistics = 1, kSessionStatistics = 2, kHighScores = 4, kLogStatistics = 6 };
+  enum StatItem {
+    kGameStatistics = 1,
+    kSessionStatistics = 2,
+    kHighScores = 4,
+    kLogStatistics = 6
+  };
   enum ToolsItem { kCustomize = 1, kPlayers = 3, kHistory = 5 };
   enum HelpItem { kRules = 1, kContents = 2, kAbout = 4 };
 

@@ -342,7 +342,8 @@ void frmSelect::cmdPlay_Click() {
   hide();
   const QString player = chooser::ChosenPlayer(*imcPlayer_);
   if (!player.isNull()) chooser::TakePlayer(player, hooks_);
-  const core::GameNumber number = core::Wired(hooks_.RandomGameNumber, "SelectHooks::RandomGameNumber")();
+  const core::GameNumber number =
+      core::Wired(hooks_.RandomGameNumber, "SelectHooks::RandomGameNumber")();
   core::Wired(hooks_.StartGame, "SelectHooks::StartGame")(SelectedGameName(), number);
   started_ = true;
   core::oData->SetTvIndex(static_cast<std::int16_t>(sstab1_->currentIndex()));
@@ -387,7 +388,8 @@ void frmSelect::showEvent(QShowEvent* event) {
     PlaceTree(tree);
     const QList<QTreeWidgetItem*> selected = tree->selectedItems();
     // Centred, so a scroll bar that appears later cannot cover it.
-    if (!selected.isEmpty()) tree->scrollToItem(selected.first(), QAbstractItemView::PositionAtCenter);
+    if (!selected.isEmpty())
+      tree->scrollToItem(selected.first(), QAbstractItemView::PositionAtCenter);
   }
 }
 

@@ -42,9 +42,12 @@ core::GameNumber RandomGameNumber() {
 }
 
 std::int16_t CurrentScore() { return gCtx && core::oData ? engine::mGen::CurrentScore(*gCtx) : 0; }
-std::int32_t ElapsedSeconds() { return gCtx && core::oData ? engine::mFunc::ElapsedSeconds(*gCtx) : 0; }
+std::int32_t ElapsedSeconds() {
+  return gCtx && core::oData ? engine::mFunc::ElapsedSeconds(*gCtx) : 0;
+}
 QString FormatDuration(std::int64_t seconds) {
-  return engine::mFunc::FormatDuration(static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, -1, INT32_MAX)));
+  return engine::mFunc::FormatDuration(
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, -1, INT32_MAX)));
 }
 
 std::int32_t GetTransID() { return gCtx ? gCtx->oTrans->GetTransID() : 0; }

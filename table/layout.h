@@ -22,7 +22,9 @@ struct TableLayout {
 };
 
 // The surface centred across the table area, 20 twips left of the exact centre.
-inline double PicBackLeft(double mainInnerWidth) { return (mainInnerWidth - kSurfaceWidth) / 2.0 - 20.0; }
+inline double PicBackLeft(double mainInnerWidth) {
+  return (mainInnerWidth - kSurfaceWidth) / 2.0 - 20.0;
+}
 
 // mGen.LayoutTable's arithmetic. Minimised, PicMain keeps `previous` and only PicBack moves.
 inline TableLayout LayoutFor(double innerWidth, double innerHeight, int showToolbar, bool minimised,

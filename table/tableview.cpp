@@ -35,7 +35,8 @@ TableView::TableView(frmMain& main, engine::EngineContext& ctx)
                      [](int PicID, float X, float Y) { game::CardMouseDown(PicID, X, Y); });
     QObject::connect(c, &engine::KezCard::MouseMove, c,
                      [](int PicID, float X, float Y) { game::CardMouseMove(PicID, X, Y); });
-    QObject::connect(c, &engine::KezCard::MouseUp, c, [](int PicID, float, float) { game::CardMouseUp(PicID); });
+    QObject::connect(c, &engine::KezCard::MouseUp, c,
+                     [](int PicID, float, float) { game::CardMouseUp(PicID); });
     cards_.push_back(c);
   }
   ctx_.SetView(this);
@@ -101,7 +102,9 @@ bool TableView::ShowGameWon() {
   hooks.FormatDuration = [](std::int64_t s) { return game::FormatDuration(s); };
   // The dialog ends the game while it loads, inside this call: the view's own context is there.
   hooks.EndGame = [this](std::int16_t won) { engine::mGen::EndGame(ctx_, won); };
-  hooks.StartGame = [](const QString& name, const core::GameNumber& no) { game::StartGame(name, no); };
+  hooks.StartGame = [](const QString& name, const core::GameNumber& no) {
+    game::StartGame(name, no);
+  };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
   hooks.SelectGame = [this] { main_.mFile_Click(frmMain::kSelectGame); };
   hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };

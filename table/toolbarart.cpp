@@ -57,7 +57,8 @@ void Draw(QPainter& p, const QString& name) {
     card(QRectF(1.5, 4.5, 8, 10));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 160, 0));
-    QPolygonF bolt{{10.5, 0.5}, {6.5, 7.5}, {9.5, 7.5}, {7.5, 14.5}, {14.0, 5.5}, {10.8, 5.5}, {13.0, 0.5}};
+    QPolygonF bolt{{10.5, 0.5}, {6.5, 7.5},  {9.5, 7.5}, {7.5, 14.5},
+                   {14.0, 5.5}, {10.8, 5.5}, {13.0, 0.5}};
     p.drawPolygon(bolt);
   } else if (name == QLatin1String("Undo") || name == QLatin1String("Redo")) {
     const bool undo = name == QLatin1String("Undo");
