@@ -1,7 +1,7 @@
 #pragma once
-// What the field-file targets share: a private data folder in memory for the whole run, the
-// file under test written and read back, the marks a write leaves on it, and the reader's read
-// size picked by an input byte.
+// What the field-file targets share: a private data folder in memory for the whole run, and the
+// file under test holding an input, read in pieces of the size the input's first byte picks,
+// then checked untouched by reading and grown by one line by a writer.
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -72,6 +72,38 @@ class ReadChunk {
   ~ReadChunk() { records::SetReadChunkBytes(0); }
   ReadChunk(const ReadChunk&) = delete;
   ReadChunk& operator=(const ReadChunk&) = delete;
+};
+
+// An input as the file under test: bytes 2 on are the file's content, byte 0 picks the read
+// size while this lives, byte 1 is the target's own.
+class FileUnderTest {
+ public:
+  FileUnderTest(const QString& path, const std::uint8_t* data, std::size_t size)
+      : path_(path),
+        content_(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2)),
+        written_((WriteFile(path, content_), StampOf(path))),
+        chunk_(data[0]) {}
+
+  const QByteArray& Content() const { return content_; }
+  // Reading rewrote nothing: the same file, untouched, holding the same bytes.
+  bool Untouched() const { return StampOf(path_) == written_ && ReadFile(path_) == content_; }
+  // After one append: the content byte for byte in the same file, then only the line end a
+  // damaged last line lacked, then one whole line, returned without its LF. Empty when not so.
+  QByteArray AppendedLine() const {
+    const QByteArray after = ReadFile(path_);
+    if (!after.startsWith(content_) || StampOf(path_).inode != written_.inode) return {};
+    const QByteArray added = after.mid(content_.size());
+    const QByteArray line =
+        added.mid(added.startsWith("\r\n") ? 2 : added.startsWith('\n') ? 1 : 0);
+    if (!line.endsWith("\r\n") || line.count('\n') != 1) return {};
+    return line.chopped(1);
+  }
+
+ private:
+  QString path_;
+  QByteArray content_;
+  Stamp written_;
+  ReadChunk chunk_;
 };
 
 }  // namespace fuzz

@@ -99,10 +99,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Home home;
   if (size < 2) return 0;
-  const QByteArray content(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
-  fuzz::WriteFile(home.file, content);
-  const fuzz::Stamp written = fuzz::StampOf(home.file);
-  const fuzz::ReadChunk chunk(data[0]);
+  const fuzz::FileUnderTest file(home.file, data, size);
+  const QByteArray& content = file.Content();
 
   const std::vector<records::FavRecord> expected =
       fuzz::GoodRecords<records::FavRecord>(content, GoodFav);
@@ -122,8 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  static_cast<long long>(bound));
     std::abort();
   }
-  // Reading rewrote nothing: the same file, untouched, holding the same bytes.
-  if (fuzz::StampOf(home.file) != written || fuzz::ReadFile(home.file) != content) std::abort();
+  if (!file.Untouched()) std::abort();
 
   // A favourite as the program adds one: the game's name and a playable number.
   const QString name = QString::fromUtf8(content.left(40));
@@ -132,15 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const core::GameNumber number =
       asText ? typed : core::GameNumber(std::int64_t(data[1]) * 7919 + 1);
   if (!records::oScore->AddFav(name, number).Stored) std::abort();
-  const QByteArray after = fuzz::ReadFile(home.file);
-  if (!after.startsWith(content) || fuzz::StampOf(home.file).inode != written.inode) std::abort();
-  const QByteArray added = after.mid(content.size());
-  // Only the line end a damaged last line lacked, then one whole line.
-  const QByteArray line = added.mid(added.startsWith("\r\n") ? 2 : added.startsWith('\n') ? 1 : 0);
-  if (!line.endsWith("\r\n") || line.count('\n') != 1) std::abort();
+  const QByteArray line = file.AppendedLine();
   const records::FavRecord given{
       Blanked(name), asText ? core::GameNumber(Blanked(number.Text())) : number};
-  if (!(GoodFav(line.chopped(1)) == given)) std::abort();
+  if (line.isEmpty() || !(GoodFav(line) == given)) std::abort();
   records::oScore->OpenFav();
   if (records::oScore->FavTop() != int(expected.size()) + 1 ||
       !(records::oScore->FavAt(records::oScore->FavTop()) == given))

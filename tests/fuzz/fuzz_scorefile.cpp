@@ -55,10 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Home home;
   if (size < 2) return 0;
-  const QByteArray content(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
-  fuzz::WriteFile(home.file, content);
-  const fuzz::Stamp written = fuzz::StampOf(home.file);
-  const fuzz::ReadChunk chunk(data[0]);
+  const fuzz::FileUnderTest file(home.file, data, size);
+  const QByteArray& content = file.Content();
 
   const std::vector<Expected> expected = fuzz::GoodRecords<Expected>(content, GoodLine);
   records::oScore->OpenScore("Fuzz");
@@ -72,17 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Each input frees what it took, or the fuzzer suspects a leak and runs it again to look.
   records::oScore->CloseScore();
-  // Reading rewrote nothing: the same file, untouched, holding the same bytes.
-  if (fuzz::StampOf(home.file) != written || fuzz::ReadFile(home.file) != content) std::abort();
+  if (!file.Untouched()) std::abort();
 
   core::oData->SetCurGName(QString::fromUtf8(content.left(40)));
   core::oData->SetCurGNo(core::GameNumber(QString::fromUtf8(content.right(20))));
   if (!records::oScore->AddScore(std::int16_t(data[1])).Stored) std::abort();
-  const QByteArray after = fuzz::ReadFile(home.file);
-  if (!after.startsWith(content) || fuzz::StampOf(home.file).inode != written.inode) std::abort();
-  const QByteArray added = after.mid(content.size());
-  // Only the line end a damaged last line lacked, then one whole line.
-  const QByteArray line = added.mid(added.startsWith("\r\n") ? 2 : added.startsWith('\n') ? 1 : 0);
-  if (!line.endsWith("\r\n") || line.count('\n') != 1 || !GoodLine(line.chopped(1))) std::abort();
+  const QByteArray line = file.AppendedLine();
+  if (line.isEmpty() || !GoodLine(line)) std::abort();
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "records/cscore.h"
+#include "tests/fuzz/datahome.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ void Seed(const QString& target, const QString& name, const QByteArray& bytes) {
   }
 }
 
-QByteArray Read(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void ScoreSeeds() {
-  core::oData->SetPlayer(1, "Seed", true);
   records::CreateScore();
   struct Game {
     QString name;
@@ -58,7 +53,7 @@ void ScoreSeeds() {
     core::oData->SetCurScore(static_cast<std::int16_t>(g.score));
     records::oScore->AddScore(static_cast<std::int16_t>(g.won));
   }
-  const QByteArray file = Read(core::oData->AppDir() + "Seed.sre");
+  const QByteArray file = fuzz::ReadFile(core::oData->AppDir() + "Seed.sre");
   // The first byte picks the reader's read size: the real one, then sizes that make the lines
   // cross the edges between reads.
   Seed("scorefile", "written", QByteArray(2, '\0') + file);
@@ -77,7 +72,7 @@ void FavSeeds() {
   records::oScore->AddFav("Jürgen's \"Patience\"", core::GameNumber(QString("1,234.5")));
   records::oScore->AddFav("Baker's Dozen", core::GameNumber(QString(" 12e3 ")));
   records::oScore->AddFav(QString(1100, 'x'), core::GameNumber(7));  // too long to keep
-  const QByteArray file = Read(core::oData->AppDir() + "fav.dat");
+  const QByteArray file = fuzz::ReadFile(core::oData->AppDir() + "fav.dat");
   // As for the score file: the first byte picks the read size, the second the added number.
   Seed("fav", "written", QByteArray(2, '\0') + file);
   Seed("fav", "read-by-16", QByteArray("\x03\x01", 2) + file);
@@ -97,7 +92,7 @@ void SettingsSeeds() {
     platform::WriteSetting(app, "Recent", QString::number(i), QString("Game %1").arg(i));
   platform::WriteSetting(app, "Users", "2", "two\nlines \\ and\rmore");
   platform::ReopenSettings();  // stores the batch
-  const QByteArray file = Read(platform::SettingsFilePath(app));
+  const QByteArray file = fuzz::ReadFile(platform::SettingsFilePath(app));
   Seed("settings", "written", QByteArray(1, '\0') + file);
   // Two writes (Users 2, Recent 1) over a hand-edited copy with comments and an unkeyed line.
   QByteArray edited = "; kept\n" + file;
@@ -146,16 +141,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   gOut = QString::fromLocal8Bit(argv[1]);
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-  platform::SetMessageHandler(
-      [](const platform::MessageRequest&) { return platform::MessageResult::Ok; });
-  platform::SetClock([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 15, 0)); });
-  core::CreateData();
-  core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
-  if (!core::oData->CreateDataFolders()) return 1;
+  const fuzz::DataHome home("Seed");
   ScoreSeeds();
   FavSeeds();
   SettingsSeeds();
