@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 namespace records {
 namespace {
+
+qsizetype gMaxChunk = kReadChunkBytes;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
@@ -73,7 +76,7 @@ QString FileReport::ProblemText() const {
                                  .arg(which);
 }
 
-bool SplitFields(QByteArrayView line, std::vector<Field>& out) {
+bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most) {
   out.clear();
   const char* p = line.data();
   const qsizetype n = line.size();
@@ -110,6 +113,7 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out) {
       f.Bytes = QByteArrayView(p + start, end - start);
     }
     out.push_back(f);
+    if (out.size() > most) return false;
     if (i >= n) return true;
     ++i;  // the comma
   }
@@ -132,6 +136,8 @@ bool ReadNumber(QByteArrayView bytes, std::int64_t min, std::int64_t max, std::i
   out = v;
   return true;
 }
+
+void SetReadChunkBytes(qsizetype bytes) { gMaxChunk = bytes > 0 ? bytes : kReadChunkBytes; }
 
 FileReport ReadFieldFile(const QString& path, int fieldCount,
                          const std::function<bool(const std::vector<Field>&)>& take) {
@@ -164,18 +170,21 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
     bool blank = true;
     for (char c : line) blank = blank && IsBlank(c);
     if (blank) return;
-    if (!SplitFields(line, fields) || static_cast<int>(fields.size()) != fieldCount ||
-        !take(fields))
+    if (!SplitFields(line, fields, static_cast<std::size_t>(fieldCount)) ||
+        static_cast<int>(fields.size()) != fieldCount || !take(fields))
       return skip();
     ++report.GoodLines;
   };
 
-  constexpr qsizetype kChunk = 1 << 20;
-  QByteArray chunk(kChunk, Qt::Uninitialized);
+  // A small file gets a buffer of its own size: a favourites list of a few lines takes a few
+  // kilobytes, not a megabyte.
+  const auto chunkSize = static_cast<qsizetype>(
+      std::clamp<qint64>(file.size() + 1, std::min<qint64>(4096, gMaxChunk), gMaxChunk));
+  QByteArray chunk(chunkSize, Qt::Uninitialized);
   QByteArray pending;  // the start of a line the last chunk did not finish
   bool overlong = false;
   while (true) {
-    const qint64 got = file.read(chunk.data(), kChunk);
+    const qint64 got = file.read(chunk.data(), chunkSize);
     if (got < 0) {
       report.FileState = FileReport::State::Unreadable;
       return report;

@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace records {
@@ -39,8 +41,17 @@ struct FileReport {
 
 // Splits one line (without its line end) into fields; false when it is damaged: a control
 // character, bytes that are not UTF-8, a quote inside an unquoted field, an unterminated
-// quote or text after a closing quote. Blanks around a field are ignored.
-bool SplitFields(QByteArrayView line, std::vector<Field>& out);
+// quote or text after a closing quote; also false, without going on, past `most` fields (a
+// line of commas would otherwise take far more memory than its bytes). Blanks around a field
+// are ignored.
+bool SplitFields(QByteArrayView line, std::vector<Field>& out,
+                 std::size_t most = std::numeric_limits<std::size_t>::max());
+
+// The most one read takes from a field file.
+constexpr qsizetype kReadChunkBytes = 1 << 20;
+// Makes the reads smaller (bytes > 0) or restores kReadChunkBytes (0): the fuzz targets read
+// their small files in small pieces so that lines cross the edges between them.
+void SetReadChunkBytes(qsizetype bytes);
 
 // Reads the file line by line. Each line that splits into exactly fieldCount fields is handed
 // to take, which returns false when a field does not read; such lines, lines of another

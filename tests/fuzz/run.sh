@@ -2,18 +2,24 @@
 # Builds the fuzz targets in their own tree (clang, libFuzzer, AddressSanitizer, UBSan) and runs
 # each for SECONDS (default 60), printing its executions, speed and coverage; fails on a crash,
 # a sanitizer report, a broken property, an input slower than 1 s or a memory blow-up.
-# Usage: tests/fuzz/run.sh [SECONDS]   (FUZZ_TREE=folder, FUZZ_JOBS=targets run at once,
-# FUZZ_TIMEOUT=seconds an input may take, 1 unless the machine is shared and loaded)
+# Usage: tests/fuzz/run.sh [SECONDS [TARGET...]]   (targets: scorefile fav settings gamenumber
+# gif, all by default; FUZZ_TREE=folder, FUZZ_JOBS=targets run at once, FUZZ_BUILD_JOBS=compile
+# jobs, FUZZ_TIMEOUT=seconds an input may take, 1 unless the machine is shared and loaded)
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tree=${FUZZ_TREE:-$root/build/fuzz}
 jobs=${FUZZ_JOBS:-1}
 timeout=${FUZZ_TIMEOUT:-1}
-targets=(scorefile settings gamenumber gif)
+all=(scorefile fav settings gamenumber gif)
+targets=("${@:2}")
+[ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
+for t in "${targets[@]}"; do
+  [[ " ${all[*]} " == *" $t "* ]] || { echo "unknown fuzz target: $t (${all[*]})" >&2; exit 2; }
+done
 
 CXX=clang++ cmake -S "$root/tests/fuzz" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$tree" --parallel "$(nproc)"
+cmake --build "$tree" --parallel "${FUZZ_BUILD_JOBS:-$(nproc)}"
 rm -rf "$tree/seeds"
 ASAN_OPTIONS=detect_leaks=0 "$tree/fuzz_seeds" "$tree/seeds"
 

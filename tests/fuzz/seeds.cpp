@@ -1,6 +1,6 @@
-// Writes the fuzz targets' first inputs with the program's own writers: score lines from the
-// score store, settings files from the settings store, game numbers as the program shows them,
-// GIFs from the preview writer. Usage: fuzz_seeds FOLDER
+// Writes the fuzz targets' first inputs with the program's own writers: score lines and
+// favourites from the score store, settings files from the settings store, game numbers as the
+// program shows them, GIFs from the preview writer. Usage: fuzz_seeds FOLDER
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "records/cscore.h"
+#include "tests/fuzz/datahome.h"
 
 namespace {
 
@@ -30,16 +31,10 @@ void Seed(const QString& target, const QString& name, const QByteArray& bytes) {
   }
 }
 
-QByteArray Read(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void ScoreSeeds() {
-  core::oData->SetPlayer(1, "Seed", true);
   records::CreateScore();
   struct Game {
-    const char* name;
+    QString name;
     core::GameNumber number;
     int time, moves, score, won;
   };
@@ -47,7 +42,9 @@ void ScoreSeeds() {
       {"Klondike", core::GameNumber(482), 412, 187, -26, 1},
       {"Baker's Dozen", core::GameNumber(QString("1,234.5")), 0, 0, 0, 0},
       {"Spider, Two Suits", core::GameNumber(999999999999999), 36000, 32767, -32768, 0},
-      {"Jürgen's \"Patience\"", core::GameNumber(QString("12e3")), 5, 2, 1, 1}};
+      {"Jürgen's \"Patience\"", core::GameNumber(QString("12e3")), 5, 2, 1, 1},
+      // Longer than any line the reader keeps: written, then skipped.
+      {"Patience " + QString(1100, 'x'), core::GameNumber(7), 1, 1, 1, 0}};
   for (const Game& g : games) {
     core::oData->SetCurGName(g.name);
     core::oData->SetCurGNo(g.number);
@@ -56,13 +53,30 @@ void ScoreSeeds() {
     core::oData->SetCurScore(static_cast<std::int16_t>(g.score));
     records::oScore->AddScore(static_cast<std::int16_t>(g.won));
   }
-  const QByteArray file = Read(core::oData->AppDir() + "Seed.sre");
+  const QByteArray file = fuzz::ReadFile(core::oData->AppDir() + "Seed.sre");
+  // The first byte picks the reader's read size: the real one, then sizes that make the lines
+  // cross the edges between reads.
   Seed("scorefile", "written", QByteArray(2, '\0') + file);
-  // The same lines placed so that the first ones cross the reader's chunk edge.
-  Seed("scorefile", "at-chunk-edge", QByteArray("\x01\x10", 2) + file);
-  Seed("scorefile", "at-chunk-edge-late", QByteArray("\x01\x60", 2) + file);
+  Seed("scorefile", "read-by-3", QByteArray("\x02\x01", 2) + file);
+  Seed("scorefile", "read-by-100", QByteArray("\x04\x00", 2) + file);
   // A line cut short by an abrupt end, then one more result.
-  Seed("scorefile", "cut-short", QByteArray(2, '\0') + file.left(file.size() - 9) + file.left(60));
+  Seed("scorefile", "cut-short",
+       QByteArray("\x03\x00", 2) + file.left(file.size() - 9) + file.left(60));
+  records::ReleaseScore();
+}
+
+void FavSeeds() {
+  records::CreateScore();
+  records::oScore->AddFav("Klondike", core::GameNumber(482));
+  records::oScore->AddFav("Spider, Two Suits", core::GameNumber(999999999999999));
+  records::oScore->AddFav("Jürgen's \"Patience\"", core::GameNumber(QString("1,234.5")));
+  records::oScore->AddFav("Baker's Dozen", core::GameNumber(QString(" 12e3 ")));
+  records::oScore->AddFav(QString(1100, 'x'), core::GameNumber(7));  // too long to keep
+  const QByteArray file = fuzz::ReadFile(core::oData->AppDir() + "fav.dat");
+  // As for the score file: the first byte picks the read size, the second the added number.
+  Seed("fav", "written", QByteArray(2, '\0') + file);
+  Seed("fav", "read-by-16", QByteArray("\x03\x01", 2) + file);
+  Seed("fav", "cut-short", QByteArray("\x01\x02", 2) + file.left(file.size() - 5) + file.left(14));
   records::ReleaseScore();
 }
 
@@ -78,7 +92,7 @@ void SettingsSeeds() {
     platform::WriteSetting(app, "Recent", QString::number(i), QString("Game %1").arg(i));
   platform::WriteSetting(app, "Users", "2", "two\nlines \\ and\rmore");
   platform::ReopenSettings();  // stores the batch
-  const QByteArray file = Read(platform::SettingsFilePath(app));
+  const QByteArray file = fuzz::ReadFile(platform::SettingsFilePath(app));
   Seed("settings", "written", QByteArray(1, '\0') + file);
   // Two writes (Users 2, Recent 1) over a hand-edited copy with comments and an unkeyed line.
   QByteArray edited = "; kept\n" + file;
@@ -127,17 +141,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   gOut = QString::fromLocal8Bit(argv[1]);
-  QTemporaryDir home;
-  qputenv("HOME", home.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-  platform::SetMessageHandler(
-      [](const platform::MessageRequest&) { return platform::MessageResult::Ok; });
-  platform::SetClock([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 15, 0)); });
-  core::CreateData();
-  core::oData->InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
-  if (!core::oData->CreateDataFolders()) return 1;
+  const fuzz::DataHome home("Seed");
   ScoreSeeds();
+  FavSeeds();
   SettingsSeeds();
   NumberSeeds();
   GifSeeds();

@@ -140,6 +140,9 @@ TEST(FieldFile, QuotedFieldsNeverHoldWhatEndsThem) {
   EXPECT_EQ(f[2].Bytes, "");
   EXPECT_TRUE(f[2].Quoted);
   EXPECT_FALSE(records::SplitFields("\"a\"b,1", f));
+  // A line of commas is given up past the fields wanted, not gathered into a thousand fields.
+  EXPECT_FALSE(records::SplitFields(QByteArray(1000, ','), f, 7));
+  EXPECT_EQ(f.size(), 8u);
 }
 
 }  // namespace
