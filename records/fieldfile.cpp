@@ -68,12 +68,14 @@ QString FileReport::ProblemText() const {
   for (int n : SkippedLines) lines << QString::number(n);
   QString which = lines.join(QStringLiteral(", "));
   if (SkippedCount > static_cast<int>(SkippedLines.size()))
-    which += QStringLiteral(" and %1 more").arg(SkippedCount - static_cast<int>(SkippedLines.size()));
-  return SkippedCount == 1 ? QStringLiteral("%1: line %2 is damaged and was skipped.").arg(Path, which)
-                           : QStringLiteral("%1: %2 damaged lines were skipped (lines %3).")
-                                 .arg(Path)
-                                 .arg(SkippedCount)
-                                 .arg(which);
+    which +=
+        QStringLiteral(" and %1 more").arg(SkippedCount - static_cast<int>(SkippedLines.size()));
+  return SkippedCount == 1
+             ? QStringLiteral("%1: line %2 is damaged and was skipped.").arg(Path, which)
+             : QStringLiteral("%1: %2 damaged lines were skipped (lines %3).")
+                   .arg(Path)
+                   .arg(SkippedCount)
+                   .arg(which);
 }
 
 bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most) {
@@ -161,7 +163,8 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
   int lineNo = 0;
   auto skip = [&] {
     ++report.SkippedCount;
-    if (report.SkippedLines.size() < FileReport::kListedLines) report.SkippedLines.push_back(lineNo);
+    if (report.SkippedLines.size() < FileReport::kListedLines)
+      report.SkippedLines.push_back(lineNo);
   };
   auto handle = [&](QByteArrayView line, bool overlong) {
     ++lineNo;
