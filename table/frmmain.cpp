@@ -548,8 +548,9 @@ void frmMain::tmrMain_Timer() {
 void frmMain::tmrTime_Timer() {
   if (!core::oData || unloaded_) return;
   // A changed text in the bar makes QMenuBar lay out its items again, which drops its current
-  // item: a menu open or walked by keys would stop taking Left and Right. So the read-out waits
-  // while the bar is in use and catches up on the first tick after; each text is set once a tick.
+  // item: a menu open or the bar taken by Alt would stop taking Left and Right. So the read-out
+  // waits while the bar is in use (a mere hover is not) and catches up on the first tick after;
+  // a text that did not change is not set again.
   QMenuBar* bar = menuBar();
   const bool barInUse = bar->activeAction() && (bar->hasFocus() || QApplication::activePopupWidget());
   const bool running = game::Running();
