@@ -551,16 +551,25 @@ void frmMain::tmrMain_Timer() {
 
 void frmMain::tmrTime_Timer() {
   if (!core::oData || unloaded_) return;
-  mScore_->setText(QString());
-  mTime_->setText(QString());
-  mMoves_->setText(QString());
-  if (!game::Running()) return;
-  const std::int16_t score = game::CurrentScore();
-  const std::int32_t seconds = game::ElapsedSeconds();
-  const std::int32_t moves = game::GetTransID();
-  if (core::oData->ShowScore() == 1) mScore_->setText(QStringLiteral("Score :") + QString::number(score));
-  if (core::oData->ShowTime() == 1) mTime_->setText(QStringLiteral("Time :") + game::FormatDuration(seconds));
-  if (core::oData->ShowMoves() == 1) mMoves_->setText(QStringLiteral("Moves :") + QString::number(moves));
+  // A changed text in the bar makes QMenuBar lay out its items again, which drops its current
+  // item: a menu open or the bar taken by Alt would stop taking Left and Right. So the read-out
+  // waits while the bar is in use (a mere hover is not) and catches up on the first tick after;
+  // a text that did not change is not set again.
+  QMenuBar* bar = menuBar();
+  const bool barInUse = bar->activeAction() && (bar->hasFocus() || QApplication::activePopupWidget());
+  const bool running = game::Running();
+  const std::int16_t score = running ? game::CurrentScore() : 0;
+  const std::int32_t seconds = running ? game::ElapsedSeconds() : 0;
+  const std::int32_t moves = running ? game::GetTransID() : 0;
+  if (!barInUse) {
+    const auto show = [running](std::int16_t option, const QString& text) {
+      return running && option == 1 ? text : QString();
+    };
+    mScore_->setText(show(core::oData->ShowScore(), QStringLiteral("Score :") + QString::number(score)));
+    mTime_->setText(show(core::oData->ShowTime(), QStringLiteral("Time :") + game::FormatDuration(seconds)));
+    mMoves_->setText(show(core::oData->ShowMoves(), QStringLiteral("Moves :") + QString::number(moves)));
+  }
+  if (!running) return;
   core::oData->SetCurScore(score);
   core::oData->SetCurTime(seconds);
   core::oData->SetCurMoves(core::SaturateToInt16(moves));

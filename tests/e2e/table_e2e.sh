@@ -179,8 +179,9 @@ shot undone
 
 # 6a. F4 opens the game statistics over the table; their Close button closes them. The
 #     Statistics menu's "&Session Statistics" shows the running game; Esc closes it. The menu
-#     is opened with the mouse: its title has no mnemonic (the table is maximised, so the menu
-#     bar's place is fixed).
+#     is walked by keys while the read-out ticks: its title has no mnemonic, so Alt+G, right
+#     to Statistics (its first item current), Down, Return; the pauses between the keys let
+#     the read-out tick while the menu is open.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" F4
 stat=$(wait_window '^Game Statistics$' 10) || fail "F4 opened no Game Statistics"
@@ -189,9 +190,13 @@ shot game-statistics
 xdotool mousemove --window "$stat" 496 364 click 1
 sleep 0.5
 xdotool search --onlyvisible --name '^Game Statistics$' >/dev/null 2>&1 && fail "Close left the Game Statistics open"
-xdotool mousemove 211 26 click 1
-sleep 0.5
-xdotool mousemove 250 67 click 1
+for k in alt+g Right Right Right Down; do
+  sleep 0.6
+  xdotool key --clearmodifiers $k
+done
+sleep 0.6
+shot statistics-menu
+xdotool key --clearmodifiers Return
 wait_window '^Session Statistics$' 10 >/dev/null || fail "the menu opened no Session Statistics"
 sleep 0.8
 shot session-statistics

@@ -365,6 +365,53 @@ TEST_F(TableWindowTest, ReadOutShowsWhatItsOptionsAllowAndStoresTheResult) {
   EXPECT_EQ(core::oData->CurTime(), 3661);
 }
 
+TEST_F(TableWindowTest, AMenuOpenedByKeysStaysOpenAndWalksWhileTheReadOutTicks) {
+  PassSplash();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  Start();
+  QMenuBar* bar = main->menuBar();
+  // One second on the clock, both timers fired: what the running game does between two keys.
+  const auto tick = [&] {
+    now = now.addSecs(1);
+    main->tmrTime_Timer();
+    main->tmrMain_Timer();
+    QCoreApplication::processEvents();
+  };
+  const auto key = [&](Qt::Key k) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : static_cast<QWidget*>(bar), k);
+  };
+  tick();
+  QTest::keyClick(main, Qt::Key_G, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), main->TopMenu(1));
+  tick();
+  EXPECT_EQ(bar->activeAction(), main->TopMenu(1)->menuAction());
+  for (int right = 2; right <= 4; ++right) {
+    key(Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), main->TopMenu(right)) << right;
+    tick();
+  }
+  // Opened from its neighbour the menu has its first item current; Down moves to the second.
+  const QList<QAction*> stat = main->TopMenu(4)->actions();
+  EXPECT_EQ(main->TopMenu(4)->activeAction(), stat.at(0));
+  key(Qt::Key_Down);
+  EXPECT_EQ(main->TopMenu(4)->activeAction(), stat.at(1));
+  EXPECT_EQ(stat.at(1)->text(), "&Session Statistics");
+  tick();
+  EXPECT_EQ(QApplication::activePopupWidget(), main->TopMenu(4));
+  // Escape closes the menu and leaves the bar taken by the keyboard, its title current.
+  key(Qt::Key_Escape);
+  tick();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(bar->activeAction(), main->TopMenu(4)->menuAction());
+  key(Qt::Key_Escape);
+  tick();
+  EXPECT_EQ(bar->activeAction(), nullptr);
+  // The ticks held back while the menu was open show once it has closed.
+  EXPECT_EQ(main->mTime()->text(), "Time :0:00:08");
+}
+
 TEST_F(TableWindowTest, BackStepsOnceATickAndStopsOnTheTickAfter) {
   PassSplash();
   Start();
