@@ -118,7 +118,8 @@ std::vector<QAction*> frmMain::AddItems(QMenu* menu, Menu id, std::initializer_l
 void frmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
   const char* tops[] = {"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help"};
-  const char* names[] = {"mnuFile", "mnuGame", "mnuReplay", "mnufav", "mnustat", "mnuTools", "mnuHelp"};
+  const char* names[] = {"mnuFile", "mnuGame",  "mnuReplay", "mnufav",
+                         "mnustat", "mnuTools", "mnuHelp"};
   for (int i = 0; i < 7; ++i) {
     menus_[i] = bar->addMenu(QString::fromLatin1(tops[i]));
     menus_[i]->setObjectName(QString::fromLatin1(names[i]));
@@ -333,7 +334,8 @@ void frmMain::RunCommand(Menu menu, int Index) {
 }
 
 namespace {
-bool RunHook(const std::map<std::pair<int, int>, std::function<void()>>& commands, int menu, int index) {
+bool RunHook(const std::map<std::pair<int, int>, std::function<void()>>& commands, int menu,
+             int index) {
   const auto it = commands.find({menu, index});
   if (it == commands.end() || !it->second) return false;
   it->second();
@@ -376,7 +378,9 @@ void frmMain::mRecent_Click(int Index) {
   game::StartGame(entry, game::RandomGameNumber());
 }
 
-bool frmMain::EngineBusy() const { return game::Dragging() || game::DealInProgress() || replayStepping_; }
+bool frmMain::EngineBusy() const {
+  return game::Dragging() || game::DealInProgress() || replayStepping_;
+}
 
 void frmMain::mGame_Click(int Index) {
   HandlerScope scope(*this);
@@ -432,8 +436,8 @@ void frmMain::mFav_Click(int Index) {
     const core::GameNumber number = core::oData->CurGNo();
     if (game::AddFav(name, number))
       platform::ShowMessage(core::oData->ProdName(),
-                            "Game <" + number.Text() + "> Successfully Added to Favorites Under <" + name +
-                                "> Folder",
+                            "Game <" + number.Text() + "> Successfully Added to Favorites Under <" +
+                                name + "> Folder",
                             platform::MessageIcon::Information);
     return;
   }
@@ -494,13 +498,14 @@ void frmMain::UpdateMenus() {
   if (!core::oData) return;
   const bool running = game::Running();
   mGame_[kViewToolbar]->setChecked(core::oData->ShowToolbar() != 0);
-  for (QAction* a : {mFile_[kRestartGame], mFile_[kCloseGame], mFav_[kAddToFavorites], mTools_[kHistory]})
+  for (QAction* a :
+       {mFile_[kRestartGame], mFile_[kCloseGame], mFav_[kAddToFavorites], mTools_[kHistory]})
     a->setEnabled(running);
   mGame_[kAutoplay]->setChecked(core::oData->Autoplay() != 0);
   mGame_[kAutoplay]->setEnabled(!game::DisAutoPlay());
   if (tmrBackward_.isActive() || tmrForward_.isActive() || !running) {
-    for (QAction* a : {mGame_[kUndo], mGame_[kRedo], mGame_[kUndoAll], mGame_[kRedoAll], mReplay_[kForward],
-                       mReplay_[kBack], mReplay_[kReplayAll]})
+    for (QAction* a : {mGame_[kUndo], mGame_[kRedo], mGame_[kUndoAll], mGame_[kRedoAll],
+                       mReplay_[kForward], mReplay_[kBack], mReplay_[kReplayAll]})
       a->setEnabled(false);
   } else {
     const bool undo = game::UndoPossible();
@@ -556,7 +561,8 @@ void frmMain::tmrTime_Timer() {
   // waits while the bar is in use (a mere hover is not) and catches up on the first tick after;
   // a text that did not change is not set again.
   QMenuBar* bar = menuBar();
-  const bool barInUse = bar->activeAction() && (bar->hasFocus() || QApplication::activePopupWidget());
+  const bool barInUse =
+      bar->activeAction() && (bar->hasFocus() || QApplication::activePopupWidget());
   const bool running = game::Running();
   const std::int16_t score = running ? game::CurrentScore() : 0;
   const std::int32_t seconds = running ? game::ElapsedSeconds() : 0;
@@ -565,9 +571,12 @@ void frmMain::tmrTime_Timer() {
     const auto show = [running](std::int16_t option, const QString& text) {
       return running && option == 1 ? text : QString();
     };
-    mScore_->setText(show(core::oData->ShowScore(), QStringLiteral("Score :") + QString::number(score)));
-    mTime_->setText(show(core::oData->ShowTime(), QStringLiteral("Time :") + game::FormatDuration(seconds)));
-    mMoves_->setText(show(core::oData->ShowMoves(), QStringLiteral("Moves :") + QString::number(moves)));
+    mScore_->setText(
+        show(core::oData->ShowScore(), QStringLiteral("Score :") + QString::number(score)));
+    mTime_->setText(
+        show(core::oData->ShowTime(), QStringLiteral("Time :") + game::FormatDuration(seconds)));
+    mMoves_->setText(
+        show(core::oData->ShowMoves(), QStringLiteral("Moves :") + QString::number(moves)));
   }
   if (!running) return;
   core::oData->SetCurScore(score);

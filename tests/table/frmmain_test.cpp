@@ -8,13 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QTimer>
 #include <QToolButton>
-#include <QPushButton>
-#include <QTimer>
 
 #include "app/programhost.h"
 #include "art/artresources.h"
