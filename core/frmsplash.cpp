@@ -1,9 +1,11 @@
 #include "core/frmsplash.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/frmsplash_art.h"
 #include "core/cdata.h"
@@ -13,6 +15,8 @@ namespace core {
 
 namespace {
 frmSplash* gSplash = nullptr;
+frmSplash* gLeaving = nullptr;  // finished, still up until another window has the keyboard
+constexpr int kHandOverLimitMs = 2000;
 constexpr qreal kTwips = 15.0;
 QRectF TwipRect(int left, int top, int width, int height) {
   return QRectF(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
@@ -53,6 +57,9 @@ void frmSplash::setVisible(bool visible) {
   // starts the desktop's accessibility bridge, several milliseconds the first window need not
   // wait for. So the window goes up first, and the label follows before anything is painted.
   QWidget::setVisible(visible);
+  // A window manager gives a splash no keyboard of its own accord (Openbox leaves it with its
+  // own window), and the key that ends the splash would be lost: it asks for the keyboard.
+  if (visible) activateWindow();
   if (visible && lblVersion_->isHidden()) {
     lblVersion_->setText(version_);
     lblVersion_->show();
@@ -65,7 +72,7 @@ void frmSplash::keyPressEvent(QKeyEvent* e) {
   // Keys typed right behind the one that ends the splash arrive here before the chooser shows;
   // the chooser takes them as it appears.
   if (ending_) {
-    platform::HoldTypeAhead(*e);
+    if (platform::HasTypeAhead()) platform::HoldTypeAhead(*e);
     return;
   }
   // Only a key that gives a character ends the splash; shift, arrows and function keys do not.
@@ -104,8 +111,33 @@ void frmSplash::Finish() {
   finished_ = true;
   timer1_.stop();
   auto done = std::move(onDone_);
-  UnloadSplash();
+  if (gSplash == this) gSplash = nullptr;
+  HandOver();
   if (done) done();
+}
+
+void frmSplash::HandOver() {
+  // Hidden now, it would hand the keyboard to the window manager for the moment the next window
+  // takes to come up and be focused, and the keys typed then would be lost. So a splash that
+  // holds the keyboard stays up until another of the program's windows has it, and the window
+  // manager moves the focus straight from one of ours to the next.
+  if (!isVisible() || !isActiveWindow()) {
+    Leave();
+    return;
+  }
+  gLeaving = this;
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (focus && focus != windowHandle()) Leave();
+  });
+  // A window manager that focuses none of them.
+  QTimer::singleShot(kHandOverLimitMs, this, &frmSplash::Leave);
+}
+
+void frmSplash::Leave() {
+  if (gLeaving == this) gLeaving = nullptr;
+  disconnect(qGuiApp, &QGuiApplication::focusWindowChanged, this, nullptr);
+  hide();
+  deleteLater();
 }
 
 frmSplash* Splash() { return gSplash; }
@@ -117,6 +149,7 @@ void LoadSplash(std::function<void()> onDone) {
 }
 
 void UnloadSplash() {
+  if (gLeaving) gLeaving->Leave();
   if (!gSplash) return;
   frmSplash* s = gSplash;
   gSplash = nullptr;
