@@ -52,22 +52,29 @@ snap() {  # name: a shot of the whole screen into SHOTS
 }
 sleep 1.5
 snap splash
-# The splash goes by its timer 3 s after it shows; the table and the chooser follow.
-sleep 4.5
-snap chooser
-
 # The table fills the screen below the compositor's panel: its felt is green and its margins
 # are dark, so the light pixels below its toolbar are the chooser's. An unowned window would lie
 # at the top left; an owned one is placed over its owner.
 top=110
-box=$(convert "$shot" -crop $((width - 20))x$((height - top - 20))+10+$top +repage -channel RGB -threshold 80% \
-      -separate -evaluate-sequence min -format '%@' info:)
-read -r w h x y < <(echo "$box" | sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/')
+chooser_box() {  # prints "w h x y" of the light pixels below the table's toolbar
+  convert "$shot" -crop $((width - 20))x$((height - top - 20))+10+$top +repage -channel RGB -threshold 80% \
+          -separate -evaluate-sequence min -format '%@\n' info: |
+    sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/'
+}
+felt_at() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
+# The splash goes by its timer 3 s after it shows; the table and the chooser follow (a slow
+# machine takes longer).
+end=$((SECONDS + 30))
+while :; do
+  sleep 1
+  snap chooser
+  read -r w h x y < <(chooser_box)
+  felt=$(felt_at $((width / 8)) $((height / 2)))
+  echo "$felt" | grep -qE '^srgb\(0,[0-9]{2,3},0\)$' && [ "$w" -ge 300 ] && [ "$h" -ge 200 ] && break
+  [ $SECONDS -lt $end ] || fail "no chooser over the table (felt $felt, light box ${w}x${h})"
+done
 x=$((x + 10)) y=$((y + top))
 echo "shot: $shot; the chooser: ${w}x${h} at $x,$y"
-felt=$(convert "$shot" -format "%[pixel:p{$((width / 8)),$((height / 2))}]" info:)
-echo "$felt" | grep -qE '^srgb\(0,[0-9]{2,3},0\)$' || fail "no table behind the chooser (felt $felt)"
-[ "$w" -ge 300 ] && [ "$h" -ge 200 ] || fail "no chooser on the table (light box ${w}x${h})"
 [ "$x" -ge 100 ] && [ "$y" -ge $((top + 20)) ] || fail "the chooser lies at the top left ($x,$y)"
 [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ] || fail "the chooser runs off the screen"
 echo "the chooser is shown over the table"
