@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 namespace platform {
 
 namespace {
+
+constexpr int kHoldLimitMs = 2000;
 
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -70,6 +73,11 @@ class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
   explicit KeyRedirect(QWidget& dialog) : QObject(&dialog), dialog_(dialog), target_(xcb_window_t(dialog.winId())) {
     QCoreApplication::instance()->installNativeEventFilter(this);
     dialog.installEventFilter(this);
+    // A window manager that never focuses the dialog: the keys go their usual way again.
+    QTimer::singleShot(kHoldLimitMs, this, [this] {
+      SendHeld();
+      deleteLater();
+    });
   }
   ~KeyRedirect() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 

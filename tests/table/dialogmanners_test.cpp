@@ -155,8 +155,6 @@ TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
   EXPECT_FALSE(game.isEmpty());
 }
 
-}  // namespace
-
 // A splash that holds the keyboard stays up after its key until another of the program's windows
 // has the keyboard, so the window manager never holds it between the two.
 TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
@@ -180,3 +178,5 @@ TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(splash);
 }
+
+}  // namespace
