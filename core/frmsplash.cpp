@@ -58,8 +58,9 @@ void frmSplash::setVisible(bool visible) {
   // wait for. So the window goes up first, and the label follows before anything is painted.
   QWidget::setVisible(visible);
   // A window manager gives a splash no keyboard of its own accord (Openbox leaves it with its
-  // own window), and the key that ends the splash would be lost: it asks for the keyboard.
-  if (visible) activateWindow();
+  // own window), and the key that ends the splash would be lost: it asks for the keyboard, on
+  // the event loop's first turn, off the first window's path.
+  if (visible) QTimer::singleShot(0, this, [this] { activateWindow(); });
   if (visible && lblVersion_->isHidden()) {
     lblVersion_->setText(version_);
     lblVersion_->show();
