@@ -60,7 +60,9 @@ void frmSplash::setVisible(bool visible) {
   // A window manager gives a splash no keyboard of its own accord (Openbox leaves it with its
   // own window), and the key that ends the splash would be lost: it asks for the keyboard, on
   // the event loop's first turn, off the first window's path.
-  if (visible) QTimer::singleShot(0, this, [this] { activateWindow(); });
+  if (visible) QTimer::singleShot(0, this, [this] {
+    if (isVisible() && !finished_) activateWindow();
+  });
   if (visible && lblVersion_->isHidden()) {
     lblVersion_->setText(version_);
     lblVersion_->show();

@@ -84,11 +84,6 @@ win=$(wait_window "$caption" 10) || fail "the chooser's Return did not start Klo
 echo "splash key and Return to the game started: $(($(now_ms) - t0)) ms"
 kill $watch 2>/dev/null || true
 [ -s "$tmp/chooser-focus" ] && echo "splash key to the chooser holding the keyboard: $(($(cat "$tmp/chooser-focus") - t0)) ms"
-# Run against an installed command: its private folder is where the picture library came from.
-if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
-  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
-    fail "the chooser did not open the installed picture library"
-fi
 sleep 1.5
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
@@ -254,6 +249,18 @@ check_dialog() {  # key, title pattern, name
   sleep 0.5
 }
 check_dialog F3 '^Deckmoor 2004 11\.0$' "the chooser" chooser
+# Run against an installed command: its private folder is where the picture library came from.
+# The chooser holds it while it is open (after the splash it closed at once on the Return).
+if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool key F3
+  wait_window '^Deckmoor 2004 11\.0$' 10 >/dev/null || fail "F3 opened no chooser"
+  sleep 0.5
+  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
+    fail "the chooser did not open the installed picture library"
+  xdotool key Escape
+  sleep 0.5
+fi
 check_dialog ctrl+F12 '^Select a Game Number$' "the number chooser" number
 check_dialog ctrl+h '^Game History$' "the history" history
 
