@@ -1,7 +1,6 @@
 #pragma once
 // frmSplash: the borderless start picture shown in front of the already built table. The first
-// timer tick, click or character key unloads it and brings up the table once; its window goes
-// when another of the program's windows has the keyboard.
+// timer tick, click or character key unloads it and brings up the table once.
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -21,8 +20,6 @@ class frmSplash : public QWidget {
   QTimer& Timer1() { return timer1_; }
   bool Finished() const { return finished_; }
   void setVisible(bool visible) override;
-  // Hides and deletes the window now, finished or not.
-  void Leave();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -32,8 +29,6 @@ class frmSplash : public QWidget {
 
  private:
   void Finish();
-  // After Finish: gone once another of the program's windows holds the keyboard.
-  void HandOver();
 
   std::function<void()> onDone_;
   QLabel* lblVersion_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -153,30 +152,6 @@ TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
   game = core::oData->CurGName();
   EXPECT_TRUE(started);
   EXPECT_FALSE(game.isEmpty());
-}
-
-// A splash that holds the keyboard stays up after its key until another of the program's windows
-// has the keyboard, so the window manager never holds it between the two.
-TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
-  int done = 0;
-  core::LoadSplash([&done] { ++done; });
-  QPointer<core::frmSplash> splash = core::Splash();
-  ASSERT_NE(splash, nullptr);
-  splash->activateWindow();
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(splash->isActiveWindow());
-  QTest::keyClick(splash, Qt::Key_A);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(done, 1);
-  EXPECT_EQ(core::Splash(), nullptr);
-  ASSERT_TRUE(splash);
-  EXPECT_TRUE(splash->isVisible());
-  QWidget next;
-  next.show();
-  next.activateWindow();
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(splash);
 }
 
 }  // namespace
