@@ -23,13 +23,15 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   Reply<xcb_intern_atom_reply_t> r(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr), &std::free);
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr),
+      &std::free);
   return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::vector<xcb_atom_t> Atoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
   Reply<xcb_get_property_reply_t> r(
-      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_ATOM, 0, 64), nullptr), &std::free);
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_ATOM, 0, 64), nullptr),
+      &std::free);
   if (!r || r->format != 32 || r->type != XCB_ATOM_ATOM) return {};
   const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
   return {data, data + xcb_get_property_value_length(r.get()) / 4};
@@ -40,14 +42,18 @@ const QByteArray& WindowManagerName(xcb_connection_t* c) {
   static const QByteArray name = [c] {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     Reply<xcb_get_property_reply_t> check(
-        xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr),
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"),
+                                                XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
         &std::free);
-    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4) return QByteArray();
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
+      return QByteArray();
     const xcb_window_t wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
     Reply<xcb_get_property_reply_t> r(
         xcb_get_property_reply(
-            c, xcb_get_property(c, 0, wm, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"), 0, 64), nullptr),
+            c, xcb_get_property(c, 0, wm, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"), 0, 64),
+            nullptr),
         &std::free);
     if (!r) return QByteArray();
     return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
@@ -56,7 +62,8 @@ const QByteArray& WindowManagerName(xcb_connection_t* c) {
   return name;
 }
 
-void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, const std::vector<xcb_atom_t>& atoms) {
+void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
+              const std::vector<xcb_atom_t>& atoms) {
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, XCB_ATOM_ATOM, 32,
                       static_cast<uint32_t>(atoms.size()), atoms.data());
 }
@@ -64,7 +71,8 @@ void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, const st
 // Rewrites the window of key events to the dialog's until the dialog is active.
 class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit KeyRedirect(QWidget& dialog) : QObject(&dialog), dialog_(dialog), target_(xcb_window_t(dialog.winId())) {
+  explicit KeyRedirect(QWidget& dialog)
+      : QObject(&dialog), dialog_(dialog), target_(xcb_window_t(dialog.winId())) {
     QCoreApplication::instance()->installNativeEventFilter(this);
     dialog.installEventFilter(this);
   }
@@ -74,11 +82,14 @@ class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
     if (type != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
     const auto kind = event->response_type & ~0x80;
-    if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) reinterpret_cast<xcb_key_press_event_t*>(event)->event = target_;
+    if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE)
+      reinterpret_cast<xcb_key_press_event_t*>(event)->event = target_;
     return false;
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &dialog_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)) deleteLater();
+    if (watched == &dialog_ &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide))
+      deleteLater();
     return false;
   }
 
@@ -114,7 +125,8 @@ void PrepareDialogWindow(QWidget& dialog) {
   // every other reader of the list.
   if (WindowManagerName(c) == "Openbox") {
     const xcb_atom_t type = Atom(c, "_NET_WM_WINDOW_TYPE");
-    SetAtoms(c, w, type, {Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")});
+    SetAtoms(c, w, type,
+             {Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")});
   }
   xcb_flush(c);
 }
