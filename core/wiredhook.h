@@ -5,17 +5,18 @@
 // are optional (a button shown disabled when empty) are tested with a plain `if` instead.
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 
 namespace core {
 
 // Returns `hook` when it is set; otherwise stops the program with "unwired hook: NAME".
+// The caller's place comes from the compiler's builtins: the fuzz tree's clang has no
+// std::source_location over this standard library.
 template <class Hook>
-const Hook& Wired(const Hook& hook, const char* name,
-                  std::source_location at = std::source_location::current()) {
+const Hook& Wired(const Hook& hook, const char* name, const char* file = __builtin_FILE(),
+                  int line = __builtin_LINE()) {
   if (!hook) {
-    std::fprintf(stderr, "unwired hook: %s is needed at %s:%u and nobody set it\n", name,
-                 at.file_name(), static_cast<unsigned>(at.line()));
+    std::fprintf(stderr, "unwired hook: %s is needed at %s:%d and nobody set it\n", name, file,
+                 line);
     std::abort();
   }
   return hook;
