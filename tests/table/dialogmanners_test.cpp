@@ -25,6 +25,7 @@
 #include "table/frmselect.h"
 #include "table/gamelink.h"
 #include "tests/support/temphome.h"
+#include "tests/table/startedprogram.h"
 
 namespace {
 
@@ -58,19 +59,12 @@ class DialogMannersTest : public TempHomeTest {
  protected:
   void SetUp() override {
     TempHomeTest::SetUp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    art::InitResources();
     host = std::make_unique<app::ProgramHost>();
-    core::mLoad::SetHost(host.get());
-    core::mLoad::Main();
-    main = host->Main();
+    main = tabletest::StartProgram(*host);
     ASSERT_NE(main, nullptr);
   }
   void TearDown() override {
-    if (core::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (core::mLoad::Running()) core::mLoad::Shutdown();
-    core::mLoad::SetHost(nullptr);
+    tabletest::StopProgram();
     host.reset();
     TempHomeTest::TearDown();
   }

@@ -31,6 +31,7 @@
 #include "table/gamelink.h"
 #include "table/picback.h"
 #include "tests/support/temphome.h"
+#include "tests/table/startedprogram.h"
 
 namespace {
 
@@ -50,12 +51,8 @@ class CustomizeTest : public TempHomeTest {
  protected:
   void SetUp() override {
     TempHomeTest::SetUp();
-    QApplication::setQuitOnLastWindowClosed(false);
-    art::InitResources();
     host = std::make_unique<NoChooserHost>();
-    core::mLoad::SetHost(host.get());
-    core::mLoad::Main();
-    main = host->Main();
+    main = tabletest::StartProgram(*host);
     ASSERT_NE(main, nullptr);
     main->SetExitAction([] {});
     core::oData->SetAutoplay(0);
@@ -70,10 +67,7 @@ class CustomizeTest : public TempHomeTest {
   void TearDown() override {
     dialog.reset();
     platform::SetColourDialogHandler(std::move(oldColour));
-    if (core::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (core::mLoad::Running()) core::mLoad::Shutdown();
-    core::mLoad::SetHost(nullptr);
+    tabletest::StopProgram();
     host.reset();
     TempHomeTest::TearDown();
   }

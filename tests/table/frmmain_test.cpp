@@ -26,6 +26,7 @@
 #include "table/gamelink.h"
 #include "table/picback.h"
 #include "tests/support/temphome.h"
+#include "tests/table/startedprogram.h"
 
 namespace {
 
@@ -46,22 +47,15 @@ class TableWindowTest : public TempHomeTest {
     TempHomeTest::SetUp();
     // Game times come from this clock alone, so a slow machine cannot add a second.
     platform::SetClock([this] { return now; });
-    QApplication::setQuitOnLastWindowClosed(false);
-    art::InitResources();
     host = std::make_unique<CountingHost>();
-    core::mLoad::SetHost(host.get());
-    core::mLoad::Main();
-    main = host->Main();
+    main = tabletest::StartProgram(*host);
     ASSERT_NE(main, nullptr);
     main->SetExitAction([this] { ++exits; });
     core::oData->SetAutoplay(0);
   }
 
   void TearDown() override {
-    if (core::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (core::mLoad::Running()) core::mLoad::Shutdown();  // a test that left the close pending
-    core::mLoad::SetHost(nullptr);
+    tabletest::StopProgram();
     host.reset();
     platform::SetClock({});
     TempHomeTest::TearDown();

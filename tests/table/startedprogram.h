@@ -1,0 +1,30 @@
+#pragma once
+// The program started for a window test as it starts for a player: mLoad.Main with the given
+// host, the splash passed by hand; and ended again, whether or not a test left the close pending.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/programhost.h"
+#include "art/artresources.h"
+#include "startup/mload.h"
+#include "table/frmmain.h"
+
+namespace tabletest {
+
+inline table::frmMain* StartProgram(app::ProgramHost& host) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  art::InitResources();
+  core::mLoad::SetHost(&host);
+  core::mLoad::Main();
+  return host.Main();
+}
+
+inline void StopProgram() {
+  if (core::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (core::mLoad::Running()) core::mLoad::Shutdown();
+  core::mLoad::SetHost(nullptr);
+}
+
+}  // namespace tabletest
