@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -68,34 +69,65 @@ void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
                       static_cast<uint32_t>(atoms.size()), atoms.data());
 }
 
-// Rewrites the window of key events to the dialog's until the dialog is active.
+constexpr int kHoldLimitMs = 2000;
+
+// Keeps the keys the X server delivers to the program's other windows until the dialog is
+// active, then hands them to it in order. Qt gives a key to the window it last saw focused
+// whatever window the server named, and drops it there when a modal dialog blocks that window,
+// so the keys are held back from Qt and sent again once the dialog holds the keyboard.
 class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit KeyRedirect(QWidget& dialog)
       : QObject(&dialog), dialog_(dialog), target_(xcb_window_t(dialog.winId())) {
     QCoreApplication::instance()->installNativeEventFilter(this);
     dialog.installEventFilter(this);
+    // A window manager that never focuses the dialog: the keys go their usual way again.
+    QTimer::singleShot(kHoldLimitMs, this, [this] {
+      SendHeld();
+      deleteLater();
+    });
   }
   ~KeyRedirect() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
+    // A key sent by a client (ours sent again among them) passes as it is.
+    if (event->response_type & 0x80) return false;
     const auto kind = event->response_type & ~0x80;
-    if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE)
-      reinterpret_cast<xcb_key_press_event_t*>(event)->event = target_;
-    return false;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    held_.push_back(*reinterpret_cast<xcb_key_press_event_t*>(event));
+    return true;
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &dialog_ &&
-        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide))
+    if (watched != &dialog_) return false;
+    if (event->type() == QEvent::WindowActivate) {
+      SendHeld();
       deleteLater();
+    } else if (event->type() == QEvent::Hide) {
+      deleteLater();
+    }
     return false;
   }
 
  private:
+  void SendHeld() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || held_.empty()) return;
+    for (xcb_key_press_event_t key : held_) {
+      key.event = target_;
+      key.child = XCB_WINDOW_NONE;
+      // No event mask: the server gives it to the window's own client, this program.
+      xcb_send_event(c, 0, target_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+    }
+    held_.clear();
+    xcb_flush(c);
+  }
+
   QWidget& dialog_;
   xcb_window_t target_;
+  std::vector<xcb_key_press_event_t> held_;
 };
 
 }  // namespace

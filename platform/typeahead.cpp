@@ -1,7 +1,9 @@
 #include "platform/typeahead.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/dialogwindow_x11.h"
@@ -11,11 +13,50 @@
 namespace platform {
 
 namespace {
+constexpr int kActivateLimitMs = 2000;
+using Keys = std::vector<std::unique_ptr<QKeyEvent>>;
+
 bool gExpecting = false;
-std::vector<std::unique_ptr<QKeyEvent>>& Held() {
-  static std::vector<std::unique_ptr<QKeyEvent>> keys;
+Keys& Held() {
+  static Keys keys;
   return keys;
 }
+
+// Gives the keys to the dialog once it is active, as keys typed there would come. Given sooner,
+// a Return would close the dialog before the window manager had focused it, and the focus it
+// then gives back would reach a window the program already counts as gone.
+class ReplayWhenActive : public QObject {
+ public:
+  ReplayWhenActive(QWidget& dialog, Keys keys)
+      : QObject(&dialog), dialog_(dialog), keys_(std::move(keys)) {
+    dialog.installEventFilter(this);
+    // A window manager that never focuses the dialog.
+    QTimer::singleShot(dialog.isActiveWindow() ? 0 : kActivateLimitMs, this,
+                       &ReplayWhenActive::Replay);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &dialog_) return false;
+    if (event->type() == QEvent::WindowActivate) {
+      Replay();
+    } else if (event->type() == QEvent::Hide) {
+      deleteLater();  // closed before it had them: they were for it alone
+    }
+    return false;
+  }
+
+ private:
+  void Replay() {
+    QWidget* target = dialog_.focusWidget() ? dialog_.focusWidget() : &dialog_;
+    // Posted, in order, behind whatever the activation still has to do.
+    for (auto& key : keys_) QCoreApplication::postEvent(target, key.release());
+    keys_.clear();
+    deleteLater();
+  }
+
+  QWidget& dialog_;
+  Keys keys_;
+};
 }  // namespace
 
 void ExpectTypeAhead() { gExpecting = true; }
@@ -26,13 +67,11 @@ void HoldTypeAhead(const QKeyEvent& key) {
 }
 
 void ReplayTypeAhead(QWidget& dialog) {
-  std::vector<std::unique_ptr<QKeyEvent>> keys;
+  Keys keys;
   keys.swap(Held());
   gExpecting = false;
   SendKeysToUntilActive(dialog);
-  QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
-  // Posted, in order, behind whatever the showing dialog still has to do.
-  for (auto& key : keys) QCoreApplication::postEvent(target, key.release());
+  if (!keys.empty()) new ReplayWhenActive(dialog, std::move(keys));
 }
 
 bool HasTypeAhead() { return gExpecting || !Held().empty(); }

@@ -12,7 +12,8 @@ namespace platform {
 void ExpectTypeAhead();
 // Keeps a copy of `key` for the next dialog to show.
 void HoldTypeAhead(const QKeyEvent& key);
-// Hands the kept keys to `dialog` (its focus widget, as if typed there) and forgets them.
+// Hands the kept keys to `dialog` (its focus widget, as if typed there) once it is active, and
+// forgets them.
 void ReplayTypeAhead(QWidget& dialog);
 // True while keys are kept or expected.
 bool HasTypeAhead();

@@ -1,9 +1,11 @@
 #include "startup/frmsplash.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/cdata.h"
 #include "platform/twips.h"
@@ -14,6 +16,8 @@ namespace core {
 
 namespace {
 frmSplash* gSplash = nullptr;
+frmSplash* gLeaving = nullptr;  // finished, still up until another window has the keyboard
+constexpr int kHandOverLimitMs = 2000;
 }  // namespace
 
 frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) {
@@ -50,6 +54,13 @@ void frmSplash::setVisible(bool visible) {
   // starts the desktop's accessibility bridge, several milliseconds the first window need not
   // wait for. So the window goes up first, and the label follows before anything is painted.
   QWidget::setVisible(visible);
+  // A window manager gives a splash no keyboard of its own accord (Openbox leaves it with its
+  // own window), and the key that ends the splash would be lost: it asks for the keyboard, on
+  // the event loop's first turn, off the first window's path.
+  if (visible)
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && !finished_) activateWindow();
+    });
   if (visible && lblVersion_->isHidden()) {
     lblVersion_->setText(version_);
     lblVersion_->show();
@@ -62,7 +73,7 @@ void frmSplash::keyPressEvent(QKeyEvent* e) {
   // Keys typed right behind the one that ends the splash arrive here before the chooser shows;
   // the chooser takes them as it appears.
   if (ending_) {
-    platform::HoldTypeAhead(*e);
+    if (platform::HasTypeAhead()) platform::HoldTypeAhead(*e);
     return;
   }
   // Only a key that gives a character ends the splash; shift, arrows and function keys do not.
@@ -101,8 +112,33 @@ void frmSplash::Finish() {
   finished_ = true;
   timer1_.stop();
   auto done = std::move(onDone_);
-  UnloadSplash();
+  if (gSplash == this) gSplash = nullptr;
+  HandOver();
   if (done) done();
+}
+
+void frmSplash::HandOver() {
+  // Hidden now, it would hand the keyboard to the window manager for the moment the next window
+  // takes to come up and be focused, and the keys typed then would be lost. So a splash that
+  // holds the keyboard stays up until another of the program's windows has it, and the window
+  // manager moves the focus straight from one of ours to the next.
+  if (!isVisible() || !isActiveWindow()) {
+    Leave();
+    return;
+  }
+  gLeaving = this;
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (focus && focus != windowHandle()) Leave();
+  });
+  // A window manager that focuses none of them.
+  QTimer::singleShot(kHandOverLimitMs, this, &frmSplash::Leave);
+}
+
+void frmSplash::Leave() {
+  if (gLeaving == this) gLeaving = nullptr;
+  disconnect(qGuiApp, &QGuiApplication::focusWindowChanged, this, nullptr);
+  hide();
+  deleteLater();
 }
 
 frmSplash* Splash() { return gSplash; }
@@ -114,6 +150,7 @@ void LoadSplash(std::function<void()> onDone) {
 }
 
 void UnloadSplash() {
+  if (gLeaving) gLeaving->Leave();
   if (!gSplash) return;
   frmSplash* s = gSplash;
   gSplash = nullptr;

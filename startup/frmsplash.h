@@ -20,6 +20,8 @@ class frmSplash : public QWidget {
   QTimer& Timer1() { return timer1_; }
   bool Finished() const { return finished_; }
   void setVisible(bool visible) override;
+  // Hides and deletes the window now, finished or not.
+  void Leave();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -29,6 +31,8 @@ class frmSplash : public QWidget {
 
  private:
   void Finish();
+  // After Finish: gone once another of the program's windows holds the keyboard.
+  void HandOver();
 
   std::function<void()> onDone_;
   QLabel* lblVersion_ = nullptr;

@@ -68,29 +68,30 @@ sleep 0.5
 shot splash
 xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' >/dev/null 2>&1 && fail "the table showed before the splash was passed"
 
-# 2. A key on the splash brings up the table and, over it, the game chooser, which takes the
-#    keyboard as it appears (the time from the key is printed); its Return plays the last game
-#    played, which the settings name (Klondike).
+# 2. A key on the splash, then Return at once: the chooser comes up over the table and takes the
+#    keyboard as it appears (the time from the key is printed), so its Return plays the last
+#    game played, which the settings name (Klondike).
 caption='^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[[0-9]+\]$'
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The window manager names each window it focuses on the root window; the chooser is the one
+# focused after the key that is neither the splash nor the table.
+splash=$(xdotool search --onlyvisible --pid $pid | head -n1)
+( xprop -root -spy _NET_ACTIVE_WINDOW | while read -r line; do echo "$(now_ms) ${line##* }"; done ) \
+  >"$tmp/focus" 2>/dev/null &
+spy=$!
+sleep 0.2
 t0=$(now_ms)
-xdotool key space
-chooser=$(wait_window '^Deckmoor 2004 11\.0$' 15 | tail -n1) || fail "no window after the key on the splash"
-end=$((SECONDS + 10))
-until focus=$(xdotool getwindowfocus 2>/dev/null) && [ "$(xdotool getwindowname "$focus" 2>/dev/null)" = "Deckmoor 2004 11.0" ] \
-      && xprop -id "$focus" WM_TRANSIENT_FOR | grep -q window; do
-  [ $SECONDS -lt $end ] || fail "the chooser did not take the keyboard"
-  sleep 0.01
-done
-echo "splash key to the chooser holding the keyboard: $(($(now_ms) - t0)) ms"
-shot chooser
-# Run against an installed command: its private folder is where the picture library came from.
-if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
-  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
-    fail "the chooser did not open the installed picture library"
-fi
-xdotool key Return
+xdotool key space Return
 win=$(wait_window "$caption" 10) || fail "the chooser's Return did not start Klondike"
+echo "splash key and Return to the game started: $(($(now_ms) - t0)) ms"
+pkill -P $spy 2>/dev/null || true
+chooser_at=""
+while read -r at id; do
+  [ "$at" -ge "$t0" ] && [ "$id" != 0x0 ] || continue
+  [ $((id)) -ne $((splash)) ] && [ $((id)) -ne $((win)) ] && { chooser_at=$at; break; }
+done <"$tmp/focus"
+[ -n "$chooser_at" ] || fail "the chooser never held the keyboard"
+echo "splash key to the chooser holding the keyboard: $((chooser_at - t0)) ms"
 sleep 1.5
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
@@ -261,6 +262,18 @@ check_dialog() {  # key, title pattern, name
   sleep 0.5
 }
 check_dialog F3 '^Deckmoor 2004 11\.0$' "the chooser" chooser
+# Run against an installed command: its private folder is where the picture library came from.
+# The chooser holds it while it is open (after the splash it closed at once on the Return).
+if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool key F3
+  wait_window '^Deckmoor 2004 11\.0$' 10 >/dev/null || fail "F3 opened no chooser"
+  sleep 0.5
+  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
+    fail "the chooser did not open the installed picture library"
+  xdotool key Escape
+  sleep 0.5
+fi
 check_dialog ctrl+F12 '^Select a Game Number$' "the number chooser" number
 check_dialog ctrl+h '^Game History$' "the history" history
 

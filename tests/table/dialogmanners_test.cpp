@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -15,6 +16,7 @@
 #include "engine/ctrans.h"
 #include "platform/dialogframe.h"
 #include "platform/messagebox.h"
+#include "platform/typeahead.h"
 #include "startup/frmabout.h"
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
@@ -53,6 +55,14 @@ Seen Inspect(const std::function<void()>& open) {
   });
   open();
   return seen;
+}
+
+// Rejects the modal dialog open after `turns` turns of the event loop.
+void RejectModalAfterTurns(int turns) {
+  QTimer::singleShot(0, [turns] {
+    if (turns > 1) return RejectModalAfterTurns(turns - 1);
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
 }
 
 class DialogMannersTest : public TempHomeTest {
@@ -134,18 +144,66 @@ TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
   bool started = false;
   QString game;
   core::oData->SetLastGName(QStringLiteral("Klondike"));
-  // The chooser's Return plays: the game starts as the dialog closes.
-  QTimer guard;  // closes a chooser that did not take the key, so the test cannot hang
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-  });
-  guard.start(0);
+  // The chooser's Return plays: the game starts as the dialog closes. A chooser that did not take
+  // the key is closed some turns of the event loop later, so the test cannot hang.
+  RejectModalAfterTurns(10);
   QCoreApplication::processEvents();
   started = core::oData->GameRunning();
   game = core::oData->CurGName();
   EXPECT_TRUE(started);
   EXPECT_FALSE(game.isEmpty());
+}
+
+// A splash that holds the keyboard stays up after its key until another of the program's windows
+// has the keyboard, so the window manager never holds it between the two.
+TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
+  int done = 0;
+  core::LoadSplash([&done] { ++done; });
+  QPointer<core::frmSplash> splash = core::Splash();
+  ASSERT_NE(splash, nullptr);
+  splash->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(splash->isActiveWindow());
+  QTest::keyClick(splash, Qt::Key_A);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(core::Splash(), nullptr);
+  ASSERT_TRUE(splash);
+  EXPECT_TRUE(splash->isVisible());
+  QWidget next;
+  next.show();
+  next.activateWindow();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(splash);
+}
+
+// Keys typed ahead act in the dialog only once it holds the keyboard: sooner, a Return could close
+// it before the window manager had focused it.
+TEST(TypeAheadTest, KeptKeysReachTheDialogOnceItIsActive) {
+  QWidget table;
+  table.show();
+  QCoreApplication::processEvents();
+  platform::ExpectTypeAhead();
+  platform::HoldTypeAhead(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QDialog dialog;
+  platform::OwnDialog(dialog, &table);
+  std::vector<QEvent::Type> seen;
+  struct Watch : QObject {
+    std::vector<QEvent::Type>& seen;
+    explicit Watch(std::vector<QEvent::Type>& s) : seen(s) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::WindowActivate || e->type() == QEvent::KeyPress)
+        seen.push_back(e->type());
+      return false;
+    }
+  } watch(seen);
+  dialog.installEventFilter(&watch);
+  dialog.show();
+  for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+  EXPECT_FALSE(platform::HasTypeAhead());
+  EXPECT_EQ(seen, (std::vector<QEvent::Type>{QEvent::WindowActivate, QEvent::KeyPress}));
+  EXPECT_FALSE(dialog.isVisible()) << "the Escape typed ahead did not close the dialog";
 }
 
 }  // namespace
