@@ -10,8 +10,9 @@ namespace platform {
 void PrepareDialogWindow(QWidget& dialog);
 
 // Until `dialog` is active, keys the X server still delivers to the program's other windows
-// (the table under the pointer, blocked behind the modal dialog) go to `dialog` instead: the
-// window manager focuses a new window a moment after it maps. A no-op off X11.
+// (the table or the leaving splash, blocked behind the modal dialog) are kept, and `dialog`
+// takes them as it becomes active: the window manager focuses a new window a moment after it
+// maps. A no-op off X11.
 void SendKeysToUntilActive(QWidget& dialog);
 
 }  // namespace platform
