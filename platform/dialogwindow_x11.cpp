@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/typeahead.h"
+
 namespace platform {
 
 namespace {
@@ -69,8 +71,6 @@ void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
                       static_cast<uint32_t>(atoms.size()), atoms.data());
 }
 
-constexpr int kHoldLimitMs = 2000;
-
 // Keeps the keys the X server delivers to the program's other windows until the dialog is
 // active, then hands them to it in order. Qt gives a key to the window it last saw focused
 // whatever window the server named, and drops it there when a modal dialog blocks that window,
@@ -82,7 +82,7 @@ class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
     QCoreApplication::instance()->installNativeEventFilter(this);
     dialog.installEventFilter(this);
     // A window manager that never focuses the dialog: the keys go their usual way again.
-    QTimer::singleShot(kHoldLimitMs, this, [this] {
+    QTimer::singleShot(kFocusWaitMs, this, [this] {
       SendHeld();
       deleteLater();
     });

@@ -13,7 +13,6 @@
 namespace platform {
 
 namespace {
-constexpr int kActivateLimitMs = 2000;
 using Keys = std::vector<std::unique_ptr<QKeyEvent>>;
 
 bool gExpecting = false;
@@ -31,7 +30,7 @@ class ReplayWhenActive : public QObject {
       : QObject(&dialog), dialog_(dialog), keys_(std::move(keys)) {
     dialog.installEventFilter(this);
     // A window manager that never focuses the dialog.
-    QTimer::singleShot(dialog.isActiveWindow() ? 0 : kActivateLimitMs, this,
+    QTimer::singleShot(dialog.isActiveWindow() ? 0 : kFocusWaitMs, this,
                        &ReplayWhenActive::Replay);
   }
 

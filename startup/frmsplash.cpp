@@ -17,7 +17,6 @@ namespace core {
 namespace {
 frmSplash* gSplash = nullptr;
 frmSplash* gLeaving = nullptr;  // finished, still up until another window has the keyboard
-constexpr int kHandOverLimitMs = 2000;
 }  // namespace
 
 frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) {
@@ -54,13 +53,6 @@ void frmSplash::setVisible(bool visible) {
   // starts the desktop's accessibility bridge, several milliseconds the first window need not
   // wait for. So the window goes up first, and the label follows before anything is painted.
   QWidget::setVisible(visible);
-  // A window manager gives a splash no keyboard of its own accord (Openbox leaves it with its
-  // own window), and the key that ends the splash would be lost: it asks for the keyboard, on
-  // the event loop's first turn, off the first window's path.
-  if (visible)
-    QTimer::singleShot(0, this, [this] {
-      if (isVisible() && !finished_) activateWindow();
-    });
   if (visible && lblVersion_->isHidden()) {
     lblVersion_->setText(version_);
     lblVersion_->show();
@@ -105,6 +97,15 @@ void frmSplash::paintEvent(QPaintEvent*) {
   p.setPen(QColor(96, 96, 96));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+  // A window manager gives a splash no keyboard of its own accord (Openbox leaves it with its
+  // own window), and the key that ends the splash would be lost. It asks for the keyboard once
+  // it is on the screen, off the first window's path.
+  if (!askedForKeyboard_) {
+    askedForKeyboard_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && !finished_) activateWindow();
+    });
+  }
 }
 
 void frmSplash::Finish() {
@@ -131,7 +132,7 @@ void frmSplash::HandOver() {
     if (focus && focus != windowHandle()) Leave();
   });
   // A window manager that focuses none of them.
-  QTimer::singleShot(kHandOverLimitMs, this, &frmSplash::Leave);
+  QTimer::singleShot(platform::kFocusWaitMs, this, &frmSplash::Leave);
 }
 
 void frmSplash::Leave() {

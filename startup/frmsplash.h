@@ -1,6 +1,7 @@
 #pragma once
 // frmSplash: the borderless start picture shown in front of the already built table. The first
-// timer tick, click or character key unloads it and brings up the table once.
+// timer tick, click or character key unloads it and brings up the table once; its window goes
+// when another of the program's windows has the keyboard.
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -39,6 +40,7 @@ class frmSplash : public QWidget {
   QString version_;
   QTimer timer1_;
   bool finished_ = false;
+  bool askedForKeyboard_ = false;
   bool ending_ = false;  // a key has ended it; its Finish runs once the keys behind it are in
 };
 

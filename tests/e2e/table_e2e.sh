@@ -79,7 +79,11 @@ splash=$(xdotool search --onlyvisible --pid $pid | head -n1)
 ( xprop -root -spy _NET_ACTIVE_WINDOW | while read -r line; do echo "$(now_ms) ${line##* }"; done ) \
   >"$tmp/focus" 2>/dev/null &
 spy=$!
-sleep 0.2
+end=$((SECONDS + 5))
+until [ -s "$tmp/focus" ]; do  # its first line is the window focused now
+  [ $SECONDS -lt $end ] || fail "xprop did not report the focused window"
+  sleep 0.02
+done
 t0=$(now_ms)
 xdotool key space Return
 win=$(wait_window "$caption" 10) || fail "the chooser's Return did not start Klondike"
