@@ -5,9 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/typeahead.h"
+#include "platform/activationwait.h"
 
 namespace platform {
 
@@ -75,17 +73,11 @@ void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
 // active, then hands them to it in order. Qt gives a key to the window it last saw focused
 // whatever window the server named, and drops it there when a modal dialog blocks that window,
 // so the keys are held back from Qt and sent again once the dialog holds the keyboard.
-class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
+class KeyRedirect : public ActivationWait, public QAbstractNativeEventFilter {
  public:
   explicit KeyRedirect(QWidget& dialog)
-      : QObject(&dialog), dialog_(dialog), target_(xcb_window_t(dialog.winId())) {
+      : ActivationWait(dialog), target_(xcb_window_t(dialog.winId())) {
     QCoreApplication::instance()->installNativeEventFilter(this);
-    dialog.installEventFilter(this);
-    // A window manager that never focuses the dialog: the keys go their usual way again.
-    QTimer::singleShot(kFocusWaitMs, this, [this] {
-      SendHeld();
-      deleteLater();
-    });
   }
   ~KeyRedirect() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
@@ -99,19 +91,10 @@ class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
     held_.push_back(*reinterpret_cast<xcb_key_press_event_t*>(event));
     return true;
   }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &dialog_) return false;
-    if (event->type() == QEvent::WindowActivate) {
-      SendHeld();
-      deleteLater();
-    } else if (event->type() == QEvent::Hide) {
-      deleteLater();
-    }
-    return false;
-  }
 
  private:
-  void SendHeld() {
+  // Also when the wait is over without the dialog's focus: the keys go their usual way again.
+  void Activated() override {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c || held_.empty()) return;
@@ -125,7 +108,6 @@ class KeyRedirect : public QObject, public QAbstractNativeEventFilter {
     xcb_flush(c);
   }
 
-  QWidget& dialog_;
   xcb_window_t target_;
   std::vector<xcb_key_press_event_t> held_;
 };

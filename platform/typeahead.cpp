@@ -1,11 +1,10 @@
 #include "platform/typeahead.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 
+#include "platform/activationwait.h"
 #include "platform/dialogwindow_x11.h"
 #include <memory>
 #include <vector>
@@ -24,36 +23,18 @@ Keys& Held() {
 // Gives the keys to the dialog once it is active, as keys typed there would come. Given sooner,
 // a Return would close the dialog before the window manager had focused it, and the focus it
 // then gives back would reach a window the program already counts as gone.
-class ReplayWhenActive : public QObject {
+class ReplayWhenActive : public ActivationWait {
  public:
-  ReplayWhenActive(QWidget& dialog, Keys keys)
-      : QObject(&dialog), dialog_(dialog), keys_(std::move(keys)) {
-    dialog.installEventFilter(this);
-    // A window manager that never focuses the dialog.
-    QTimer::singleShot(dialog.isActiveWindow() ? 0 : kFocusWaitMs, this,
-                       &ReplayWhenActive::Replay);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &dialog_) return false;
-    if (event->type() == QEvent::WindowActivate) {
-      Replay();
-    } else if (event->type() == QEvent::Hide) {
-      deleteLater();  // closed before it had them: they were for it alone
-    }
-    return false;
-  }
+  ReplayWhenActive(QWidget& dialog, Keys keys) : ActivationWait(dialog), keys_(std::move(keys)) {}
 
  private:
-  void Replay() {
-    QWidget* target = dialog_.focusWidget() ? dialog_.focusWidget() : &dialog_;
+  void Activated() override {
+    QWidget* target = Dialog().focusWidget() ? Dialog().focusWidget() : &Dialog();
     // Posted, in order, behind whatever the activation still has to do.
     for (auto& key : keys_) QCoreApplication::postEvent(target, key.release());
     keys_.clear();
-    deleteLater();
   }
 
-  QWidget& dialog_;
   Keys keys_;
 };
 }  // namespace

@@ -7,10 +7,6 @@ class QWidget;
 
 namespace platform {
 
-// How long the program waits for the window manager to focus a window it has just shown before
-// it goes on without: the keys kept for the window are handed over, the splash goes.
-inline constexpr int kFocusWaitMs = 2000;
-
 // From now until the next dialog shows, keys are meant for that dialog (the splash has gone on a
 // key); the dialog takes them, and the keys typed before the window manager focuses it.
 void ExpectTypeAhead();

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "core/cdata.h"
+#include "platform/activationwait.h"
 #include "platform/twips.h"
 #include "platform/typeahead.h"
 #include "startup/frmsplash_art.h"
