@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -44,7 +45,8 @@ QAbstractButton* FocusedButton(QWidget& dialog) {
 // would leave the program answering nothing), and keeps the one rule for Enter: the focused
 // push or picture button, else the dialog's own default button. No push button is an
 // "auto default", so none takes over as default once it has had the focus; Escape stays the
-// dialog's reject, its Cancel or Close.
+// dialog's reject, its Cancel or Close. Its labels show their text as it stands: what they
+// show (names, game numbers, paths) comes from players and files, never markup.
 class DialogManners : public QObject {
  public:
   static constexpr char kMark[] = "deckmoorDialogManners";
@@ -66,6 +68,8 @@ class DialogManners : public QObject {
     if (event->type() == QEvent::Show) {
       for (QPushButton* button : dialog->findChildren<QPushButton*>())
         if (button->window() == dialog) button->setAutoDefault(false);
+      for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->window() == dialog) label->setTextFormat(Qt::PlainText);
       PrepareDialogWindow(*dialog);
       if (HasTypeAhead()) ReplayTypeAhead(*dialog);
     } else if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -163,7 +164,8 @@ void FillRows(QTreeWidget* lv, Column key, Passes passes) {
     for (int c = 0; c < lv->columnCount(); ++c) {
       const Column kind = KindOf(lv, c);
       row->setText(c, CellText(kind, slot, r));
-      if (IsName(kind)) row->setToolTip(c, row->text(c));
+      // A hover text is read as markup when it looks like it: the name goes in as plain text.
+      if (IsName(kind)) row->setToolTip(c, Qt::convertFromPlainText(row->text(c)));
       if (kind == key) {
         row->setFont(c, bold);
         row->setForeground(c, kKeyColour);

@@ -1,7 +1,14 @@
 // Every dialog the program can open, opened the way the program opens it: each is owned by
 // (transient for) the window it serves and offers no minimise or maximise.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextDocument>
+#include <QTreeWidget>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -323,6 +330,87 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
       EXPECT_EQ(pressed, QStringList{button}) << "Enter on " << button.toStdString();
     EXPECT_EQ(seen.enterElsewhere, c.enter);
     EXPECT_TRUE(seen.escapeClosed);
+  }
+  platform::SetMessageHandler(fake);
+}
+
+// Where `dialog` shows `name`: the texts that hold it, and those that would draw it as markup.
+struct NameShown {
+  int places = 0;
+  QStringList asMarkup;
+};
+
+NameShown WhereNameShows(QWidget& dialog, const QString& name) {
+  NameShown seen;
+  const auto note = [&](const QString& text, bool markup, const QString& what) {
+    if (!text.contains(name)) return;
+    ++seen.places;
+    if (markup) seen.asMarkup << what + ": " + text;
+  };
+  const auto asDrawn = [](const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
+  };
+  for (auto* l : dialog.findChildren<QLabel*>())
+    note(l->text(),
+         l->textFormat() == Qt::RichText ||
+             (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())),
+         "label");
+  for (auto* g : dialog.findChildren<QGroupBox*>()) note(g->title(), false, "frame");
+  for (auto* e : dialog.findChildren<QLineEdit*>()) note(e->text(), false, "text box");
+  for (auto* c : dialog.findChildren<QComboBox*>())
+    for (int i = 0; i < c->count(); ++i) note(c->itemText(i), false, "choice");
+  for (auto* l : dialog.findChildren<QListWidget*>())
+    for (int i = 0; i < l->count(); ++i) note(l->item(i)->text(), false, "list");
+  for (auto* t : dialog.findChildren<QTreeWidget*>())
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QTreeWidgetItem* row = t->topLevelItem(i);
+        note(row->text(c), false, "list");
+        const QString tip = row->toolTip(c);
+        if (!tip.isEmpty() && asDrawn(tip) != row->text(c))
+          seen.asMarkup << "hover text: " + tip;
+      }
+  return seen;
+}
+
+TEST_F(DialogMannersTest, ANameWithMarkupShowsAsItIsTyped) {
+  const QString name = QStringLiteral("<i>Eve &lt;3");
+  RejectModalAfterTurns(1);  // the chooser after the splash
+  core::Splash()->Timer1_Timer();
+  core::oData->SetPlayer(2, name, true);
+  // One won game stored for the player and a game running: every statistics window has a row.
+  table::game::StartGame("Klondike", core::GameNumber(7));
+  core::oData->SetCurScore(50);
+  table::game::EndGame(1);
+  table::game::StartGame("Klondike", core::GameNumber(8));
+  table::frmMain* m = main;
+  using F = table::frmMain;
+  struct Case {
+    const char* name;
+    Route route;
+  };
+  const Case cases[] = {
+      {"Players", {[m] { m->mTools_Click(F::kPlayers); }, {}}},
+      {"name input", {[m] { m->mTools_Click(F::kPlayers); }, {"Edit"}}},
+      {"Session Statistics", {[m] { m->mStat_Click(F::kSessionStatistics); }, {}}},
+      {"Game Statistics", {[m] { m->mStat_Click(F::kGameStatistics); }, {}}},
+      {"High Score", {[m] { m->mStat_Click(F::kHighScores); }, {}}},
+      {"Log Statistics", {[m] { m->mStat_Click(F::kLogStatistics); }, {}}},
+      {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}},
+      {"a message naming the player",
+       {[&name] { platform::ShowMessage("Deckmoor 2004 11.0", "The results of " + name + " stay."); },
+        {}}},
+  };
+  const platform::MessageHandler fake = platform::SetMessageHandler(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NameShown seen;
+    Walk(c.route, [&](QWidget& d) { seen = WhereNameShows(d, name); });
+    EXPECT_GT(seen.places, 0);
+    EXPECT_EQ(seen.asMarkup, QStringList());
   }
   platform::SetMessageHandler(fake);
 }
