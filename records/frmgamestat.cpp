@@ -148,8 +148,7 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   SSTab1_->tabBar()->setFocus();
   cScore& score = *oScore;
   score.OpenAllScore();
-  if (const QString problems = score.LoadProblemsText(); !problems.isEmpty())
-    platform::ShowMessage(core::oData->ProdName(), problems, platform::MessageIcon::Warning);
+  score.ShowLoadProblems();
   FillGeneral();
   FillGameList();
   FillDateRanges();

@@ -263,9 +263,7 @@ void frmHighScore::Load() {
   if (!oScore) return;
   oScore->OpenAllScore();
   loaded_ = true;
-  const QString problems = oScore->LoadProblemsText();
-  if (!problems.isEmpty())
-    platform::ShowMessage(d.ProdName(), problems, platform::MessageIcon::Warning);
+  oScore->ShowLoadProblems();
   FillTopScores();
   FillGameCombo();
   FillPlayerCombo();

@@ -163,9 +163,7 @@ frmLogStat::~frmLogStat() { Form_Unload(); }
 void frmLogStat::Form_Load() {
   oScore->OpenAllScore();
   loaded_ = true;
-  const QString problems = oScore->LoadProblemsText();
-  if (!problems.isEmpty() && core::oData)
-    platform::ShowMessage(core::oData->ProdName(), problems, platform::MessageIcon::Warning);
+  oScore->ShowLoadProblems();
   model_->SetLocale(oScore->Locale());
   FitColumns();
   FillPlayerCombo();
