@@ -234,6 +234,8 @@ void frmGameStat::ShowDateStats(const QString& key, const QString& unit) {
                  kRowPicture);
     counts.Table.push_back({double(p.Played), double(p.Won)});
     figures.Table.push_back({double(p.Score), double(p.Moves), double(p.Time)});
+    counts.Rows.push_back(p.Label);
+    figures.Rows.push_back(p.Label);
   }
   ShowChart(*chDate_, counts);
   ShowChart(*chDate1_, figures);
