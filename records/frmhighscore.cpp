@@ -114,6 +114,15 @@ Column KindOf(const QTreeWidget* lv, int column) {
   return static_cast<Column>(lv->headerItem()->data(column, kKindRole).toInt());
 }
 
+// Every name a name column can show: the games in the registry, or the players.
+QStringList NamesShown(Column kind) {
+  QStringList names;
+  if (!core::oData) return names;
+  if (kind == Column::Player) return core::ListedPlayers();
+  for (int SiD = 1; SiD <= core::oData->TotalGames(); ++SiD) names << core::oData->GetGame(SiD);
+  return names;
+}
+
 // Column widths for the list's own width, a vertical scroll bar allowed for: each value
 // column as wide as its widest text (bold, as a key column may be), the names the rest.
 void SizeColumns(QTreeWidget* lv) {
@@ -137,13 +146,17 @@ void SizeColumns(QTreeWidget* lv) {
     lv->setColumnWidth(c, w);
     left -= w;
   }
-  // "Game" takes a little more than "Player" when both share the rest.
+  // "Game" takes a little more than "Player" when both share the rest; a column grows past its
+  // share to the longest name it can show (bold, as the key column's are), so no name is cut.
   int given = 0;
   for (int c = 0, n = 0; c < lv->columnCount(); ++c) {
-    if (!IsName(KindOf(lv, c))) continue;
+    const Column kind = KindOf(lv, c);
+    if (!IsName(kind)) continue;
     ++n;
     const int w = n == names ? left - given : left * 11 / 20;
-    lv->setColumnWidth(c, std::max(w, 60));
+    int longest = 0;
+    for (const QString& name : NamesShown(kind)) longest = std::max(longest, strong.horizontalAdvance(name));
+    lv->setColumnWidth(c, std::max({w, 60, longest + margin + (c == 0 ? icon : 0)}));
     given += w;
   }
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
@@ -413,6 +415,51 @@ TEST_F(DialogMannersTest, ANameWithMarkupShowsAsItIsTyped) {
     EXPECT_EQ(seen.asMarkup, QStringList());
   }
   platform::SetMessageHandler(fake);
+}
+
+// The name cells of every list in `dialog` that a column cuts: "list: text".
+QStringList CutNames(QWidget& dialog, const QString& name) {
+  QStringList cut;
+  for (auto* t : dialog.findChildren<QTreeWidget*>())
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QTreeWidgetItem* row = t->topLevelItem(i);
+        if (row->text(c) != name) continue;
+        const QFont font = row->data(c, Qt::FontRole).isValid() ? row->font(c) : t->font();
+        const int needs = QFontMetrics(font).horizontalAdvance(name) +
+                          (c == 0 ? t->iconSize().width() : 0);
+        if (t->columnWidth(c) < needs) cut << t->headerItem()->text(c);
+      }
+  for (auto* v : dialog.findChildren<QTableView*>())
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+      for (int c = 0; c < v->model()->columnCount(); ++c)
+        if (v->model()->index(r, c).data().toString() == name &&
+            v->columnWidth(c) < QFontMetrics(v->font()).horizontalAdvance(name))
+          cut << v->model()->headerData(c, Qt::Horizontal).toString();
+  cut.removeDuplicates();
+  return cut;
+}
+
+TEST_F(DialogMannersTest, LongNamesShowWholeInTheHighScoresAndTheLog) {
+  const QString name = QStringLiteral("Wilhelmina Montgomery-Wu");
+  RejectModalAfterTurns(1);  // the chooser after the splash
+  core::Splash()->Timer1_Timer();
+  core::oData->SetPlayer(2, name, true);
+  table::game::StartGame("Reversed Baker's Dozen", core::GameNumber(7));
+  core::oData->SetCurScore(50);
+  table::game::EndGame(1);
+  table::frmMain* m = main;
+  using F = table::frmMain;
+  for (const Route& route : {Route{[m] { m->mStat_Click(F::kHighScores); }, {}},
+                             Route{[m] { m->mStat_Click(F::kLogStatistics); }, {}}}) {
+    QStringList cut{"not shown"};
+    QString title;
+    Walk(route, [&](QWidget& d) {
+      title = d.windowTitle();
+      cut = CutNames(d, name) + CutNames(d, "Reversed Baker's Dozen");
+    });
+    EXPECT_EQ(cut, QStringList()) << title.toStdString();
+  }
 }
 
 TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
