@@ -91,6 +91,16 @@ class DialogMannersTest : public TempHomeTest {
     TempHomeTest::TearDown();
   }
 
+  // Past the splash, `player` current, one won game of `game` stored for them.
+  void PlayOneWonGame(const QString& player, const QString& game) {
+    RejectModalAfterTurns(1);  // the chooser after the splash
+    core::Splash()->Timer1_Timer();
+    core::oData->SetPlayer(2, player, true);
+    table::game::StartGame(game, core::GameNumber(7));
+    core::oData->SetCurScore(50);
+    table::game::EndGame(1);
+  }
+
   std::unique_ptr<app::ProgramHost> host;
   table::frmMain* main = nullptr;
 };
@@ -380,13 +390,8 @@ NameShown WhereNameShows(QWidget& dialog, const QString& name) {
 
 TEST_F(DialogMannersTest, ANameWithMarkupShowsAsItIsTyped) {
   const QString name = QStringLiteral("<i>Eve &lt;3");
-  RejectModalAfterTurns(1);  // the chooser after the splash
-  core::Splash()->Timer1_Timer();
-  core::oData->SetPlayer(2, name, true);
-  // One won game stored for the player and a game running: every statistics window has a row.
-  table::game::StartGame("Klondike", core::GameNumber(7));
-  core::oData->SetCurScore(50);
-  table::game::EndGame(1);
+  // A game running too: every statistics window has a row.
+  PlayOneWonGame(name, "Klondike");
   table::game::StartGame("Klondike", core::GameNumber(8));
   table::frmMain* m = main;
   using F = table::frmMain;
@@ -442,12 +447,7 @@ QStringList CutNames(QWidget& dialog, const QString& name) {
 
 TEST_F(DialogMannersTest, LongNamesShowWholeInTheHighScoresAndTheLog) {
   const QString name = QStringLiteral("Wilhelmina Montgomery-Wu");
-  RejectModalAfterTurns(1);  // the chooser after the splash
-  core::Splash()->Timer1_Timer();
-  core::oData->SetPlayer(2, name, true);
-  table::game::StartGame("Reversed Baker's Dozen", core::GameNumber(7));
-  core::oData->SetCurScore(50);
-  table::game::EndGame(1);
+  PlayOneWonGame(name, "Reversed Baker's Dozen");
   table::frmMain* m = main;
   using F = table::frmMain;
   for (const Route& route : {Route{[m] { m->mStat_Click(F::kHighScores); }, {}},
