@@ -46,7 +46,8 @@ int RowLabelsThatFit(const std::vector<QString>& rowLabels, int rows, const QFon
   for (const QString& l : rowLabels)
     if (l.size() > longest.size()) longest = l;
   const QFontMetrics metrics(font);
-  const int room = metrics.horizontalAdvance(longest) + metrics.horizontalAdvance(QStringLiteral("  "));
+  const int room =
+      metrics.horizontalAdvance(longest) + metrics.horizontalAdvance(QStringLiteral("  "));
   // The plot takes most of the chart's width; the value axis's texts the rest.
   return std::clamp(width * 4 / 5 / std::max(room, 1), 1, 10);
 }

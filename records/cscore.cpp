@@ -1,7 +1,7 @@
 #include "records/cscore.h"
 
-#include <QFile>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>

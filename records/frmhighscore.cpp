@@ -155,7 +155,8 @@ void SizeColumns(QTreeWidget* lv) {
     ++n;
     const int w = n == names ? left - given : left * 11 / 20;
     int longest = 0;
-    for (const QString& name : NamesShown(kind)) longest = std::max(longest, strong.horizontalAdvance(name));
+    for (const QString& name : NamesShown(kind))
+      longest = std::max(longest, strong.horizontalAdvance(name));
     lv->setColumnWidth(c, std::max({w, 60, longest + margin + (c == 0 ? icon : 0)}));
     given += w;
   }

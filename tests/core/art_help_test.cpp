@@ -99,7 +99,8 @@ TEST_F(ViewerTest, AWindowOpensOverTheMiddleOfTheWindowThatAsked) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == "popup" && w->isVisible()) window = w;
   ASSERT_NE(window, nullptr);
-  EXPECT_LE((window->frameGeometry().center() - table.frameGeometry().center()).manhattanLength(), 10);
+  const QPoint off = window->frameGeometry().center() - table.frameGeometry().center();
+  EXPECT_LE(off.manhattanLength(), 10);
   platform::HtmlHelp(QString(), platform::HelpCommand::CloseAll, 0);
 }
 

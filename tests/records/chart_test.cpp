@@ -148,7 +148,8 @@ TEST(Chart, TheLogScaleShowsItsZeroAndKeepsItsTicksApartInASmallChart) {
       {"small values only", {{1.0, 2.0, 3.0}}},
   };
   for (const Case& c : cases) {
-    Chart chart(nullptr, {ChartKind::Lines, {}, true, true, Qt::AlignBottom, platform::ChartScale::Log});
+    Chart chart(nullptr,
+                {ChartKind::Lines, {}, true, true, Qt::AlignBottom, platform::ChartScale::Log});
     chart.resize(290, 150);
     chart.SetData(c.table);
     QCategoryAxis* axis = ValueAxis(chart);
@@ -197,7 +198,8 @@ TEST(Chart, TheRowsAxisShowsTheRowsLabelsWhereTheyFit) {
   ASSERT_GE(shown.size(), 1);
   EXPECT_LE(shown.size(), 4);
   EXPECT_EQ(shown.front(), numbers.front());
-  for (const QString& s : shown) EXPECT_TRUE(std::find(numbers.begin(), numbers.end(), s) != numbers.end());
+  for (const QString& s : shown)
+    EXPECT_TRUE(std::find(numbers.begin(), numbers.end(), s) != numbers.end()) << s.toStdString();
   // Without labels the rows are numbered.
   lines.SetData(table);
   for (QAbstractAxis* a : DrawnChart(lines)->axes(Qt::Horizontal))

@@ -408,7 +408,9 @@ TEST_F(DialogMannersTest, ANameWithMarkupShowsAsItIsTyped) {
       {"Log Statistics", {[m] { m->mStat_Click(F::kLogStatistics); }, {}}},
       {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}},
       {"a message naming the player",
-       {[&name] { platform::ShowMessage("Deckmoor 2004 11.0", "The results of " + name + " stay."); },
+       {[&name] {
+          platform::ShowMessage("Deckmoor 2004 11.0", "The results of " + name + " stay.");
+        },
         {}}},
   };
   const platform::MessageHandler fake = platform::SetMessageHandler(nullptr);
