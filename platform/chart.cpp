@@ -1,5 +1,6 @@
 #include "platform/chart.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -11,6 +12,7 @@ struct Chart::Impl {
   ChartStyle style;
   ChartTable table;
   std::vector<QString> labels;
+  std::vector<QString> rowLabels;
   int columns = 0;
   std::unique_ptr<ChartRenderer> renderer;  // null: the chart module cannot be opened
 };
@@ -35,8 +37,10 @@ void Chart::SetStyle(const ChartStyle& style) {
 
 const ChartStyle& Chart::Style() const { return d_->style; }
 
-void Chart::SetData(const ChartTable& table) {
+void Chart::SetData(const ChartTable& table, std::vector<QString> rowLabels) {
   d_->table = table;
+  d_->rowLabels = std::move(rowLabels);
+  if (d_->rowLabels.size() != table.size()) d_->rowLabels.clear();
   d_->columns = 0;
   for (const auto& row : table) d_->columns = std::max(d_->columns, static_cast<int>(row.size()));
   for (auto& row : d_->table) row.resize(static_cast<size_t>(d_->columns));
@@ -64,8 +68,13 @@ QString Chart::ColumnLabel(int column) const {
   return d_->labels[static_cast<size_t>(column - 1)];
 }
 
+void Chart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Redraw();
+}
+
 void Chart::Redraw() {
-  if (d_->renderer) d_->renderer->Draw(d_->table, d_->labels, d_->style, font());
+  if (d_->renderer) d_->renderer->Draw(d_->table, d_->labels, d_->rowLabels, d_->style, font());
 }
 
 }  // namespace platform

@@ -48,9 +48,10 @@ class ChartRenderer {
   virtual ~ChartRenderer() = default;
   // The widget showing the chart: a child of the widget the renderer was made for.
   virtual QWidget* View() const = 0;
-  // `labels` holds one label per column.
+  // `labels` holds one label per column; `rowLabels` one per row, or none: the rows numbered.
   virtual void Draw(const ChartTable& table, const std::vector<QString>& labels,
-                    const ChartStyle& style, const QFont& font) = 0;
+                    const std::vector<QString>& rowLabels, const ChartStyle& style,
+                    const QFont& font) = 0;
   // Column `column` (from 0) of the drawn table takes a new label; nothing else changes.
   virtual void Relabel(int column, const QString& label) = 0;
 };
@@ -68,8 +69,9 @@ class Chart : public QWidget {
   void SetStyle(const ChartStyle& style);
   const ChartStyle& Style() const;
 
-  // Replaces the table and forgets the old labels; short rows are padded with empty cells.
-  void SetData(const ChartTable& table);
+  // Replaces the table and forgets the old labels; short rows are padded with empty cells. The
+  // rows' axis shows `rowLabels` (a period, a game number) where given, else the rows' numbers.
+  void SetData(const ChartTable& table, std::vector<QString> rowLabels = {});
   // Column 1 to ColumnCount; any other column is ignored.
   void SetColumnLabel(int column, const QString& label);
 
@@ -78,6 +80,10 @@ class Chart : public QWidget {
   // Row and column from 1; empty outside the table.
   ChartCell Value(int row, int column) const;
   QString ColumnLabel(int column) const;
+
+ protected:
+  // The texts take the widget's font: a font set after the data draws the chart again.
+  void changeEvent(QEvent* event) override;
 
  private:
   void Redraw();

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 
 #include "platform/dialogwindow_x11.h"
@@ -20,9 +24,29 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
 
-// Rides on a framed dialog: prepares its native window as it is about to map, and undoes a
+bool IsEnter(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  return key.modifiers() == Qt::NoModifier ||
+         (key.modifiers() == Qt::KeypadModifier && key.key() == Qt::Key_Enter);
+}
+
+// The push or picture button of `dialog` that holds the focus, if one does.
+QAbstractButton* FocusedButton(QWidget& dialog) {
+  QWidget* focus = dialog.focusWidget();
+  if (!focus || focus->window() != &dialog || !focus->isVisible() || !focus->isEnabled())
+    return nullptr;
+  if (auto* push = qobject_cast<QPushButton*>(focus)) return push;
+  if (auto* tool = qobject_cast<QToolButton*>(focus)) return tool;
+  return nullptr;
+}
+
+// Rides on a framed dialog: prepares its native window as it is about to map, undoes a
 // minimise that a window manager offered in spite of the hints (a modal dialog minimised away
-// would leave the program answering nothing).
+// would leave the program answering nothing), and keeps the one rule for Enter: the focused
+// push or picture button, else the dialog's own default button. No push button is an
+// "auto default", so none takes over as default once it has had the focus; Escape stays the
+// dialog's reject, its Cancel or Close. Its labels show their text as it stands: what they
+// show (names, game numbers, paths) comes from players and files, never markup.
 class DialogManners : public QObject {
  public:
   static constexpr char kMark[] = "deckmoorDialogManners";
@@ -42,10 +66,20 @@ class DialogManners : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* dialog = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Show) {
+      for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->window() == dialog) button->setAutoDefault(false);
+      for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->window() == dialog) label->setTextFormat(Qt::PlainText);
       PrepareDialogWindow(*dialog);
       if (HasTypeAhead()) ReplayTypeAhead(*dialog);
     } else if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
       dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+    } else if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+      // A key the focused widget left unanswered reaches the dialog here.
+      if (QAbstractButton* button = FocusedButton(*dialog)) {
+        button->click();
+        return true;
+      }
     }
     return false;
   }

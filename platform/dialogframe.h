@@ -2,7 +2,9 @@
 // How every dialog of the program is framed: owned by the window it serves (transient for it,
 // so it stays above it and comes back with it), a close box and no minimise or maximise, no
 // task-bar entry of its own, a fixed size, the program's icon and the windows' Tahoma. The
-// dialog takes the keyboard as it appears.
+// dialog takes the keyboard as it appears. In every dialog Enter presses the focused push or
+// picture button, else the dialog's default button; Escape is its reject (Cancel or Close); its
+// labels show plain text.
 #include <QFont>
 #include <QIcon>
 #include <QSize>

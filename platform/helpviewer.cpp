@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/dialogframe.h"
 #include "platform/installlayout.h"
 
 namespace platform {
@@ -101,7 +102,11 @@ class HelpWindow : public QWidget {
 
   void Follow(const QUrl& url) {
     if (url.scheme().isEmpty() && url.path().isEmpty() && !url.fragment().isEmpty()) {
-      view_->scrollToAnchor(url.fragment());
+      // A jump inside the page is a step of the history too, so Back returns from it.
+      if (file_.isEmpty())
+        view_->scrollToAnchor(url.fragment());
+      else
+        Open(file_, url.fragment());
       return;
     }
     if (!url.scheme().isEmpty() && url.scheme() != "file") return;  // nothing leaves the folder
@@ -234,6 +239,12 @@ void RealViewer(const QString& file, HelpCommand command, std::uint32_t data) {
     else
       w->ShowFile(folder, topic);
   }
+  // A window opening comes up over the middle of the window that asked (the table, or the
+  // dialog open over it), not at the screen's corner over the table's menus; one already open
+  // stays where the player put it.
+  if (!w->isVisible())
+    if (QWidget* asking = DialogOwner(); asking && asking != w)
+      w->move(asking->window()->frameGeometry().center() - w->rect().center());
   w->show();
   w->raise();
   w->activateWindow();

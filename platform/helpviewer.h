@@ -2,7 +2,8 @@
 // The help viewer standing in for compiled HTML help: a help folder named after the help file
 // ("deckmoor.chm" -> "deckmoor/") beside the program or in the installed data folder, shown in our
 // own windows "main" (the contents) and "popup" (a topic by context id). Windows are top-level and
-// ownerless, one per type, reused, and stay open until closed or CloseAll.
+// ownerless, one per type, reused, and stay open until closed or CloseAll; a window opens over the
+// middle of the window that asked.
 //
 // The folder holds index.html (the contents), the topics, and "context.map": one line per
 // context id, "ID FILE" (FILE relative to the folder).

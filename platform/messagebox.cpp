@@ -19,6 +19,8 @@ MessageResult RealMessageBox(const MessageRequest& r) {
   QMessageBox box(DialogOwner());
   OwnDialog(box, box.parentWidget());
   box.setWindowTitle(r.title);
+  // Messages carry names, game numbers and paths: never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(r.text);
   switch (r.icon) {
     case MessageIcon::None: break;

@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -25,11 +26,30 @@ using platform::ChartScale;
 using platform::ChartStyle;
 using platform::ChartTable;
 
-// Every row numbered up to ten rows; past that 2, 5, 10, 20 ... so at most about ten numbers.
-int RowStep(int rows) {
+// Every row labelled while `most` labels are enough; past that every 2nd, 5th, 10th, 20th ...
+int RowStep(int rows, int most) {
   int step = 1;
-  for (int i = 0; rows > step * 10; ++i) step = i % 3 == 1 ? step * 5 / 2 : step * 2;
+  for (int i = 0; rows > step * most; ++i) step = i % 3 == 1 ? step * 5 / 2 : step * 2;
   return step;
+}
+
+// The row's text on the rows' axis: its label, or its number (rows from 1).
+QString RowText(const std::vector<QString>& rowLabels, int r) {
+  return rowLabels.empty() ? QString::number(r) : rowLabels[static_cast<size_t>(r - 1)];
+}
+
+// How many row labels fit across the chart side by side, at most ten: a long game number
+// takes more room than a row's number.
+int RowLabelsThatFit(const std::vector<QString>& rowLabels, int rows, const QFont& font,
+                     int width) {
+  QString longest = QString::number(rows);
+  for (const QString& l : rowLabels)
+    if (l.size() > longest.size()) longest = l;
+  const QFontMetrics metrics(font);
+  const int room =
+      metrics.horizontalAdvance(longest) + metrics.horizontalAdvance(QStringLiteral("  "));
+  // The plot takes most of the chart's width; the value axis's texts the rest.
+  return std::clamp(width * 4 / 5 / std::max(room, 1), 1, 10);
 }
 
 // A text of its own for each n that shows nothing: n in binary as two zero-width characters.
@@ -38,6 +58,10 @@ QString InvisibleText(int n) {
   for (; n > 0; n /= 2) text += QChar(n % 2 ? 0x200B : 0x200C);
   return text;
 }
+
+// `text` made the row's own: an axis takes a text once, and two rows may show the same (a game
+// number played twice); the mark added shows nothing.
+QString UniqueText(const QString& text, int r) { return text + InvisibleText(r); }
 
 // A line of more points than a chart has pixels across, drawn as the lowest and highest point of
 // each stretch of rows: the same picture, at a cost that no longer grows with the rows.
@@ -68,21 +92,35 @@ QString PowerText(int power, bool negative) {
 }
 
 // A value axis whose ticks are 0 and the powers of ten the table reaches, each at its place on
-// the Log scale.
-QCategoryAxis* LogAxis(double low, double high) {
+// the Log scale, every one, or every second or third power when the chart is too low for all
+// of them to stand apart. `height` is the chart's height in pixels.
+QCategoryAxis* LogAxis(double low, double high, int height, const QFont& font) {
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  // A fifth of a decade of room, so no point sits on the plot's edge.
-  const int down = low < 0 ? static_cast<int>(std::ceil(-low + 0.2)) : 0;
-  const int up = std::max(1, static_cast<int>(std::ceil(high + 0.2)));
-  axis->setStartValue(-down);
-  // Below 10 the tick of 1 would crowd the 0; it stays only on an axis that has no other.
-  for (int p = down - 1; p >= (down > 2 ? 1 : 0); --p)
-    axis->append(PowerText(p, true), -platform::LogScaled(std::pow(10, p)));
-  if (down > 0) axis->append(QStringLiteral("0"), 0);
-  for (int p = up > 2 ? 1 : 0; p < up; ++p)
-    axis->append(PowerText(p, false), platform::LogScaled(std::pow(10, p)));
-  axis->setRange(-down, up);
+  // A fifth of a decade of room at each end, so no point sits on the plot's edge, and room for
+  // the 0 below it even when nothing lies under 0.
+  const double bottom = std::min(-0.2, low - 0.2);
+  const double top = std::max(1.0, high + 0.2);
+  // The plot takes about two thirds of the chart's height; the legend and the rows' texts the rest.
+  const double perDecade = std::max(1, height * 2 / 3) / (top - bottom);
+  const double apart = QFontMetrics(font).height() * 1.3;
+  const int step = std::max(1, static_cast<int>(std::ceil(apart / perDecade)));
+  std::vector<std::pair<double, QString>> ticks;
+  for (int p = step; platform::LogScaled(std::pow(10, p)) <= -bottom; p += step)
+    ticks.emplace_back(-platform::LogScaled(std::pow(10, p)), PowerText(p, true));
+  std::reverse(ticks.begin(), ticks.end());
+  ticks.emplace_back(0, QStringLiteral("0"));
+  bool positive = false;
+  for (int p = step; platform::LogScaled(std::pow(10, p)) <= top; p += step) {
+    ticks.emplace_back(platform::LogScaled(std::pow(10, p)), PowerText(p, false));
+    positive = true;
+  }
+  // Small values alone: the tick of 1, where it stands clear of the 0.
+  if (!positive && platform::LogScaled(1) * perDecade >= apart)
+    ticks.emplace_back(platform::LogScaled(1), PowerText(0, false));
+  axis->setStartValue(bottom);
+  for (const auto& [at, text] : ticks) axis->append(text, at);
+  axis->setRange(bottom, top);
   return axis;
 }
 
@@ -95,7 +133,8 @@ class QtChartRenderer : public platform::ChartRenderer {
 
   QWidget* View() const override { return view_; }
 
-  void Draw(const ChartTable& table, const std::vector<QString>& labels, const ChartStyle& style,
+  void Draw(const ChartTable& table, const std::vector<QString>& labels,
+            const std::vector<QString>& rowLabels, const ChartStyle& style,
             const QFont& font) override;
   void Relabel(int column, const QString& label) override {
     if (column < 0 || column >= static_cast<int>(labelled_.size())) return;
@@ -110,8 +149,11 @@ class QtChartRenderer : public platform::ChartRenderer {
 };
 
 void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& labels,
-                           const ChartStyle& style, const QFont& font) {
+                           const std::vector<QString>& rowLabels, const ChartStyle& style,
+                           const QFont& font) {
   if (!view_) return;
+  // The chart's own size: the view takes it once the chart is laid out.
+  const QWidget* sized = view_->parentWidget() ? view_->parentWidget() : view_.data();
   QChart* chart = view_->chart();
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) {
@@ -125,6 +167,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
   };
   const int rows = static_cast<int>(table.size());
   const int columns = static_cast<int>(labels.size());
+  const int step = RowStep(rows, RowLabelsThatFit(rowLabels, rows, font, sized->width()));
   labelled_.assign(static_cast<size_t>(columns), {});
   const bool log = style.Scale == ChartScale::Log && style.Kind != ChartKind::Pie;
   // Where a cell is drawn on the value axis.
@@ -170,11 +213,10 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     }
     chart->addSeries(bars);
     auto* categories = new QBarCategoryAxis;
-    // Past ten rows only every step-th row is numbered; the others take distinct empty texts
-    // (zero-width spaces), since every category needs a text of its own.
-    const int step = RowStep(rows);
+    // Where not every row's text fits only every step-th row is labelled; the others take
+    // distinct empty texts (zero-width spaces), since every category needs a text of its own.
     for (int r = 1; r <= rows; ++r)
-      categories->append((r - 1) % step == 0 ? QString::number(r) : InvisibleText(r));
+      categories->append(UniqueText((r - 1) % step == 0 ? RowText(rowLabels, r) : QString(), r));
     // The rows are numbered only to tell them apart: a single row carries no label.
     categories->setLabelsVisible(rows > 1);
     xAxis = categories;
@@ -216,21 +258,30 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
       }
       flush();
     }
-    auto* axis = new QValueAxis;
-    // Half a step of room at each end, so the first and last points are not cut.
-    axis->setRange(0.5, std::max(rows, 1) + 0.5);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    // Ticks on the rows themselves, 1 and every step-th after it.
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(1);
-    axis->setTickInterval(RowStep(rows));
-    xAxis = axis;
+    // Half a step of room at each end, so the first and last points are not cut; texts on the
+    // rows themselves, 1 and every step-th after it.
+    if (rowLabels.empty()) {
+      auto* axis = new QValueAxis;
+      axis->setRange(0.5, std::max(rows, 1) + 0.5);
+      axis->setLabelFormat(QStringLiteral("%.0f"));
+      axis->setTickType(QValueAxis::TicksDynamic);
+      axis->setTickAnchor(1);
+      axis->setTickInterval(step);
+      xAxis = axis;
+    } else {
+      auto* axis = new QCategoryAxis;
+      axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+      axis->setStartValue(0.5);
+      for (int r = 1; r <= rows; r += step) axis->append(UniqueText(RowText(rowLabels, r), r), r);
+      axis->setRange(0.5, rows + 0.5);
+      xAxis = axis;
+    }
   }
 
   if (style.Kind != ChartKind::Pie) {
     QValueAxis* yAxis = nullptr;
     if (log) {
-      yAxis = LogAxis(low, high);
+      yAxis = LogAxis(low, high, sized->height(), font);
     } else {
       yAxis = new QValueAxis;
       yAxis->setRange(low, high);

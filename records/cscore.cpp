@@ -1,5 +1,6 @@
 #include "records/cscore.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -234,6 +235,19 @@ QString cScore::LoadProblemsText() const {
   QStringList lines{QStringLiteral("Some results could not be read:")};
   for (const FileReport& r : reports_) lines << r.ProblemText();
   return lines.join('\n');
+}
+
+void cScore::ShowLoadProblems() {
+  const QString text = LoadProblemsText();
+  if (text.isEmpty() || !core::oData) return;
+  QString seen = text;
+  for (const FileReport& r : reports_) {
+    const QFileInfo file(r.Path);
+    seen += QStringLiteral("\n%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+  }
+  if (shownLoadProblems_.contains(seen)) return;
+  shownLoadProblems_.insert(seen);
+  platform::ShowMessage(core::oData->ProdName(), text, platform::MessageIcon::Warning);
 }
 
 void cScore::ClearStat() {

@@ -3,6 +3,7 @@
 // run's session list, loads all players' results for the statistics windows, and totals them.
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -52,6 +53,9 @@ class cScore : public core::ScoreLink {
   // show once, titled ProdName (empty when every file read cleanly).
   const std::vector<FileReport>& LoadReports() const { return reports_; }
   QString LoadProblemsText() const;
+  // Shows LoadProblemsText as a warning, once a run for the same damaged lines: a file that
+  // changed since it was reported is reported again.
+  void ShowLoadProblems();
 
   // --- totals and readers (copies) ---
   TotalsRecord TotalsAll() const;
@@ -137,6 +141,7 @@ class cScore : public core::ScoreLink {
   std::map<std::int64_t, TotalsRecord> byDay_;
   FileReport favReport_;
   bool favProblemShown_ = false;
+  QSet<QString> shownLoadProblems_;  // the problems with the files' states as they were shown
 };
 
 // The one store, created by the table start-up and released at shutdown.

@@ -30,8 +30,7 @@ void cScore::ExportStat() {
   if (!path || path->isEmpty()) return;
 
   OpenAllScore();
-  const QString problems = LoadProblemsText();
-  if (!problems.isEmpty()) platform::ShowMessage(title, problems, platform::MessageIcon::Warning);
+  ShowLoadProblems();
   QString why;
   const bool written = WriteReport(*path, &why);
   CloseScore();

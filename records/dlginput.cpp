@@ -69,7 +69,7 @@ void dlGInput::OKButton_Click() {
   Form_Activate();
   const QString name = text1_->text();
   // The name becomes a file in the data folder: nothing that could lead out of it.
-  if (!IsSafePlayerFileName(name)) {
+  if (!IsValidPlayerName(name)) {
     Refuse(QStringLiteral("Please Enter a Valid Name"));
     return;
   }

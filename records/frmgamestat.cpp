@@ -148,8 +148,7 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   SSTab1_->tabBar()->setFocus();
   cScore& score = *oScore;
   score.OpenAllScore();
-  if (const QString problems = score.LoadProblemsText(); !problems.isEmpty())
-    platform::ShowMessage(core::oData->ProdName(), problems, platform::MessageIcon::Warning);
+  score.ShowLoadProblems();
   FillGeneral();
   FillGameList();
   FillDateRanges();
@@ -235,6 +234,8 @@ void frmGameStat::ShowDateStats(const QString& key, const QString& unit) {
                  kRowPicture);
     counts.Table.push_back({double(p.Played), double(p.Won)});
     figures.Table.push_back({double(p.Score), double(p.Moves), double(p.Time)});
+    counts.Rows.push_back(p.Label);
+    figures.Rows.push_back(p.Label);
   }
   ShowChart(*chDate_, counts);
   ShowChart(*chDate1_, figures);

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -113,6 +114,15 @@ Column KindOf(const QTreeWidget* lv, int column) {
   return static_cast<Column>(lv->headerItem()->data(column, kKindRole).toInt());
 }
 
+// Every name a name column can show: the games in the registry, or the players.
+QStringList NamesShown(Column kind) {
+  QStringList names;
+  if (!core::oData) return names;
+  if (kind == Column::Player) return core::ListedPlayers();
+  for (int SiD = 1; SiD <= core::oData->TotalGames(); ++SiD) names << core::oData->GetGame(SiD);
+  return names;
+}
+
 // Column widths for the list's own width, a vertical scroll bar allowed for: each value
 // column as wide as its widest text (bold, as a key column may be), the names the rest.
 void SizeColumns(QTreeWidget* lv) {
@@ -136,13 +146,18 @@ void SizeColumns(QTreeWidget* lv) {
     lv->setColumnWidth(c, w);
     left -= w;
   }
-  // "Game" takes a little more than "Player" when both share the rest.
+  // "Game" takes a little more than "Player" when both share the rest; a column grows past its
+  // share to the longest name it can show (bold, as the key column's are), so no name is cut.
   int given = 0;
   for (int c = 0, n = 0; c < lv->columnCount(); ++c) {
-    if (!IsName(KindOf(lv, c))) continue;
+    const Column kind = KindOf(lv, c);
+    if (!IsName(kind)) continue;
     ++n;
     const int w = n == names ? left - given : left * 11 / 20;
-    lv->setColumnWidth(c, std::max(w, 60));
+    int longest = 0;
+    for (const QString& name : NamesShown(kind))
+      longest = std::max(longest, strong.horizontalAdvance(name));
+    lv->setColumnWidth(c, std::max({w, 60, longest + margin + (c == 0 ? icon : 0)}));
     given += w;
   }
 }
@@ -163,7 +178,8 @@ void FillRows(QTreeWidget* lv, Column key, Passes passes) {
     for (int c = 0; c < lv->columnCount(); ++c) {
       const Column kind = KindOf(lv, c);
       row->setText(c, CellText(kind, slot, r));
-      if (IsName(kind)) row->setToolTip(c, row->text(c));
+      // A hover text is read as markup when it looks like it: the name goes in as plain text.
+      if (IsName(kind)) row->setToolTip(c, Qt::convertFromPlainText(row->text(c)));
       if (kind == key) {
         row->setFont(c, bold);
         row->setForeground(c, kKeyColour);
@@ -261,9 +277,7 @@ void frmHighScore::Load() {
   if (!oScore) return;
   oScore->OpenAllScore();
   loaded_ = true;
-  const QString problems = oScore->LoadProblemsText();
-  if (!problems.isEmpty())
-    platform::ShowMessage(d.ProdName(), problems, platform::MessageIcon::Warning);
+  oScore->ShowLoadProblems();
   FillTopScores();
   FillGameCombo();
   FillPlayerCombo();

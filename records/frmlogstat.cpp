@@ -163,9 +163,7 @@ frmLogStat::~frmLogStat() { Form_Unload(); }
 void frmLogStat::Form_Load() {
   oScore->OpenAllScore();
   loaded_ = true;
-  const QString problems = oScore->LoadProblemsText();
-  if (!problems.isEmpty() && core::oData)
-    platform::ShowMessage(core::oData->ProdName(), problems, platform::MessageIcon::Warning);
+  oScore->ShowLoadProblems();
   model_->SetLocale(oScore->Locale());
   FitColumns();
   FillPlayerCombo();
@@ -192,8 +190,19 @@ void frmLogStat::FitColumns() {
              lvLog_->verticalScrollBar()->sizeHint().width() - date -
              number;
   for (int w : kColumnWidths) rest -= w;
+  // The player and the game grow to their longest names, so no name is cut; the list then
+  // scrolls sideways.
+  int player = kColumnWidths[LogModel::Player];
+  for (const QString& name : core::ListedPlayers())
+    player = std::max(player, kCellPadding + fm.horizontalAdvance(name));
+  rest -= player - kColumnWidths[LogModel::Player];
+  int game = std::max(rest, 80);
+  if (core::oData)
+    for (int SiD = 1; SiD <= core::oData->TotalGames(); ++SiD)
+      game = std::max(game, kCellPadding + fm.horizontalAdvance(core::oData->GetGame(SiD)));
   lvLog_->setColumnWidth(LogModel::Date, date);
-  lvLog_->setColumnWidth(LogModel::Game, std::max(rest, 80));
+  lvLog_->setColumnWidth(LogModel::Player, player);
+  lvLog_->setColumnWidth(LogModel::Game, game);
   lvLog_->setColumnWidth(LogModel::GameNumber, number);
 }
 

@@ -79,8 +79,10 @@ ChartData TotalsChart(const TotalsRecord& t) {
 
 ChartData ResultsChart(const std::vector<ScoreRecord>& results) {
   ChartData c{{}, {QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time")}};
-  for (const ScoreRecord& r : results)
+  for (const ScoreRecord& r : results) {
     c.Table.push_back({double(r.Score), double(r.Moves), double(r.Time)});
+    c.Rows.push_back(r.GameNo.Text());
+  }
   if (c.Table.empty()) c.Table.push_back({std::nullopt, std::nullopt, std::nullopt});
   return c;
 }

@@ -28,11 +28,13 @@ QString PlayerPercText(const TotalsRecord& t, const QLocale& locale = QLocale())
 struct ChartData {
   platform::ChartTable Table;
   QStringList Labels;
+  std::vector<QString> Rows = {};  // the rows' texts (periods, game numbers); none: numbered
 };
 ChartData WonLostChart(const TotalsRecord& t);
 // [score, or 0 when negative; moves; time], labelled "Score", "Moves", "Time".
 ChartData TotalsChart(const TotalsRecord& t);
-// One row [score, moves, time] a result, as stored; one row of empty cells for none.
+// One row [score, moves, time] a result, as stored, named by its game number; one row of empty
+// cells for none.
 ChartData ResultsChart(const std::vector<ScoreRecord>& results);
 
 // One choice of the "Date-wise" tab.

@@ -11,6 +11,18 @@ bool IsSafePlayerFileName(const QString& name) {
   return true;
 }
 
+bool IsValidPlayerName(const QString& name) {
+  if (!IsSafePlayerFileName(name)) return false;
+  for (const QChar c : name)
+    switch (c.category()) {
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+      case QChar::Other_Format: return false;
+      default: break;
+    }
+  return true;
+}
+
 std::optional<QString> PlayerFilePath(const QString& name, const QString& extension) {
   if (!IsSafePlayerFileName(name) || core::oData == nullptr) return std::nullopt;
   return core::oData->AppDir() + name + extension;

@@ -93,7 +93,7 @@ platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h,
 }
 
 void ShowChart(platform::Chart& chart, const ChartData& data) {
-  chart.SetData(data.Table);
+  chart.SetData(data.Table, data.Rows);
   for (int c = 0; c < data.Labels.size(); ++c) chart.SetColumnLabel(c + 1, data.Labels[c]);
 }
 

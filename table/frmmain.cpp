@@ -557,12 +557,12 @@ void frmMain::tmrMain_Timer() {
 void frmMain::tmrTime_Timer() {
   if (!core::oData || unloaded_) return;
   // A changed text in the bar makes QMenuBar lay out its items again, which drops its current
-  // item: a menu open or the bar taken by Alt would stop taking Left and Right. So the read-out
-  // waits while the bar is in use (a mere hover is not) and catches up on the first tick after;
-  // a text that did not change is not set again.
+  // item: an open menu would stop taking Left and Right. So the read-out waits while one of the
+  // bar's menus is open and catches up on the first tick after. Only an open menu holds it: a
+  // menu closed with Escape leaves the bar with a current item and the focus for as long as the
+  // player likes, and the read-out must not freeze that long.
   QMenuBar* bar = menuBar();
-  const bool barInUse =
-      bar->activeAction() && (bar->hasFocus() || QApplication::activePopupWidget());
+  const bool barInUse = bar->activeAction() && QApplication::activePopupWidget();
   const bool running = game::Running();
   const std::int16_t score = running ? game::CurrentScore() : 0;
   const std::int32_t seconds = running ? game::ElapsedSeconds() : 0;

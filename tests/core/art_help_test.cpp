@@ -88,6 +88,22 @@ TEST_F(ViewerTest, OneWindowPerTypeReusedUntilCloseAll) {
   EXPECT_TRUE(platform::OpenHelpWindows().isEmpty());
 }
 
+TEST_F(ViewerTest, AWindowOpensOverTheMiddleOfTheWindowThatAsked) {
+  QWidget table;
+  table.setGeometry(700, 300, 900, 700);
+  table.show();
+  table.activateWindow();
+  QApplication::setActiveWindow(&table);
+  platform::HtmlHelp("deckmoor.chm>popup", platform::HelpCommand::HelpContext, 101);
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "popup" && w->isVisible()) window = w;
+  ASSERT_NE(window, nullptr);
+  const QPoint off = window->frameGeometry().center() - table.frameGeometry().center();
+  EXPECT_LE(off.manhattanLength(), 10);
+  platform::HtmlHelp(QString(), platform::HelpCommand::CloseAll, 0);
+}
+
 TEST_F(ViewerTest, MissingTopicsAndFoldersGetTheViewersOwnPage) {
   for (std::uint32_t id : {0u, 555u, 102u}) {  // 102 points outside the folder
     platform::HtmlHelp("deckmoor.chm>popup", platform::HelpCommand::HelpContext, id);
@@ -133,6 +149,13 @@ TEST_F(ViewerTest, GoesBackAndForwardAndClosesWithEscape) {
   EXPECT_TRUE(forward->isEnabled());
   forward->trigger();
   EXPECT_EQ(platform::HelpWindowTitle("main"), "Klondike");
+  // A jump inside the page is a step Back undoes.
+  emit page->anchorClicked(QUrl("#how"));
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  back->trigger();
+  EXPECT_EQ(platform::HelpWindowTitle("main"), "Klondike");
+  EXPECT_TRUE(forward->isEnabled());
   // Without an icon of its own the window shows the application's.
   EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
   press(Qt::Key_Escape);

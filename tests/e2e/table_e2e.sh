@@ -128,6 +128,24 @@ for kv in CardSpeed=5 UndoSpeed=5 UndoallSpeed=2 ReplaySpeed=7 SoundStart=-1 Sou
   grep -qx "$kv" "$conf" || fail "after OK the settings lack $kv"
 done
 sleep 0.3
+# 3b2. Customize, the Background page, Custom Color, "Colors.." (Tab to it, Enter): the colour
+#      dialog is transient for Customize and offers no minimise; Escape closes it, and Escape
+#      again is Customize's Cancel.
+xdotool key --window "$win" ctrl+u
+cust=$(wait_window '^Customize$' 5) || fail "Ctrl+U opened no Customize window"
+for _ in $(seq 1 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$cust" ] && break; sleep 0.1; done
+xdotool key ctrl+Tab Tab Home Down Down Tab Tab Return
+colour=$(wait_window '^Select Color$' 5) || fail "Colors.. opened no colour dialog"
+xprop -id "$colour" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$cust")\$" ||
+  fail "the colour dialog is not transient for Customize: $(xprop -id "$colour" WM_TRANSIENT_FOR)"
+xprop -id "$colour" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE && fail "the colour dialog can be minimised"
+shot colours
+xdotool key Escape
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Select Color$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool key Escape
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 && fail "Escape did not close Customize and its colour dialog"
+
 # 3c. F9 shows the high scores over the table, Ada's results loaded; Escape closes them.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key F9

@@ -5,7 +5,9 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QBarCategoryAxis>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -119,6 +121,89 @@ TEST(Chart, TheLogScaleKeepsSmallSeriesBesideLargeOnesAndNegativesBelowZero) {
   EXPECT_TRUE(axis->categoriesLabels().contains("0"));
   EXPECT_LE(axis->min(), score->at(0).y());
   EXPECT_GE(axis->max(), time->at(0).y());
+}
+
+// An axis's texts as they read: the marks that keep two texts apart show nothing.
+QStringList Shown(const QStringList& texts) {
+  QStringList shown;
+  for (QString t : texts) shown << t.remove(QChar(0x200B)).remove(QChar(0x200C));
+  return shown;
+}
+
+QCategoryAxis* ValueAxis(Chart& chart) {
+  for (QAbstractAxis* a : DrawnChart(chart)->axes(Qt::Vertical))
+    if (auto* axis = qobject_cast<QCategoryAxis*>(a)) return axis;
+  return nullptr;
+}
+
+TEST(Chart, TheLogScaleShowsItsZeroAndKeepsItsTicksApartInASmallChart) {
+  struct Case {
+    const char* what;
+    platform::ChartTable table;
+  };
+  const Case cases[] = {
+      {"a dip just below 0", {{-1.0, 12.0, 20000.0}, {3.0, 40.0, 90.0}}},
+      {"nothing below 0", {{0.0, 12.0, 20000.0}, {3.0, 40.0, 90.0}}},
+      {"a deep dip", {{-5000.0, 12.0, 2000000.0}}},
+      {"small values only", {{1.0, 2.0, 3.0}}},
+  };
+  for (const Case& c : cases) {
+    Chart chart(nullptr,
+                {ChartKind::Lines, {}, true, true, Qt::AlignBottom, platform::ChartScale::Log});
+    chart.resize(290, 150);
+    chart.SetData(c.table);
+    QCategoryAxis* axis = ValueAxis(chart);
+    ASSERT_NE(axis, nullptr) << c.what;
+    const QStringList labels = axis->categoriesLabels();
+    EXPECT_TRUE(labels.contains("0")) << c.what;
+    // Two neighbouring ticks a line of text apart, at least, on the plot's two thirds.
+    const double perUnit = 150 * 2 / 3 / (axis->max() - axis->min());
+    const int line = QFontMetrics(chart.font()).height();
+    for (qsizetype i = 1; i < labels.size(); ++i)
+      EXPECT_GE((axis->endValue(labels[i]) - axis->endValue(labels[i - 1])) * perUnit, line)
+          << c.what << ": " << labels[i - 1].toStdString() << " and " << labels[i].toStdString();
+    for (const auto& row : c.table)
+      for (const platform::ChartCell& v : row) {
+        EXPECT_LE(axis->min(), platform::LogScaled(*v)) << c.what;
+        EXPECT_GE(axis->max(), platform::LogScaled(*v)) << c.what;
+      }
+  }
+}
+
+TEST(Chart, TheRowsAxisShowsTheRowsLabelsWhereTheyFit) {
+  Chart bars(nullptr, {ChartKind::Bars, {}, true, true, Qt::AlignBottom});
+  bars.resize(260, 200);
+  bars.SetData({{1.0}, {2.0}, {3.0}}, {"Dec 12", "Dec 13", "Dec 14"});
+  QBarCategoryAxis* days = nullptr;
+  for (QAbstractAxis* a : DrawnChart(bars)->axes(Qt::Horizontal))
+    days = qobject_cast<QBarCategoryAxis*>(a);
+  ASSERT_NE(days, nullptr);
+  EXPECT_EQ(Shown(days->categories()), (QStringList{"Dec 12", "Dec 13", "Dec 14"}));
+
+  // Thirty long game numbers, one played twice, across a small chart: every few rows.
+  platform::ChartTable table;
+  std::vector<QString> numbers;
+  for (int r = 0; r < 30; ++r) {
+    table.push_back({double(r)});
+    numbers.push_back(QString::number(197007856713200LL + (r == 1 ? 0 : r)));
+  }
+  Chart lines(nullptr, {ChartKind::Lines, {}, true, true, Qt::AlignBottom});
+  lines.resize(290, 150);
+  lines.SetData(table, numbers);
+  QCategoryAxis* games = nullptr;
+  for (QAbstractAxis* a : DrawnChart(lines)->axes(Qt::Horizontal))
+    games = qobject_cast<QCategoryAxis*>(a);
+  ASSERT_NE(games, nullptr);
+  const QStringList shown = Shown(games->categoriesLabels());
+  ASSERT_GE(shown.size(), 1);
+  EXPECT_LE(shown.size(), 4);
+  EXPECT_EQ(shown.front(), numbers.front());
+  for (const QString& s : shown)
+    EXPECT_TRUE(std::find(numbers.begin(), numbers.end(), s) != numbers.end()) << s.toStdString();
+  // Without labels the rows are numbered.
+  lines.SetData(table);
+  for (QAbstractAxis* a : DrawnChart(lines)->axes(Qt::Horizontal))
+    EXPECT_EQ(qobject_cast<QCategoryAxis*>(a), nullptr);
 }
 
 }  // namespace

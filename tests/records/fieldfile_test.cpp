@@ -85,6 +85,24 @@ TEST_F(ReaderTest, LineEndsOfEveryKindAndLargeFilesLoadWithoutReport) {
   EXPECT_EQ(score().RecordAt(200000).GameNo, core::GameNumber(199999));
 }
 
+TEST_F(ReaderTest, TheSameDamagedLinesAreReportedOnceARunAndAChangedFileAgain) {
+  WriteBytes("Alice", Lines({kGood, "junk", kGood}));
+  const auto openAndWarn = [&] {
+    score().OpenAllScore();
+    score().ShowLoadProblems();
+    score().CloseScore();
+  };
+  for (int window = 0; window < 3; ++window) openAndWarn();  // F4, F9, an export
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].icon, platform::MessageIcon::Warning);
+  EXPECT_TRUE(messages[0].text.contains(FileOf("Alice")));
+  // One more good line: the same line is damaged, in a file that is not the one reported.
+  WriteBytes("Alice", Lines({kGood, "junk", kGood, kGood}));
+  openAndWarn();
+  openAndWarn();
+  EXPECT_EQ(messages.size(), 2u);
+}
+
 TEST_F(ReaderTest, AFileThatCannotBeReadLoadsNothingForItsPlayerOnly) {
   data().SetPlayer(2, "P");
   data().SetPlayer(3, "Q");

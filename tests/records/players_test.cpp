@@ -219,7 +219,11 @@ TEST_F(PlayersTest, AddingTakesTheFirstFreeSlotAndRefusesAnExactName) {
 TEST_F(PlayersTest, NamesThatCannotNameAFileAreRefusedAndKeptInTheBox) {
   SetSlots({"A"}, "A");
   for (const QString& name :
-       {QString(), QString("."), QString(".."), QString("x/y"), QString("x\\y"), QString("a\tb")}) {
+       {QString(), QString("."), QString(".."), QString("x/y"), QString("x\\y"), QString("a\tb"),
+        // line and paragraph separators, zero-width space, right-to-left override, soft hyphen
+        QString::fromUtf16(u"Eve\u2028Bob"), QString::fromUtf16(u"Eve\u2029"),
+        QString::fromUtf16(u"E\u200Bve"), QString::fromUtf16(u"\u202EEve"),
+        QString::fromUtf16(u"Eve\u00AD")}) {
     messages.clear();
     EXPECT_FALSE(Enter("Add Player", "", name)) << name.toStdString();
     ASSERT_EQ(messages.size(), 1u);

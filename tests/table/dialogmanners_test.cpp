@@ -1,13 +1,25 @@
 // Every dialog the program can open, opened the way the program opens it: each is owned by
 // (transient for) the window it serves and offers no minimise or maximise.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextDocument>
+#include <QTreeWidget>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <map>
 
 #include "app/programhost.h"
 #include "art/artresources.h"
@@ -79,6 +91,16 @@ class DialogMannersTest : public TempHomeTest {
     TempHomeTest::TearDown();
   }
 
+  // Past the splash, `player` current, one won game of `game` stored for them.
+  void PlayOneWonGame(const QString& player, const QString& game) {
+    RejectModalAfterTurns(1);  // the chooser after the splash
+    core::Splash()->Timer1_Timer();
+    core::oData->SetPlayer(2, player, true);
+    table::game::StartGame(game, core::GameNumber(7));
+    core::oData->SetCurScore(50);
+    table::game::EndGame(1);
+  }
+
   std::unique_ptr<app::ProgramHost> host;
   table::frmMain* main = nullptr;
 };
@@ -133,6 +155,313 @@ TEST_F(DialogMannersTest, EveryDialogIsOwnedAndCannotBeMinimisedOrMaximised) {
   ASSERT_TRUE(fromDialog.shown);
   EXPECT_EQ(fromDialog.owner, &raiser);
   EXPECT_FALSE(fromDialog.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+// Runs `step` on the modal dialog that opens above `below` within a few turns of the event loop.
+void WhenModalAbove(QWidget* below, std::function<void(QWidget&)> step, int turns = 50) {
+  QTimer::singleShot(0, [below, step = std::move(step), turns]() mutable {
+    QWidget* top = QApplication::activeModalWidget();
+    if (top && top != below) return step(*top);
+    if (turns > 0) WhenModalAbove(below, std::move(step), turns - 1);
+  });
+}
+
+QAbstractButton* ButtonNamed(QWidget& dialog, const QString& text) {
+  for (auto* b : dialog.findChildren<QAbstractButton*>())
+    if (b->window() == &dialog && b->text() == text) return b;
+  return nullptr;
+}
+
+// The push buttons and the focusable picture buttons a player can reach in `dialog`.
+std::vector<QAbstractButton*> ReachableButtons(QWidget& dialog) {
+  std::vector<QAbstractButton*> buttons;
+  for (auto* b : dialog.findChildren<QAbstractButton*>()) {
+    if (b->window() != &dialog || !b->isVisible()) continue;
+    if (qobject_cast<QPushButton*>(b) ||
+        (qobject_cast<QToolButton*>(b) && b->focusPolicy() != Qt::NoFocus))
+      buttons.push_back(b);
+  }
+  return buttons;
+}
+
+struct KeyManners {
+  bool shown = false;
+  QString title;
+  QString owner;  // the owner's title (the owner itself may be gone when it is checked)
+  bool transientForOwner = false;
+  Qt::WindowFlags flags;
+  bool stayedMinimised = false;
+  // For each button: the buttons that Enter pressed while it held the focus.
+  std::map<QString, QStringList> enterOnButton;
+  QStringList enterElsewhere;  // Enter with the focus on the dialog itself
+  bool escapeClosed = false;
+};
+
+// A button's caption without its mnemonic; a picture button without one goes by its name.
+QString Caption(const QAbstractButton& b) {
+  const QString text = QString(b.text()).remove('&');
+  return text.isEmpty() ? b.objectName() : text;
+}
+
+QStringList Pressed(const std::map<QAbstractButton*, int>& clicks) {
+  QStringList names;
+  for (const auto& [b, n] : clicks)
+    for (int i = 0; i < n; ++i) names << Caption(*b);
+  return names;
+}
+
+// Notes the frame of `dialog` and what Enter does on each of its buttons. The buttons' own work
+// is cut off first (the dialog is thrown away afterwards), so a press shows as a count only.
+void NoteFrameAndEnter(QWidget& dialog, KeyManners& seen) {
+  seen.shown = true;
+  seen.title = dialog.windowTitle();
+  QWidget* owner = dialog.parentWidget();
+  seen.owner = owner ? owner->windowTitle() : QStringLiteral("(none)");
+  seen.transientForOwner = owner && dialog.windowHandle() &&
+                           dialog.windowHandle()->transientParent() == owner->windowHandle();
+  seen.flags = dialog.windowFlags();
+  dialog.setWindowState(Qt::WindowMinimized);
+  QCoreApplication::processEvents();
+  seen.stayedMinimised = dialog.isMinimized();
+
+  std::map<QAbstractButton*, int> clicks;
+  for (QAbstractButton* b : ReachableButtons(dialog)) {
+    QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+    b->setEnabled(true);
+    clicks[b] = 0;
+    QObject::connect(b, &QAbstractButton::clicked, [&clicks, b] { ++clicks[b]; });
+  }
+  for (auto& [b, n] : clicks) {
+    for (auto& [other, m] : clicks) m = 0;
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    seen.enterOnButton[Caption(*b)] = Pressed(clicks);
+  }
+  for (auto& [b, n] : clicks) n = 0;
+  dialog.setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  seen.enterElsewhere = Pressed(clicks);
+  for (QAbstractButton* b : ReachableButtons(dialog))
+    QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+}
+
+void PressEscape(QWidget& dialog, KeyManners& seen) {
+  QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+  seen.escapeClosed = !dialog.isVisible();
+}
+
+// How a dialog is reached: the call that opens the first window, then for each window on the
+// way the button that opens the next one.
+struct Route {
+  std::function<void()> open;
+  std::vector<QString> through;
+};
+
+// Opens the dialog at the end of `route`, runs `check` on it and closes every window on the way.
+void Walk(const Route& route, const std::function<void(QWidget&)>& check) {
+  std::function<void(QWidget&, std::size_t)> at = [&](QWidget& dialog, std::size_t step) {
+    QPointer<QWidget> guard(&dialog);
+    if (step < route.through.size()) {
+      QAbstractButton* next = ButtonNamed(dialog, route.through[step]);
+      if (next) {
+        WhenModalAbove(&dialog, [&at, step](QWidget& above) { at(above, step + 1); });
+        next->setEnabled(true);
+        next->click();
+      } else {
+        ADD_FAILURE() << "no button " << route.through[step].toStdString();
+      }
+    } else {
+      check(dialog);
+    }
+    if (guard && guard->isVisible())
+      if (auto* d = qobject_cast<QDialog*>(guard.data())) d->reject();
+  };
+  WhenModalAbove(QApplication::activeModalWidget(), [&at](QWidget& d) { at(d, 0); });
+  route.open();
+}
+
+TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
+  RejectModalAfterTurns(1);  // the chooser after the splash
+  core::Splash()->Timer1_Timer();
+  ASSERT_TRUE(main->isVisible());
+  table::game::StartGame("Klondike", core::GameNumber(7));  // for the history
+  table::frmMain* m = main;
+  using F = table::frmMain;
+  struct Case {
+    const char* name;
+    Route route;
+    QString owner;        // the owner's title, the table's when empty
+    QStringList enter;    // what Enter presses with the focus on no button
+    bool buttons = true;  // false: its buttons stand in a toolbar and take no focus
+  };
+  const Case cases[] = {
+      {"chooser", {[m] { m->mFile_Click(F::kSelectGame); }, {}}, "", {"Play"}},
+      {"number chooser", {[m] { m->mFile_Click(F::kSelectNumber); }, {}}, "", {"Select"}},
+      {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}, "", {}, false},
+      {"Game History", {[m] { m->mTools_Click(F::kHistory); }, {}}, "", {"Close"}},
+      {"About", {[m] { m->mHelp_Click(F::kAbout); }, {}}, "", {"OK"}},
+      {"Customize", {[m] { m->mTools_Click(F::kCustomize); }, {}}, "", {"OK"}},
+      {"colour dialog", {[m] { m->mTools_Click(F::kCustomize); }, {"Colors.."}}, "Customize",
+       {"OK"}},
+      {"Customize's save dialog",
+       {[m] { m->mTools_Click(F::kCustomize); }, {"Export Statistics"}}, "Customize", {"Save"}},
+      {"Players", {[m] { m->mTools_Click(F::kPlayers); }, {}}, "", {"Select"}},
+      {"name input", {[m] { m->mTools_Click(F::kPlayers); }, {"New"}}, "Players", {"OK"}},
+      {"Play from Favorites", {[m] { m->mFav_Click(F::kPlayFromFavorites); }, {}}, "", {}},
+      {"Organize Favorites", {[m] { m->mFav_Click(F::kOrganizeFavorites); }, {}}, "", {"Close"}},
+      {"Game Statistics", {[m] { m->mStat_Click(F::kGameStatistics); }, {}}, "", {"Close"}},
+      {"Game Statistics' save dialog",
+       {[m] { m->mStat_Click(F::kGameStatistics); }, {"Export Statistics"}}, "Game Statistics",
+       {"Save"}},
+      {"Session Statistics", {[m] { m->mStat_Click(F::kSessionStatistics); }, {}}, "", {}},
+      {"High Score", {[m] { m->mStat_Click(F::kHighScores); }, {}}, "", {"Close"}},
+      {"Log Statistics", {[m] { m->mStat_Click(F::kLogStatistics); }, {}}, "", {}},
+      {"message box",
+       {[m] {
+          m->activateWindow();
+          platform::ShowMessage("Deckmoor 2004 11.0", "A message");
+        },
+        {}},
+       "",
+       {"OK"}},
+  };
+  const platform::MessageHandler fake = platform::SetMessageHandler(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyManners seen;
+    Walk(c.route, [&seen](QWidget& d) { NoteFrameAndEnter(d, seen); });
+    Walk(c.route, [&seen](QWidget& d) { PressEscape(d, seen); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.owner, c.owner.isEmpty() ? main->windowTitle() : c.owner);
+    EXPECT_TRUE(seen.transientForOwner);
+    EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(seen.stayedMinimised);
+    EXPECT_EQ(!seen.enterOnButton.empty(), c.buttons);
+    for (const auto& [button, pressed] : seen.enterOnButton)
+      EXPECT_EQ(pressed, QStringList{button}) << "Enter on " << button.toStdString();
+    EXPECT_EQ(seen.enterElsewhere, c.enter);
+    EXPECT_TRUE(seen.escapeClosed);
+  }
+  platform::SetMessageHandler(fake);
+}
+
+// Where `dialog` shows `name`: the texts that hold it, and those that would draw it as markup.
+struct NameShown {
+  int places = 0;
+  QStringList asMarkup;
+};
+
+NameShown WhereNameShows(QWidget& dialog, const QString& name) {
+  NameShown seen;
+  const auto note = [&](const QString& text, bool markup, const QString& what) {
+    if (!text.contains(name)) return;
+    ++seen.places;
+    if (markup) seen.asMarkup << what + ": " + text;
+  };
+  const auto asDrawn = [](const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
+  };
+  for (auto* l : dialog.findChildren<QLabel*>())
+    note(l->text(),
+         l->textFormat() == Qt::RichText ||
+             (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())),
+         "label");
+  for (auto* g : dialog.findChildren<QGroupBox*>()) note(g->title(), false, "frame");
+  for (auto* e : dialog.findChildren<QLineEdit*>()) note(e->text(), false, "text box");
+  for (auto* c : dialog.findChildren<QComboBox*>())
+    for (int i = 0; i < c->count(); ++i) note(c->itemText(i), false, "choice");
+  for (auto* l : dialog.findChildren<QListWidget*>())
+    for (int i = 0; i < l->count(); ++i) note(l->item(i)->text(), false, "list");
+  for (auto* t : dialog.findChildren<QTreeWidget*>())
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QTreeWidgetItem* row = t->topLevelItem(i);
+        note(row->text(c), false, "list");
+        const QString tip = row->toolTip(c);
+        if (!tip.isEmpty() && asDrawn(tip) != row->text(c))
+          seen.asMarkup << "hover text: " + tip;
+      }
+  return seen;
+}
+
+TEST_F(DialogMannersTest, ANameWithMarkupShowsAsItIsTyped) {
+  const QString name = QStringLiteral("<i>Eve &lt;3");
+  // A game running too: every statistics window has a row.
+  PlayOneWonGame(name, "Klondike");
+  table::game::StartGame("Klondike", core::GameNumber(8));
+  table::frmMain* m = main;
+  using F = table::frmMain;
+  struct Case {
+    const char* name;
+    Route route;
+  };
+  const Case cases[] = {
+      {"Players", {[m] { m->mTools_Click(F::kPlayers); }, {}}},
+      {"name input", {[m] { m->mTools_Click(F::kPlayers); }, {"Edit"}}},
+      {"Session Statistics", {[m] { m->mStat_Click(F::kSessionStatistics); }, {}}},
+      {"Game Statistics", {[m] { m->mStat_Click(F::kGameStatistics); }, {}}},
+      {"High Score", {[m] { m->mStat_Click(F::kHighScores); }, {}}},
+      {"Log Statistics", {[m] { m->mStat_Click(F::kLogStatistics); }, {}}},
+      {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}},
+      {"a message naming the player",
+       {[&name] {
+          platform::ShowMessage("Deckmoor 2004 11.0", "The results of " + name + " stay.");
+        },
+        {}}},
+  };
+  const platform::MessageHandler fake = platform::SetMessageHandler(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NameShown seen;
+    Walk(c.route, [&](QWidget& d) { seen = WhereNameShows(d, name); });
+    EXPECT_GT(seen.places, 0);
+    EXPECT_EQ(seen.asMarkup, QStringList());
+  }
+  platform::SetMessageHandler(fake);
+}
+
+// The name cells of every list in `dialog` that a column cuts: "list: text".
+QStringList CutNames(QWidget& dialog, const QString& name) {
+  QStringList cut;
+  for (auto* t : dialog.findChildren<QTreeWidget*>())
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QTreeWidgetItem* row = t->topLevelItem(i);
+        if (row->text(c) != name) continue;
+        const QFont font = row->data(c, Qt::FontRole).isValid() ? row->font(c) : t->font();
+        const int needs = QFontMetrics(font).horizontalAdvance(name) +
+                          (c == 0 ? t->iconSize().width() : 0);
+        if (t->columnWidth(c) < needs) cut << t->headerItem()->text(c);
+      }
+  for (auto* v : dialog.findChildren<QTableView*>())
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+      for (int c = 0; c < v->model()->columnCount(); ++c)
+        if (v->model()->index(r, c).data().toString() == name &&
+            v->columnWidth(c) < QFontMetrics(v->font()).horizontalAdvance(name))
+          cut << v->model()->headerData(c, Qt::Horizontal).toString();
+  cut.removeDuplicates();
+  return cut;
+}
+
+TEST_F(DialogMannersTest, LongNamesShowWholeInTheHighScoresAndTheLog) {
+  const QString name = QStringLiteral("Wilhelmina Montgomery-Wu");
+  PlayOneWonGame(name, "Reversed Baker's Dozen");
+  table::frmMain* m = main;
+  using F = table::frmMain;
+  for (const Route& route : {Route{[m] { m->mStat_Click(F::kHighScores); }, {}},
+                             Route{[m] { m->mStat_Click(F::kLogStatistics); }, {}}}) {
+    QStringList cut{"not shown"};
+    QString title;
+    Walk(route, [&](QWidget& d) {
+      title = d.windowTitle();
+      cut = CutNames(d, name) + CutNames(d, "Reversed Baker's Dozen");
+    });
+    EXPECT_EQ(cut, QStringList()) << title.toStdString();
+  }
 }
 
 TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {

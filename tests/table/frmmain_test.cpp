@@ -392,16 +392,20 @@ TEST_F(TableWindowTest, AMenuOpenedByKeysStaysOpenAndWalksWhileTheReadOutTicks) 
   EXPECT_EQ(stat.at(1)->text(), "&Session Statistics");
   tick();
   EXPECT_EQ(QApplication::activePopupWidget(), main->TopMenu(4));
-  // Escape closes the menu and leaves the bar taken by the keyboard, its title current.
+  // Escape closes the menu and leaves the bar taken by the keyboard, its title current; the
+  // ticks held back while the menu was open show at once, and the read-out follows the moves
+  // though the bar keeps the focus.
   key(Qt::Key_Escape);
-  tick();
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(bar->activeAction(), main->TopMenu(4)->menuAction());
-  key(Qt::Key_Escape);
+  EXPECT_TRUE(bar->hasFocus());
   tick();
-  EXPECT_EQ(bar->activeAction(), nullptr);
-  // The ticks held back while the menu was open show once it has closed.
+  EXPECT_EQ(main->mTime()->text(), "Time :0:00:07");
+  EXPECT_EQ(main->mMoves()->text(), "Moves :0");
+  StockPress();
+  tick();
   EXPECT_EQ(main->mTime()->text(), "Time :0:00:08");
+  EXPECT_EQ(main->mMoves()->text(), "Moves :1");
 }
 
 TEST_F(TableWindowTest, BackStepsOnceATickAndStopsOnTheTickAfter) {
