@@ -10,6 +10,16 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 
+// The Julian day of a valid Gregorian date of years 1 to 9999, as QDate counts it, without
+// building one: a score file's dates are read a million at a time.
+std::int64_t JulianDay(int y, int m, int d) {
+  // From a year that starts in March, so the leap day is the year's last.
+  const int a = m <= 2 ? 1 : 0;
+  const std::int64_t year = y + 4800 - a;
+  const int month = m + 12 * a - 3;
+  return d + (153 * month + 2) / 5 + 365 * year + year / 4 - year / 100 + year / 400 - 32045;
+}
+
 // "dddd-dd-dd" or "dddd-dd-dd dd:dd:dd" on ASCII bytes; false when the text has another shape.
 bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
   if (n != 10 && n != 19) return false;
@@ -31,7 +41,7 @@ bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
     out = DateStamp::Unreadable();
     return true;
   }
-  out = DateStamp(QDate(y, mo, d), QTime(h, mi, s));
+  out = DateStamp::FromSeconds(JulianDay(y, mo, d) * kDaySeconds + h * 3600 + mi * 60 + s);
   return true;
 }
 

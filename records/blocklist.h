@@ -4,6 +4,7 @@
 // whole, instead of many small ones that stay scattered over the heap.
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -22,19 +23,21 @@ class BlockList {
   bool empty() const { return size_ == 0; }
 
   const T& operator[](std::size_t i) const {
-    return blocks_[i >> kBlockShift][i & (kBlockSize - 1)];
+    return blocks_[i >> kBlockShift].get()[i & (kBlockSize - 1)];
   }
 
   void push_back(const T& value) {
-    if ((size_ & (kBlockSize - 1)) == 0 && (size_ >> kBlockShift) == blocks_.size())
-      blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlockSize));
-    blocks_[size_ >> kBlockShift][size_ & (kBlockSize - 1)] = value;
+    // A new block is raw memory: each value is made where it is appended, so no page of the
+    // block is touched before it is used.
+    if ((size_ >> kBlockShift) == blocks_.size())
+      blocks_.emplace_back(static_cast<T*>(::operator new(sizeof(T) * kBlockSize)));
+    new (blocks_[size_ >> kBlockShift].get() + (size_ & (kBlockSize - 1))) T(value);
     ++size_;
   }
 
   // Frees every block.
   void clear() {
-    std::vector<std::unique_ptr<T[]>>().swap(blocks_);
+    decltype(blocks_)().swap(blocks_);
     size_ = 0;
   }
 
@@ -44,13 +47,16 @@ class BlockList {
     std::size_t left = size_;
     for (const auto& block : blocks_) {
       const std::size_t n = left < kBlockSize ? left : kBlockSize;
-      for (std::size_t i = 0; i < n; ++i) f(block[i]);
+      for (std::size_t i = 0; i < n; ++i) f(block.get()[i]);
       left -= n;
     }
   }
 
  private:
-  std::vector<std::unique_ptr<T[]>> blocks_;
+  struct Free {
+    void operator()(T* block) const { ::operator delete(block); }
+  };
+  std::vector<std::unique_ptr<T, Free>> blocks_;
   std::size_t size_ = 0;
 };
 
