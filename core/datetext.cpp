@@ -37,7 +37,11 @@ bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
   if (n == 19 && (p[10] != ' ' || !digits(11, 2, h) || p[13] != ':' || !digits(14, 2, mi) ||
                   p[16] != ':' || !digits(17, 2, s)))
     return false;
-  if (!QDate::isValid(y, mo, d) || h > 23 || mi > 59 || s > 59) {
+  static constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+  // Four digits: years 1 to 9999, which QDate reads the same way; it has no year 0.
+  if (y == 0 || mo < 1 || mo > 12 || d < 1 || d > kMonthDays[mo - 1] ||
+      (mo == 2 && d == 29 && !leap) || h > 23 || mi > 59 || s > 59) {
     out = DateStamp::Unreadable();
     return true;
   }

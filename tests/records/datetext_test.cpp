@@ -92,8 +92,10 @@ TEST(DateText, TheWrittenFormStampsEachDayAsTheCalendarDoes) {
       ASSERT_EQ(core::ReadDate(QByteArrayView(text)), DateStamp(d, t)) << text.constData();
     }
   }
-  EXPECT_TRUE(core::ReadDate(QByteArrayView("2023-02-29 10:00:00")).IsUnreadable());
-  EXPECT_TRUE(core::ReadDate(QByteArrayView("0000-01-01")).IsUnreadable());
+  for (const char* wrong : {"2023-02-29 10:00:00", "1900-02-29", "0000-01-01", "2024-04-31",
+                            "2024-00-10", "2024-13-01", "2024-01-00", "2024-01-32 00:00:00",
+                            "2024-01-01 24:00:00", "2024-01-01 23:60:00", "2024-01-01 23:59:60"})
+    EXPECT_TRUE(core::ReadDate(QByteArrayView(wrong)).IsUnreadable()) << wrong;
 }
 
 }  // namespace
