@@ -42,18 +42,17 @@ void Count(TotalsRecord& t, const Record& r) {
   t.Time += r.Time;
 }
 
-template <typename List>
-TotalsRecord SumAt(const List& list, const std::vector<int>& positions) {
-  TotalsRecord t;
-  for (int at : positions) Count(t, list[static_cast<std::size_t>(at - 1)]);
-  t.Lost = t.Played - t.Won;
-  return t;
-}
-
 const std::vector<int>& Positions(const std::vector<std::vector<int>>& groups,
                                   std::uint32_t index) {
   static const std::vector<int> kNone;
   return index < groups.size() ? groups[index] : kNone;
+}
+
+TotalsRecord TotalsOf(const std::vector<TotalsRecord>& totals, std::uint32_t index) {
+  if (index >= totals.size()) return TotalsRecord{};
+  TotalsRecord t = totals[index];
+  t.Lost = t.Played - t.Won;
+  return t;
 }
 
 // The day number of a stamp's seconds, rounded down before Julian day 0 too.
@@ -253,6 +252,8 @@ void cScore::ReadScoreFile(const QString& Player) {
 void cScore::Group(std::size_t first) {
   byGame_.resize(games_.size());
   byPlayer_.resize(players_.size());
+  gameTotals_.resize(games_.size());
+  playerTotals_.resize(players_.size());
   // Counted first, so every group takes its memory once.
   std::vector<std::size_t> games(games_.size()), players(players_.size());
   for (std::size_t i = first; i < ScoreList.size(); ++i) {
@@ -263,9 +264,12 @@ void cScore::Group(std::size_t first) {
   for (std::size_t p = 0; p < players.size(); ++p)
     byPlayer_[p].reserve(byPlayer_[p].size() + players[p]);
   for (std::size_t i = first; i < ScoreList.size(); ++i) {
+    const Stored& r = ScoreList[i];
     const int at = static_cast<int>(i + 1);
-    byGame_[ScoreList[i].Game].push_back(at);
-    byPlayer_[ScoreList[i].Player].push_back(at);
+    byGame_[r.Game].push_back(at);
+    byPlayer_[r.Player].push_back(at);
+    Count(gameTotals_[r.Game], r);
+    Count(playerTotals_[r.Player], r);
   }
 }
 
@@ -289,8 +293,10 @@ void cScore::DropRecords() {
   gameBytes_ = {};
   gameIndex_ = {};
   byGame_ = {};
+  gameTotals_ = {};
   players_ = {};
   byPlayer_ = {};
+  playerTotals_ = {};
   std::string().swap(typedNumbers_);
   byDay_ = {};
   reports_.clear();
@@ -344,11 +350,11 @@ TotalsRecord cScore::TotalsAll() const {
 }
 
 TotalsRecord cScore::TotalsByGame(const QString& gName) const {
-  return SumAt(ScoreList, GamePositions(gName));
+  return TotalsOf(gameTotals_, GameIndex(gName));
 }
 
 TotalsRecord cScore::TotalsByPlayer(const QString& Player) const {
-  return SumAt(ScoreList, PlayerPositions(Player));
+  return TotalsOf(playerTotals_, PlayerIndex(Player));
 }
 
 const std::vector<int>& cScore::GamePositions(const QString& gName) const {

@@ -132,8 +132,8 @@ class cScore : public core::ScoreLink {
 
   // Empties what the loads hold; CloseScore also gives the memory back.
   void DropRecords();
-  // Appends one player's file to the list; Group makes the groupings of the records from
-  // position `first` (from 0) on.
+  // Appends one player's file to the list; Group adds the records from position `first`
+  // (from 0) on to their game's and player's positions and totals.
   void ReadScoreFile(const QString& Player);
   void Group(std::size_t first);
   std::uint32_t InternGame(QByteArrayView bytes);
@@ -154,14 +154,16 @@ class cScore : public core::ScoreLink {
 
   QLocale locale_;
   std::vector<FileReport> reports_;
-  // The loaded game and player names, each once, and the load positions (from 1) of each
-  // one's records.
+  // The loaded game and player names, each once, with the load positions (from 1) of each
+  // one's records and their totals.
   std::vector<QString> games_;
   QHash<QByteArray, std::uint32_t> gameBytes_;
   QHash<QString, std::uint32_t> gameIndex_;
   std::vector<std::vector<int>> byGame_;
+  std::vector<TotalsRecord> gameTotals_;
   std::vector<QString> players_;
   std::vector<std::vector<int>> byPlayer_;
+  std::vector<TotalsRecord> playerTotals_;
   std::string typedNumbers_;
   // The loaded records' totals by the day of their date (day numbers from Julian day 0), so a
   // period of whole days sums its days instead of walking every record; undated ones in none.
