@@ -158,7 +158,7 @@ std::uint32_t cScore::InternGame(QByteArrayView bytes) {
   const auto it = gameBytes_.constFind(key);
   if (it != gameBytes_.constEnd()) return it.value();
   const QString name = QString::fromUtf8(bytes);
-  // Two spellings in bytes never make one name twice, but an index per name is kept either way.
+  // One index per name, whatever bytes spelled it.
   auto known = gameIndex_.constFind(name);
   if (known == gameIndex_.constEnd()) {
     known = gameIndex_.insert(name, static_cast<std::uint32_t>(games_.size()));
@@ -219,17 +219,15 @@ void cScore::ReadScoreFile(const QString& Player) {
         !ReadNumber(f[6].Bytes, std::numeric_limits<std::int16_t>::min(),
                     std::numeric_limits<std::int16_t>::max(), won))
       return false;
-    if (f[2].Quoted) {
+    r.TypedNumber = f[2].Quoted;
+    if (r.TypedNumber) {
       // A line is at most kMaxLineBytes long, so the length fits its 16 bits.
       r.Number = static_cast<std::int64_t>(typedNumbers_.size()) << 16 | f[2].Bytes.size();
-      r.TypedNumber = true;
-    } else {
-      if (!ReadNumber(f[2].Bytes, std::numeric_limits<std::int64_t>::min() + 1,
-                      std::numeric_limits<std::int64_t>::max(), r.Number))
-        return false;
-      r.TypedNumber = false;
+      typedNumbers_.append(f[2].Bytes.data(), static_cast<std::size_t>(f[2].Bytes.size()));
+    } else if (!ReadNumber(f[2].Bytes, std::numeric_limits<std::int64_t>::min() + 1,
+                           std::numeric_limits<std::int64_t>::max(), r.Number)) {
+      return false;
     }
-    if (r.TypedNumber) typedNumbers_.append(f[2].Bytes.data(), f[2].Bytes.size());
     // A date that does not read keeps its record: it still counts, only in no period.
     r.Date =
         f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : core::ReadDate(f[0].Bytes, locale_);
