@@ -49,8 +49,8 @@ bool IsUtf8(const unsigned char* p, qsizetype n) {
   return true;
 }
 
-// Whether all eight bytes of a word lie in ' ' to '~'. A borrow can only mark a byte above one
-// that is outside already, so a word of plain text is never mistaken.
+// Whether all eight bytes of a word lie in ' ' to '~'. A byte outside sets its own high bit
+// below; a borrow can only mark bytes above one that is outside, so plain text always passes.
 bool IsPlainWord(std::uint64_t x) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const std::uint64_t del = x ^ (kOnes * 0x7F);
@@ -91,24 +91,23 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
   const char* p = line.data();
   const qsizetype n = line.size();
   bool highBytes = false;
+  auto bytesFit = [&](qsizetype from, qsizetype to) {
+    for (qsizetype k = from; k < to; ++k) {
+      const auto c = static_cast<unsigned char>(p[k]);
+      if (IsControl(c)) return false;
+      highBytes |= c >= 0x80;
+    }
+    return true;
+  };
   // Most lines are plain text: eight bytes are looked at at once, and a word that holds
   // anything else byte by byte.
   qsizetype i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, sizeof word);
-    if (IsPlainWord(word)) continue;
-    for (qsizetype k = i; k < i + 8; ++k) {
-      const auto c = static_cast<unsigned char>(p[k]);
-      if (IsControl(c)) return false;
-      highBytes |= c >= 0x80;
-    }
+    if (!IsPlainWord(word) && !bytesFit(i, i + 8)) return false;
   }
-  for (; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(p[i]);
-    if (IsControl(c)) return false;
-    highBytes |= c >= 0x80;
-  }
+  if (!bytesFit(i, n)) return false;
   if (highBytes && !IsUtf8(reinterpret_cast<const unsigned char*>(p), n)) return false;
 
   i = 0;
