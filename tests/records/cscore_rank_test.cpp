@@ -183,11 +183,11 @@ TEST_F(RankTest, ASlotIsACopyOfTheWholeRecord) {
 std::vector<ScoreRecord> PlainSort(const records::cScore& s, const QString& game, const QString& player) {
   std::vector<ScoreRecord> top;
   for (int i = 1; i <= s.ScoreTop(); ++i) {
-    const ScoreRecord r = s.RecordAt(i);
+    ScoreRecord r = s.RecordAt(i);
     if (r.Score <= 0 || (!game.isEmpty() && r.Game != game) || (!player.isEmpty() && r.Player != player))
       continue;
     auto at = std::find_if(top.begin(), top.end(), [&](const ScoreRecord& t) { return t.Score <= r.Score; });
-    top.insert(at, r);
+    top.insert(at, std::move(r));
     if (top.size() > 20) top.pop_back();
   }
   top.resize(20);
