@@ -10,6 +10,16 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 
+// The Julian day of a valid Gregorian date of years 1 to 9999, as QDate counts it, without
+// building one: a score file's dates are read a million at a time.
+std::int64_t JulianDay(int y, int m, int d) {
+  // From a year that starts in March, so the leap day is the year's last.
+  const int a = m <= 2 ? 1 : 0;
+  const std::int64_t year = y + 4800 - a;
+  const int month = m + 12 * a - 3;
+  return d + (153 * month + 2) / 5 + 365 * year + year / 4 - year / 100 + year / 400 - 32045;
+}
+
 // "dddd-dd-dd" or "dddd-dd-dd dd:dd:dd" on ASCII bytes; false when the text has another shape.
 bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
   if (n != 10 && n != 19) return false;
@@ -27,11 +37,15 @@ bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
   if (n == 19 && (p[10] != ' ' || !digits(11, 2, h) || p[13] != ':' || !digits(14, 2, mi) ||
                   p[16] != ':' || !digits(17, 2, s)))
     return false;
-  if (!QDate::isValid(y, mo, d) || h > 23 || mi > 59 || s > 59) {
+  static constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+  // Four digits: years 1 to 9999, which QDate reads the same way; it has no year 0.
+  if (y == 0 || mo < 1 || mo > 12 || d < 1 || d > kMonthDays[mo - 1] ||
+      (mo == 2 && d == 29 && !leap) || h > 23 || mi > 59 || s > 59) {
     out = DateStamp::Unreadable();
     return true;
   }
-  out = DateStamp(QDate(y, mo, d), QTime(h, mi, s));
+  out = DateStamp::FromSeconds(JulianDay(y, mo, d) * kDaySeconds + h * 3600 + mi * 60 + s);
   return true;
 }
 

@@ -21,6 +21,12 @@ class DateStamp {
   DateStamp(const QDate& date, const QTime& time);
   static DateStamp FromDateTime(const QDateTime& dt) { return DateStamp(dt.date(), dt.time()); }
   static DateStamp Unreadable();
+  // From seconds since the start of Julian day 0, as Seconds gives them.
+  static DateStamp FromSeconds(std::int64_t seconds) {
+    DateStamp s;
+    s.secs_ = seconds;
+    return s;
+  }
 
   bool IsEmpty() const { return secs_ == kEmpty; }
   bool IsUnreadable() const { return secs_ == kUnreadable; }

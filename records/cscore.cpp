@@ -10,6 +10,7 @@
 
 #include "core/cdata.h"
 #include "core/listedplayers.h"
+#include "platform/freedmemory.h"
 #include "platform/messagebox.h"
 #include "records/playerfile.h"
 
@@ -32,7 +33,9 @@ namespace {
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr int kScoreFields = 7;
 
-void Count(TotalsRecord& t, const ScoreRecord& r) {
+// On a loaded record as on a session record.
+template <typename Record>
+void Count(TotalsRecord& t, const Record& r) {
   ++t.Played;
   if (r.Won == 1) ++t.Won;
   t.Score += r.Score;
@@ -40,19 +43,17 @@ void Count(TotalsRecord& t, const ScoreRecord& r) {
   t.Time += r.Time;
 }
 
-template <typename List>
-TotalsRecord SumAt(const List& list, const std::vector<int>& positions) {
-  TotalsRecord t;
-  for (int at : positions) Count(t, list[static_cast<std::size_t>(at - 1)]);
-  t.Lost = t.Played - t.Won;
-  return t;
+const std::vector<int>& Positions(const std::vector<std::vector<int>>& groups,
+                                  std::uint32_t index) {
+  static const std::vector<int> kNone;
+  return index < groups.size() ? groups[index] : kNone;
 }
 
-const std::vector<int>& Positions(const QHash<QString, std::vector<int>>& groups,
-                                  const QString& name) {
-  static const std::vector<int> kNone;
-  const auto it = groups.constFind(name);
-  return it == groups.constEnd() ? kNone : it.value();
+TotalsRecord TotalsOf(const std::vector<TotalsRecord>& totals, std::uint32_t index) {
+  if (index >= totals.size()) return TotalsRecord{};
+  TotalsRecord t = totals[index];
+  t.Lost = t.Played - t.Won;
+  return t;
 }
 
 // The day number of a stamp's seconds, rounded down before Julian day 0 too.
@@ -60,11 +61,9 @@ std::int64_t DayOf(std::int64_t seconds) {
   return seconds >= 0 ? seconds / kDaySeconds : -((-seconds + kDaySeconds - 1) / kDaySeconds);
 }
 
-template <typename List, typename Filter>
-TotalsRecord Sum(const List& list, Filter pass) {
+TotalsRecord SumAll(const std::vector<ScoreRecord>& list) {
   TotalsRecord t;
-  for (const ScoreRecord& r : list)
-    if (pass(r)) Count(t, r);
+  for (const ScoreRecord& r : list) Count(t, r);
   t.Lost = t.Played - t.Won;
   return t;
 }
@@ -155,21 +154,58 @@ core::StoreResult cScore::AddScore(std::int16_t mWon) {
 
 void cScore::AddSesGame(std::int16_t mWon) { SessionList.push_back(SessionRecordOfNow(mWon)); }
 
-QString cScore::InternGame(QByteArrayView bytes) {
+std::uint32_t cScore::InternGame(QByteArrayView bytes) {
   const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
-  auto it = gameNames_.constFind(key);
-  if (it != gameNames_.constEnd()) return it.value();
+  const auto it = gameBytes_.constFind(key);
+  if (it != gameBytes_.constEnd()) return it.value();
   const QString name = QString::fromUtf8(bytes);
-  gameNames_.insert(QByteArray(bytes.data(), bytes.size()), name);
-  return name;
+  // One index per name, whatever bytes spelled it.
+  auto known = gameIndex_.constFind(name);
+  if (known == gameIndex_.constEnd()) {
+    known = gameIndex_.insert(name, static_cast<std::uint32_t>(games_.size()));
+    games_.push_back(name);
+  }
+  gameBytes_.insert(QByteArray(bytes.data(), bytes.size()), known.value());
+  return known.value();
 }
 
-void cScore::OpenScore(const QString& Player) {
+std::uint32_t cScore::GameIndex(const QString& gName) const {
+  return gameIndex_.value(gName, kNoName);
+}
+
+std::uint32_t cScore::PlayerIndex(const QString& Player) const {
+  const auto it = std::find(players_.begin(), players_.end(), Player);
+  return it == players_.end() ? kNoName : static_cast<std::uint32_t>(it - players_.begin());
+}
+
+ScoreRecord cScore::Expand(const Stored& s) const {
+  ScoreRecord r;
+  r.Date = s.Date;
+  r.Game = games_[s.Game];
+  if (s.TypedNumber) {
+    const auto start = static_cast<std::size_t>(s.Number >> 16);
+    const auto length = static_cast<qsizetype>(s.Number & 0xFFFF);
+    r.GameNo = core::GameNumber(QString::fromUtf8(typedNumbers_.data() + start, length));
+  } else {
+    r.GameNo = core::GameNumber(s.Number);
+  }
+  r.Time = s.Time;
+  r.Moves = s.Moves;
+  r.Score = s.Score;
+  r.Won = s.Won;
+  r.Player = players_[s.Player];
+  return r;
+}
+
+void cScore::ReadScoreFile(const QString& Player) {
   const std::optional<QString> path = PlayerFilePath(Player);
   if (!path) return;
-  ScoreRecord r;
-  r.Player = Player;
-  std::vector<int>& mine = byPlayer_[Player];
+  Stored r;
+  r.Player = PlayerIndex(Player);
+  if (r.Player == kNoName) {
+    r.Player = static_cast<std::uint32_t>(players_.size());
+    players_.push_back(Player);
+  }
   // A file is mostly in date order: the day of the last record is usually the next one's.
   auto day = byDay_.end();
   FileReport report = ReadFieldFile(*path, kScoreFields, [&](const std::vector<Field>& f) {
@@ -184,14 +220,14 @@ void cScore::OpenScore(const QString& Player) {
         !ReadNumber(f[6].Bytes, std::numeric_limits<std::int16_t>::min(),
                     std::numeric_limits<std::int16_t>::max(), won))
       return false;
-    if (f[2].Quoted) {
-      r.GameNo = core::GameNumber(QString::fromUtf8(f[2].Bytes));
-    } else {
-      std::int64_t number;
-      if (!ReadNumber(f[2].Bytes, std::numeric_limits<std::int64_t>::min() + 1,
-                      std::numeric_limits<std::int64_t>::max(), number))
-        return false;
-      r.GameNo = core::GameNumber(number);
+    r.TypedNumber = f[2].Quoted;
+    if (r.TypedNumber) {
+      // A line is at most kMaxLineBytes long, so the length fits its 16 bits.
+      r.Number = static_cast<std::int64_t>(typedNumbers_.size()) << 16 | f[2].Bytes.size();
+      typedNumbers_.append(f[2].Bytes.data(), static_cast<std::size_t>(f[2].Bytes.size()));
+    } else if (!ReadNumber(f[2].Bytes, std::numeric_limits<std::int64_t>::min() + 1,
+                           std::numeric_limits<std::int64_t>::max(), r.Number)) {
+      return false;
     }
     // A date that does not read keeps its record: it still counts, only in no period.
     r.Date =
@@ -202,8 +238,6 @@ void cScore::OpenScore(const QString& Player) {
     r.Score = static_cast<std::int32_t>(score);
     r.Won = static_cast<std::int16_t>(won);
     ScoreList.push_back(r);
-    mine.push_back(ScoreTop());
-    byGame_[r.Game].push_back(ScoreTop());
     if (r.Date.IsValid()) {
       const std::int64_t d = DayOf(r.Date.Seconds());
       if (day == byDay_.end() || day->first != d) day = byDay_.try_emplace(d).first;
@@ -214,20 +248,62 @@ void cScore::OpenScore(const QString& Player) {
   if (report.HasProblem()) reports_.push_back(std::move(report));
 }
 
+void cScore::Group(std::size_t first) {
+  byGame_.resize(games_.size());
+  byPlayer_.resize(players_.size());
+  gameTotals_.resize(games_.size());
+  playerTotals_.resize(players_.size());
+  // Counted first, so every group takes its memory once.
+  std::vector<std::size_t> games(games_.size()), players(players_.size());
+  for (std::size_t i = first; i < ScoreList.size(); ++i) {
+    ++games[ScoreList[i].Game];
+    ++players[ScoreList[i].Player];
+  }
+  for (std::size_t g = 0; g < games.size(); ++g) byGame_[g].reserve(byGame_[g].size() + games[g]);
+  for (std::size_t p = 0; p < players.size(); ++p)
+    byPlayer_[p].reserve(byPlayer_[p].size() + players[p]);
+  for (std::size_t i = first; i < ScoreList.size(); ++i) {
+    const Stored& r = ScoreList[i];
+    const int at = static_cast<int>(i + 1);
+    byGame_[r.Game].push_back(at);
+    byPlayer_[r.Player].push_back(at);
+    Count(gameTotals_[r.Game], r);
+    Count(playerTotals_[r.Player], r);
+  }
+}
+
+void cScore::OpenScore(const QString& Player) {
+  const std::size_t first = ScoreList.size();
+  ReadScoreFile(Player);
+  Group(first);
+}
+
 void cScore::OpenAllScore() {
-  CloseScore();
-  for (const QString& name : core::ListedPlayers()) OpenScore(name);
+  DropRecords();
+  for (const QString& name : core::ListedPlayers()) ReadScoreFile(name);
+  Group(0);
+}
+
+void cScore::DropRecords() {
+  ScoreList.clear();
+  TopList.fill(ScoreRecord{});
+  topFilled_ = 0;
+  games_ = {};
+  gameBytes_ = {};
+  gameIndex_ = {};
+  byGame_ = {};
+  gameTotals_ = {};
+  players_ = {};
+  byPlayer_ = {};
+  playerTotals_ = {};
+  std::string().swap(typedNumbers_);
+  byDay_ = {};
+  reports_.clear();
 }
 
 void cScore::CloseScore() {
-  std::deque<ScoreRecord>().swap(ScoreList);
-  TopList.fill(ScoreRecord{});
-  topFilled_ = 0;
-  gameNames_ = {};
-  byGame_ = {};
-  byPlayer_ = {};
-  byDay_ = {};
-  reports_.clear();
+  DropRecords();
+  platform::ReturnFreedMemory();
 }
 
 QString cScore::LoadProblemsText() const {
@@ -279,27 +355,30 @@ void cScore::ClearStat() {
 }
 
 TotalsRecord cScore::TotalsAll() const {
-  return Sum(ScoreList, [](const ScoreRecord&) { return true; });
+  TotalsRecord t;
+  ScoreList.ForEach([&t](const Stored& r) { Count(t, r); });
+  t.Lost = t.Played - t.Won;
+  return t;
 }
 
 TotalsRecord cScore::TotalsByGame(const QString& gName) const {
-  return SumAt(ScoreList, GamePositions(gName));
+  return TotalsOf(gameTotals_, GameIndex(gName));
 }
 
 TotalsRecord cScore::TotalsByPlayer(const QString& Player) const {
-  return SumAt(ScoreList, PlayerPositions(Player));
+  return TotalsOf(playerTotals_, PlayerIndex(Player));
 }
 
 const std::vector<int>& cScore::GamePositions(const QString& gName) const {
-  return Positions(byGame_, gName);
+  return Positions(byGame_, GameIndex(gName));
 }
 
 const std::vector<int>& cScore::PlayerPositions(const QString& Player) const {
-  return Positions(byPlayer_, Player);
+  return Positions(byPlayer_, PlayerIndex(Player));
 }
 
 TotalsRecord cScore::SessionTotals() const {
-  return Sum(SessionList, [](const ScoreRecord&) { return true; });
+  return SumAll(SessionList);
 }
 
 PeriodTotalsRecord cScore::PeriodTotals(const QString& dDate, const QString& unit) const {
@@ -344,10 +423,10 @@ std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime
   }
   // Only the ranges of hours, minutes and seconds are left to walk for; none, no walk.
   if (lowest <= highest) {
-    for (const ScoreRecord& r : ScoreList) {
-      if (!r.Date.IsValid()) continue;
+    ScoreList.ForEach([&](const Stored& r) {
+      if (!r.Date.IsValid()) return;
       const std::int64_t s = r.Date.Seconds();
-      if (s < lowest || s > highest) continue;
+      if (s < lowest || s > highest) return;
       for (std::size_t i = 0; i < ranges.size(); ++i) {
         if (!ranges[i].walked || s < ranges[i].first || s > ranges[i].last) continue;
         PeriodTotalsRecord& p = periods[i];
@@ -357,7 +436,7 @@ std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime
         p.Moves += r.Moves;
         p.Time += r.Time;
       }
-    }
+    });
   }
   for (PeriodTotalsRecord& p : periods) p.Lost = p.Played - p.Won;
   return periods;
@@ -365,13 +444,13 @@ std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime
 
 ScoreRecord cScore::RecordAt(int i) const {
   if (i < 1 || i > ScoreTop()) return ScoreRecord{};
-  return ScoreList[static_cast<std::size_t>(i - 1)];
+  return Expand(ScoreList[static_cast<std::size_t>(i - 1)]);
 }
 
 ScoreRecord cScore::GameRecordAt(const QString& gName, int n) const {
   const std::vector<int>& at = GamePositions(gName);
   if (n < 1 || n > static_cast<int>(at.size())) return ScoreRecord{};
-  return ScoreList[static_cast<std::size_t>(at[static_cast<std::size_t>(n - 1)] - 1)];
+  return Expand(ScoreList[static_cast<std::size_t>(at[static_cast<std::size_t>(n - 1)] - 1)]);
 }
 
 ScoreRecord cScore::SessionRecordAt(int i) const {

@@ -6,11 +6,12 @@
 #include <QSet>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/scorelink.h"
+#include "records/blocklist.h"
 #include "records/fieldfile.h"
 #include "records/scorerecords.h"
 
@@ -36,7 +37,7 @@ class cScore : public core::ScoreLink {
   void OpenScore(const QString& Player);
   // Empties the list, then loads the players of slots 1 to 20 in slot order (each name once).
   void OpenAllScore();
-  // Empties the list and the top-20 slots and gives their memory back.
+  // Empties the list and the top-20 slots and gives their memory back to the system.
   void CloseScore();
   // Asks, then deletes every player's score file; loaded records and the session list stay.
   void ClearStat();
@@ -117,15 +118,39 @@ class cScore : public core::ScoreLink {
   QString TakeFavProblemText();
 
  private:
-  QString InternGame(QByteArrayView bytes);
+  // One loaded result as the store keeps it: its texts are places in the load's tables, so a
+  // million results are a few dozen blocks and no text of their own.
+  struct Stored {
+    core::DateStamp Date;
+    // The game number; a typed one is its place in typedNumbers_ (start << 16 | length).
+    std::int64_t Number = 0;
+    std::int32_t Time = 0;
+    std::int32_t Moves = 0;
+    std::int32_t Score = 0;
+    std::uint32_t Game = 0;    // in games_
+    std::uint32_t Player = 0;  // in players_
+    std::int16_t Won = 0;
+    bool TypedNumber = false;
+  };
+  static constexpr std::uint32_t kNoName = 0xFFFFFFFFu;
+
+  // Empties what the loads hold; CloseScore also gives the memory back.
+  void DropRecords();
+  // Appends one player's file to the list; Group adds the records from position `first`
+  // (from 0) on to their game's and player's positions and totals.
+  void ReadScoreFile(const QString& Player);
+  void Group(std::size_t first);
+  std::uint32_t InternGame(QByteArrayView bytes);
+  std::uint32_t GameIndex(const QString& gName) const;
+  std::uint32_t PlayerIndex(const QString& Player) const;
+  ScoreRecord Expand(const Stored& s) const;
   // Writes the report of the loaded records to path, whole or not at all; false with the reason.
   bool WriteReport(const QString& path, QString* why) const;
 
   // In declaration order as the store's data is described; ScoreTop and SesTop are the
-  // sizes of their lists. A deque grows without copying what it holds, which keeps a large
-  // load's peak memory near its final size.
+  // sizes of their lists.
   int mFavTop = 0;
-  std::deque<ScoreRecord> ScoreList;
+  BlockList<Stored> ScoreList;
   std::array<ScoreRecord, kTopSlots> TopList{};
   int topFilled_ = 0;  // counted: a hand-edited line may hold any field, even all empty
   std::vector<FavRecord> FavList;
@@ -133,9 +158,17 @@ class cScore : public core::ScoreLink {
 
   QLocale locale_;
   std::vector<FileReport> reports_;
-  QHash<QByteArray, QString> gameNames_;  // one shared text per game name while loaded
-  QHash<QString, std::vector<int>> byGame_;
-  QHash<QString, std::vector<int>> byPlayer_;
+  // The loaded game and player names, each once, with the load positions (from 1) of each
+  // one's records and their totals.
+  std::vector<QString> games_;
+  QHash<QByteArray, std::uint32_t> gameBytes_;
+  QHash<QString, std::uint32_t> gameIndex_;
+  std::vector<std::vector<int>> byGame_;
+  std::vector<TotalsRecord> gameTotals_;
+  std::vector<QString> players_;
+  std::vector<std::vector<int>> byPlayer_;
+  std::vector<TotalsRecord> playerTotals_;
+  std::string typedNumbers_;
   // The loaded records' totals by the day of their date (day numbers from Julian day 0), so a
   // period of whole days sums its days instead of walking every record; undated ones in none.
   std::map<std::int64_t, TotalsRecord> byDay_;

@@ -35,10 +35,9 @@ struct Ranking {
   }
 
   // Copies of the ranked records into `top`, the rest cleared; how many were filled.
-  int CopyInto(const std::deque<ScoreRecord>& list, std::array<ScoreRecord, kSlots>& top) const {
+  int CopyInto(const cScore& score, std::array<ScoreRecord, kSlots>& top) const {
     top.fill(ScoreRecord{});
-    for (int i = 0; i < filled; ++i)
-      top[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(at[i] - 1)];
+    for (int i = 0; i < filled; ++i) top[static_cast<std::size_t>(i)] = score.RecordAt(at[i]);
     return filled;
   }
 };
@@ -47,12 +46,14 @@ struct Ranking {
 
 void cScore::Sort(const QString& gName, const QString& Player, std::int16_t Won) {
   Ranking top;
+  // A name that was not loaded matches no record.
+  const std::uint32_t game = GameIndex(gName), player = PlayerIndex(Player);
   auto offer = [&](int at) {
-    const ScoreRecord& r = ScoreList[static_cast<std::size_t>(at - 1)];
+    const Stored& r = ScoreList[static_cast<std::size_t>(at - 1)];
     if (r.Score <= 0) return;
     if (Won == 1 && r.Won == 0) return;
-    if (!gName.isEmpty() && r.Game != gName) return;
-    if (!Player.isEmpty() && r.Player != Player) return;
+    if (!gName.isEmpty() && r.Game != game) return;
+    if (!Player.isEmpty() && r.Player != player) return;
     top.Offer(at, r.Score, std::greater_equal<>());
   };
   if (gName.isEmpty() && Player.isEmpty()) {
@@ -65,20 +66,20 @@ void cScore::Sort(const QString& gName, const QString& Player, std::int16_t Won)
       walk = &PlayerPositions(Player);
     for (int at : *walk) offer(at);
   }
-  topFilled_ = top.CopyInto(ScoreList, TopList);
+  topFilled_ = top.CopyInto(*this, TopList);
 }
 
 void cScore::FinSort(bool Time, bool Moves) {
   Ranking top;
   if (Moves || Time) {
     for (int at = 1; at <= ScoreTop(); ++at) {
-      const ScoreRecord& r = ScoreList[static_cast<std::size_t>(at - 1)];
+      const Stored& r = ScoreList[static_cast<std::size_t>(at - 1)];
       if (r.Won != 1) continue;
       const std::int32_t k = Moves ? r.Moves : r.Time;
       if (k > 0) top.Offer(at, k, std::less_equal<>());
     }
   }
-  topFilled_ = top.CopyInto(ScoreList, TopList);
+  topFilled_ = top.CopyInto(*this, TopList);
 }
 
 ScoreRecord cScore::TopSlot(int slot) const {

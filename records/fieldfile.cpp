@@ -49,6 +49,14 @@ bool IsUtf8(const unsigned char* p, qsizetype n) {
   return true;
 }
 
+// Whether all eight bytes of a word lie in ' ' to '~'. A byte outside sets its own high bit
+// below; a borrow can only mark bytes above one that is outside, so plain text always passes.
+bool IsPlainWord(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const std::uint64_t del = x ^ (kOnes * 0x7F);
+  return ((x | (x - kOnes * 0x20) | ((del - kOnes) & ~del)) & kHigh) == 0;
+}
+
 }  // namespace
 
 QString FileReport::ProblemText() const {
@@ -83,14 +91,26 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
   const char* p = line.data();
   const qsizetype n = line.size();
   bool highBytes = false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(p[i]);
-    if (IsControl(c)) return false;
-    highBytes |= c >= 0x80;
+  auto bytesFit = [&](qsizetype from, qsizetype to) {
+    for (qsizetype k = from; k < to; ++k) {
+      const auto c = static_cast<unsigned char>(p[k]);
+      if (IsControl(c)) return false;
+      highBytes |= c >= 0x80;
+    }
+    return true;
+  };
+  // Most lines are plain text: eight bytes are looked at at once, and a word that holds
+  // anything else byte by byte.
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    if (!IsPlainWord(word) && !bytesFit(i, i + 8)) return false;
   }
+  if (!bytesFit(i, n)) return false;
   if (highBytes && !IsUtf8(reinterpret_cast<const unsigned char*>(p), n)) return false;
 
-  qsizetype i = 0;
+  i = 0;
   while (true) {
     while (i < n && IsBlank(p[i])) ++i;
     Field f;
@@ -170,9 +190,7 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
     ++lineNo;
     if (!overlong && !line.isEmpty() && line.back() == '\r') line.chop(1);
     if (overlong || line.size() > kMaxLineBytes) return skip();
-    bool blank = true;
-    for (char c : line) blank = blank && IsBlank(c);
-    if (blank) return;
+    if (std::all_of(line.begin(), line.end(), IsBlank)) return;
     if (!SplitFields(line, fields, static_cast<std::size_t>(fieldCount)) ||
         static_cast<int>(fields.size()) != fieldCount || !take(fields))
       return skip();

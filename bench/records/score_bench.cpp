@@ -29,14 +29,21 @@ records::cScore& Loaded() {
   return *records::oScore;
 }
 
+// Each load after the first also drops the one before, as a second opening of a window does.
+// Beside the peak: the resident size before the first load and after CloseScore.
 void BM_OpenAllScore(benchmark::State& state) {
   history();
+  records::oScore->CloseScore();
+  const double before = bench::ResidentMB();
   for (auto _ : state) {
     records::oScore->OpenAllScore();
     benchmark::DoNotOptimize(records::oScore->ScoreTop());
   }
   state.counters["records"] = records::oScore->ScoreTop();
   state.counters["peak_resident_MB"] = bench::PeakResidentMB();
+  records::oScore->CloseScore();
+  state.counters["resident_before_MB"] = before;
+  state.counters["resident_closed_MB"] = bench::ResidentMB();
 }
 BENCHMARK(BM_OpenAllScore)->Unit(benchmark::kMillisecond);
 

@@ -16,14 +16,19 @@
 
 namespace bench {
 
-// Peak resident memory of the process so far, in MB.
-inline double PeakResidentMB() {
+// A line of /proc/self/status ("VmHWM:", "VmRSS:") in MB; -1 where there is none.
+inline double StatusMB(const char* key) {
   QFile status("/proc/self/status");
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    if (line.startsWith(key))
+      return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toDouble() / 1024;
   return -1;
 }
+// Peak resident memory of the process so far, in MB.
+inline double PeakResidentMB() { return StatusMB("VmHWM:"); }
+// Resident memory of the process now, in MB.
+inline double ResidentMB() { return StatusMB("VmRSS:"); }
 
 struct ScoreHistory {
   QTemporaryDir dir;

@@ -1,11 +1,13 @@
 // The statistics windows over large histories, offscreen: opening the game statistics (load,
-// fills, first paint) at 100,000 and 1,000,000 results, each view switch at 1,000,000, and the
-// session statistics with 5,000 session games and one running.
+// fills, first paint) at 100,000 and 1,000,000 results, opening and closing it at 1,000,000
+// with the memory it leaves, each view switch at 1,000,000, and the session statistics with
+// 5,000 session games and one running.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 #include "bench/records/scorehistory.h"
@@ -64,6 +66,39 @@ void BM_OpenGameStat(benchmark::State& state) {
   state.counters["peak_resident_MB"] = bench::PeakResidentMB();
 }
 BENCHMARK(BM_OpenGameStat)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole round a player makes at a million results: open (load, fills, first paint), then
+// close (the results dropped, the window gone). Both times and the resident sizes before, while
+// open and after closing are counters, averaged over the iterations.
+void BM_OpenCloseGameStat(benchmark::State& state) {
+  UseHistory(1000000);
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  const double before = bench::ResidentMB();
+  double open = 0, close = 0, whileOpen = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    auto form = std::make_unique<records::frmGameStat>();
+    form->show();
+    Paint(*form);
+    const auto t1 = Clock::now();
+    whileOpen += bench::ResidentMB();
+    form->close();
+    form.reset();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto t2 = Clock::now();
+    open += ms(t1 - t0);
+    close += ms(t2 - t1);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["open_ms"] = open / n;
+  state.counters["close_ms"] = close / n;
+  state.counters["resident_before_MB"] = before;
+  state.counters["resident_open_MB"] = whileOpen / n;
+  state.counters["resident_closed_MB"] = bench::ResidentMB();
+}
+BENCHMARK(BM_OpenCloseGameStat)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One window open over 1,000,000 results for all the switches, closed before the application.
 std::unique_ptr<records::frmGameStat> switched;

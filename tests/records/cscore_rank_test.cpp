@@ -8,6 +8,7 @@
 namespace {
 
 using records::ScoreRecord;
+using records::TotalsRecord;
 
 // One score line; the date a fixed day, the seconds telling lines apart.
 QByteArray Line(const QString& game, int time, int moves, int score, int won, int second = 0,
@@ -17,8 +18,24 @@ QByteArray Line(const QString& game, int time, int moves, int score, int won, in
          QByteArray::number(score) + ',' + QByteArray::number(won) + "\r\n";
 }
 
+const QStringList kGames = {"Klondike", "Spider", "Yukon", "Canfield", "Unregistered one"};
+const QStringList kPlayers = {"Alice", "Bob", "Cleo", "Dan"};
+
 class RankTest : public ScoreTest {
  protected:
+  // 1,250 random results for each of kPlayers over kGames, the players in the slots.
+  void WriteRandomHistory() {
+    for (int p = 0; p < kPlayers.size(); ++p) data().SetPlayer(p + 1, kPlayers[p]);
+    std::mt19937 random(20261216);
+    for (const QString& player : kPlayers) {
+      QByteArray bytes;
+      for (int i = 0; i < 1250; ++i) {
+        bytes += Line(kGames[int(random() % kGames.size())], int(random() % 100), i,
+                      int(random() % 60) - 10, int(random() % 2), i);
+      }
+      WriteBytes(player, bytes);
+    }
+  }
   // The Moves field of every slot, 1 to 20 (0 for an empty one): the tests use it to name lines.
   std::vector<int> SlotMoves() {
     std::vector<int> v;
@@ -166,11 +183,11 @@ TEST_F(RankTest, ASlotIsACopyOfTheWholeRecord) {
 std::vector<ScoreRecord> PlainSort(const records::cScore& s, const QString& game, const QString& player) {
   std::vector<ScoreRecord> top;
   for (int i = 1; i <= s.ScoreTop(); ++i) {
-    const ScoreRecord r = s.RecordAt(i);
+    ScoreRecord r = s.RecordAt(i);
     if (r.Score <= 0 || (!game.isEmpty() && r.Game != game) || (!player.isEmpty() && r.Player != player))
       continue;
     auto at = std::find_if(top.begin(), top.end(), [&](const ScoreRecord& t) { return t.Score <= r.Score; });
-    top.insert(at, r);
+    top.insert(at, std::move(r));
     if (top.size() > 20) top.pop_back();
   }
   top.resize(20);
@@ -178,18 +195,9 @@ std::vector<ScoreRecord> PlainSort(const records::cScore& s, const QString& game
 }
 
 TEST_F(RankTest, GroupedWalksRankAsAPlainPassOverEveryRecord) {
-  const QStringList games = {"Klondike", "Spider", "Yukon", "Canfield", "Unregistered one"};
-  const QStringList players = {"Alice", "Bob", "Cleo", "Dan"};
-  for (int p = 0; p < players.size(); ++p) data().SetPlayer(p + 1, players[p]);
-  std::mt19937 random(20261216);
-  for (const QString& player : players) {
-    QByteArray bytes;
-    for (int i = 0; i < 1250; ++i) {
-      bytes += Line(games[int(random() % games.size())], int(random() % 100), i, int(random() % 60) - 10,
-                    int(random() % 2), i);
-    }
-    WriteBytes(player, bytes);
-  }
+  const QStringList& games = kGames;
+  const QStringList& players = kPlayers;
+  WriteRandomHistory();
   score().OpenAllScore();
   ASSERT_EQ(score().ScoreTop(), 5000);
   auto ranked = [this] {
@@ -203,6 +211,36 @@ TEST_F(RankTest, GroupedWalksRankAsAPlainPassOverEveryRecord) {
       EXPECT_EQ(ranked(), PlainSort(score(), game, player)) << game.toStdString() << " / " << player.toStdString();
     }
   }
+}
+
+// The totals the load keeps for each game and player against a plain sum over every record,
+// after one load of all players and after a player's file was added once more.
+TEST_F(RankTest, GroupTotalsEqualAPlainSumOverEveryRecord) {
+  WriteRandomHistory();
+  auto plain = [this](const QString& game, const QString& player) {
+    TotalsRecord t;
+    for (int i = 1; i <= score().ScoreTop(); ++i) {
+      const ScoreRecord r = score().RecordAt(i);
+      if ((!game.isEmpty() && r.Game != game) || (!player.isEmpty() && r.Player != player)) continue;
+      ++t.Played;
+      if (r.Won == 1) ++t.Won;
+      t.Score += r.Score;
+      t.Moves += r.Moves;
+      t.Time += r.Time;
+    }
+    t.Lost = t.Played - t.Won;
+    return t;
+  };
+  score().OpenAllScore();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const QString& game : kGames + QStringList{"Golf"})
+      EXPECT_EQ(score().TotalsByGame(game), plain(game, "")) << game.toStdString() << " " << pass;
+    for (const QString& player : kPlayers + QStringList{"Eve"})
+      EXPECT_EQ(score().TotalsByPlayer(player), plain("", player)) << player.toStdString() << " " << pass;
+    EXPECT_EQ(score().TotalsAll(), plain("", ""));
+    if (pass == 0) score().OpenScore("Bob");
+  }
+  EXPECT_EQ(score().ScoreTop(), 6250);
 }
 
 }  // namespace

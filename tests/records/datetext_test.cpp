@@ -82,4 +82,20 @@ TEST(DateText, BlankIsEmptyAndAStampKeepsDayAndTime) {
   EXPECT_EQ(core::ReadDateTime("nonsense"), QDateTime());
 }
 
+// The written form is read without a QDate: every day of the years where the calendar's rules
+// change (centuries, leap years) and the edges of the four-digit years stamp as QDate does.
+TEST(DateText, TheWrittenFormStampsEachDayAsTheCalendarDoes) {
+  for (const int year : {1, 4, 100, 1600, 1899, 1900, 1970, 2000, 2024, 2100, 9999}) {
+    for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
+      const QTime t(year % 24, 59, year % 60);
+      const QByteArray text = QDateTime(d, t).toString("yyyy-MM-dd HH:mm:ss").toLatin1();
+      ASSERT_EQ(core::ReadDate(QByteArrayView(text)), DateStamp(d, t)) << text.constData();
+    }
+  }
+  for (const char* wrong : {"2023-02-29 10:00:00", "1900-02-29", "0000-01-01", "2024-04-31",
+                            "2024-00-10", "2024-13-01", "2024-01-00", "2024-01-32 00:00:00",
+                            "2024-01-01 24:00:00", "2024-01-01 23:60:00", "2024-01-01 23:59:60"})
+    EXPECT_TRUE(core::ReadDate(QByteArrayView(wrong)).IsUnreadable()) << wrong;
+}
+
 }  // namespace

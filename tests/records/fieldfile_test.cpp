@@ -163,4 +163,26 @@ TEST(FieldFile, QuotedFieldsNeverHoldWhatEndsThem) {
   EXPECT_EQ(f.size(), 8u);
 }
 
+// The splitter looks at eight bytes at once: a byte it must refuse is refused at every place in
+// a line, and a tab or a UTF-8 letter is kept at every place.
+TEST(FieldFile, EveryByteOfALineIsLookedAt) {
+  const QByteArray line = "\"2026-12-16 20:00:00\",\"Klondike by threes\",1234567,1,2,3,0";
+  std::vector<records::Field> f;
+  for (qsizetype at = 1; at + 1 < line.size(); ++at) {
+    if (line[at] == '"' || line[at] == ',') continue;
+    for (const char* bad : {"\x01", "\x1f", "\x7f", "\x80", "\xc0\x80", "\xed\xa0\x80"}) {
+      QByteArray damaged = line;
+      damaged.replace(at, 1, bad);
+      EXPECT_FALSE(records::SplitFields(damaged, f)) << at << " " << damaged.toHex().constData();
+    }
+    // Anywhere: in a number field it later reads as no number, but the line splits.
+    for (const char* good : {"\t", "\xc3\xbc", "\xf0\x9f\x82\xa1", "~", " "}) {
+      QByteArray kept = line;
+      kept.replace(at, 1, good);
+      ASSERT_TRUE(records::SplitFields(kept, f)) << at << " " << kept.toHex().constData();
+      EXPECT_EQ(f.size(), 7u);
+    }
+  }
+}
+
 }  // namespace

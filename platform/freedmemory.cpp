@@ -1,0 +1,19 @@
+#include "platform/freedmemory.h"
+
+#include <cstdlib>  // names the C library, so that __GLIBC__ is known below
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  // glibc keeps freed pages inside its heaps for later allocations; trimming releases every
+  // whole free page, not only those at a heap's end.
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace platform
