@@ -2,9 +2,9 @@
 #include "records/fieldfile.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "tests/records/score_fixture.h"
+#include "tests/support/filemodesbind.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(ReaderTest, AFileThatCannotBeReadLoadsNothingForItsPlayerOnly) {
   EXPECT_TRUE(score().LoadProblemsText().contains(FileOf("P")));
   EXPECT_EQ(score().TotalsByPlayer("Q").Played, 2);
 
-  if (geteuid() == 0) GTEST_SKIP() << "root reads a mode-000 file";
+  const FileModesBind bind;  // as root too
   ASSERT_TRUE(QDir().rmdir(FileOf("P")));
   WriteBytes("P", Lines({kGood}));
   ASSERT_EQ(chmod(QFile::encodeName(FileOf("P")).constData(), 0), 0);
