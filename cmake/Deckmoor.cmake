@@ -9,17 +9,31 @@ function(deckmoor_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
-# deckmoor_test(NAME SOURCES... LIBS...): one GoogleTest program, discovered by CTest,
-# run offscreen with private config and data folders so no test reaches the real home folder.
+# deckmoor_test(NAME SOURCES... LIBS... [TABLE PATTERN SHARDS N]): one GoogleTest program,
+# discovered by CTest, run offscreen with private config and data folders so no test reaches the
+# real home folder. A table of cases (the parameterised tests matching PATTERN, one a game) runs
+# in N processes of its own, not one process a case: starting a process costs more than a case.
+# Each process is a GoogleTest shard, and its report names every case that failed.
 function(deckmoor_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TABLE;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} deckmoor_testsupport GTest::gtest GTest::gmock)
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  set(env "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/run")
+  set(others "*")
+  if(T_TABLE)
+    set(others "-${T_TABLE}")
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}.table.${i} COMMAND ${name} --gtest_filter=${T_TABLE})
+      set_tests_properties(${name}.table.${i} PROPERTIES LABELS table
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/run")
+    TEST_FILTER "${others}"
+    PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 
 # deckmoor_no_widgets_test(TARGET PROBE): a CTest test that compiles PROBE (a source that

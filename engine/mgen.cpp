@@ -13,6 +13,7 @@
 #include "engine/check.h"
 #include "engine/context.h"
 #include "engine/mcards.h"
+#include "engine/mplay.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
 
@@ -79,7 +80,7 @@ bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber&
   }
 
   if (d.GameRunning()) EndGame(ctx, 0);
-  ctx.Drag = DragState{};
+  mPlay::EndDrag(ctx);
   ctx.Flow.DealInProgress = true;
 
   {
@@ -134,7 +135,7 @@ void EndGame(EngineContext& ctx, std::int16_t mWon) {
     score->AddSesGame(mWon);
   }
   d.SetGameRunning(false);
-  ctx.Drag = DragState{};
+  mPlay::EndDrag(ctx);
   mCards::ClearTable(ctx);
   ctx.BumpGameCounter();
   // The game has ended whatever the store said; the message comes last so that its modal

@@ -328,8 +328,7 @@ std::int16_t RedealCount(const EngineContext& ctx) { return ctx.Flow.RedealCount
 void SetRedealCount(EngineContext& ctx, std::int16_t v) { ctx.Flow.RedealCount = v; }
 
 void EndDrag(EngineContext& ctx) {
-  ctx.Drag.Dragging = false;
-  ctx.Drag.DragCount = 0;
+  ctx.Drag = DragState{};
   ctx.Play.HeldPicID = -1;
   ctx.Play.ResPulled = false;
   ctx.Play.ResCovered.clear();

@@ -18,6 +18,13 @@ double RoundTo2(double v) { return static_cast<double>(core::RoundHalfEven(v * 1
 // Cut toward zero, as a whole number.
 QString Truncated(double v) { return QString::number(static_cast<std::int64_t>(std::trunc(v))); }
 
+// x * 3600 / seconds cut toward zero, in whole numbers so that an exact rate stays exact (41
+// moves in 300 s is 492, which doubles give as 491.99..). Split so that x * 3600 cannot overflow.
+QString PerHour(std::int64_t x, std::int64_t seconds) {
+  const std::int64_t h = seconds == 0 ? 1 : seconds;
+  return QString::number(x / h * 3600 + x % h * 3600 / h);
+}
+
 }  // namespace
 
 QString RoundedText(double value, const QLocale& locale) {
@@ -36,7 +43,6 @@ QString RoundedText(double value, const QLocale& locale) {
 
 QStringList GeneralLines(const TotalsRecord& t, const QLocale& locale) {
   const double p = AtLeastOne(t.Played);
-  const double h = AtLeastOne(t.Time);
   return {
       QStringLiteral("Games Played : ") + QString::number(t.Played),
       QStringLiteral("Games Won : ") + QString::number(t.Won),
@@ -48,9 +54,9 @@ QStringList GeneralLines(const TotalsRecord& t, const QLocale& locale) {
       QStringLiteral("Score Per Game : ") + Truncated(static_cast<double>(t.Score) / p),
       QStringLiteral("Time Per Game : ") +
           core::DurationText(core::RoundHalfEven(static_cast<double>(t.Time) / p)),
-      QStringLiteral("Games Per Hour : ") + Truncated(t.Played / h * 3600),
-      QStringLiteral("Moves Per Hour : ") + Truncated(static_cast<double>(t.Moves) / h * 3600),
-      QStringLiteral("Score Per Hour : ") + Truncated(static_cast<double>(t.Score) / h * 3600),
+      QStringLiteral("Games Per Hour : ") + PerHour(t.Played, t.Time),
+      QStringLiteral("Moves Per Hour : ") + PerHour(t.Moves, t.Time),
+      QStringLiteral("Score Per Hour : ") + PerHour(t.Score, t.Time),
       QStringLiteral("Winning Percentage : ") + RoundedText(t.Won / p * 100, locale) +
           QStringLiteral("%"),
   };

@@ -581,7 +581,7 @@ void frmMain::tmrTime_Timer() {
   if (!running) return;
   core::oData->SetCurScore(score);
   core::oData->SetCurTime(seconds);
-  core::oData->SetCurMoves(core::SaturateToInt16(moves));
+  core::oData->SetCurMoves(moves);
   game::UpdateStockMark();
 }
 

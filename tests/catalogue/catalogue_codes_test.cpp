@@ -1,14 +1,17 @@
 // Checks across all 350 definitions as read back from cGames: the values every game shares, the
-// codes only a few games use (by exact name), how often the main codes occur, and that every
-// slot a game uses lies on the table surface.
+// codes only a few games use (by exact name), that every code is one the engine names, and that
+// every slot a game uses lies on the table surface.
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "catalogue/families.h"
+#include "engine/mfunc_rules.h"
+#include "engine/rulecodes.h"
 #include "tests/catalogue/catalogue_fixture.h"
 
 namespace {
@@ -207,88 +210,54 @@ TEST_F(CatalogueCodesTest, CodesThatFewGamesUse) {
   }
 }
 
-TEST_F(CatalogueCodesTest, HowOftenTheMainCodesOccur) {
+// Every code a row carries is one the engine names, so none is a code it does not switch on
+// (a mistyped value in a row shows by name). StockMove and AutoFill give any other value a
+// meaning of its own (one card, no refill), so no value of theirs is unknown.
+TEST_F(CatalogueCodesTest, EveryCodeARowCarriesIsOneTheEngineNames) {
+  namespace e = engine;
+  const auto range = [](int first, int last) {
+    std::set<int> v;
+    for (int i = first; i <= last; ++i) v.insert(i);
+    return v;
+  };
   struct Case {
     const char* what;
     Read read;
-    std::map<int, int> counts;
+    std::set<int> named;
   };
   const Case cases[] = {
-      // "Marathon" counts under 2: its complete runs go home.
-      {"GameType",
-       [](const GameDefinition& d) { return d.GameType; },
-       {{0, 217}, {1, 59}, {2, 66}, {3, 1}, {4, 1}, {5, 6}}},
-      {"GoalType",
-       [](const GameDefinition& d) { return d.GoalType; },
-       {{0, 225}, {1, 4}, {12, 13}, {13, 60}, {14, 5}, {16, 36}, {17, 7}}},
-      {"cHomeType",
-       [](const GameDefinition& d) { return d.HomeType; },
-       {{0, 230},
-        {1, 47},
-        {2, 1},
-        {3, 5},
-        {4, 1},
-        {5, 4},
-        {6, 5},
-        {7, 6},
-        {8, 9},
-        {9, 9},
-        {11, 1},
-        {12, 2},
-        {13, 2},
-        {14, 3},
-        {15, 2},
-        {16, 16},
-        {17, 2},
-        {18, 5}}},
-      {"Home Order",
-       [](const GameDefinition& d) { return d.Cells[0].Order; },
-       {{0, 5},
-        {1, 64},
-        {2, 3},
-        {3, 6},
-        {4, 124},
-        {5, 3},
-        {6, 4},
-        {7, 101},
-        {8, 4},
-        {9, 7},
-        {10, 2},
-        {12, 1},
-        {15, 9},
-        {16, 14},
-        {18, 3}}},
-      {"EmptyFillType",
-       [](const GameDefinition& d) { return d.EmptyFillType; },
-       {{0, 239}, {1, 60}, {2, 28}, {3, 20}, {4, 3}}},
-      {"SuitType", [](const GameDefinition& d) { return d.SuitType; }, {{0, 22}, {1, 6}, {2, 322}}},
-      {"StockMove",
-       [](const GameDefinition& d) { return d.StockMove; },
-       {{0, 160}, {1, 120}, {2, 47}, {3, 11}, {4, 11}, {10, 1}}},
-      {"StockNum",
-       [](const GameDefinition& d) { return d.StockNum; },
-       {{0, 153}, {1, 134}, {2, 63}}},
-      {"StockType",
-       [](const GameDefinition& d) { return d.StockType; },
-       {{0, 338}, {1, 11}, {2, 1}}},
-      {"cRedeals",
-       [](const GameDefinition& d) { return d.Redeals; },
-       {{-1, 29}, {0, 290}, {1, 18}, {2, 11}, {3, 1}, {6, 1}}},
-      {"cAutoFill",
-       [](const GameDefinition& d) { return d.AutoFill; },
-       {{0, 303}, {1, 25}, {2, 1}, {3, 21}}},
-      {"cDisAutoPlay",
-       [](const GameDefinition& d) { return d.DisAutoPlay ? -1 : 0; },
-       {{-1, 70}, {0, 280}}},
-      {"Ext Cards",
-       [](const GameDefinition& d) { return d.TotalCards; },
-       {{26, 3}, {52, 209}, {104, 138}}},
+      {"GameType", [](const GameDefinition& d) { return d.GameType; },
+       range(e::GameType::kPlain, e::GameType::kReservePull)},
+      {"GoalType", [](const GameDefinition& d) { return d.GoalType; },
+       {e::GoalType::kAce, e::GoalType::kTwo, e::GoalType::kKing, e::GoalType::kAceSuitMarked,
+        e::GoalType::kAcesThenKings, e::GoalType::kRankOfBlock, e::GoalType::kDealtRank,
+        e::GoalType::kFirstOfSuit}},
+      {"cHomeType", [](const GameDefinition& d) { return d.HomeType; },
+       range(e::HomeType::kRows, e::HomeType::kCount - 1)},
+      {"Home Order", [](const GameDefinition& d) { return d.Cells[0].Order; },
+       range(0, int(e::mFunc::kOrderRules.size()) - 1)},
+      {"Goal Order", [](const GameDefinition& d) { return d.Cells[3].Order; },
+       range(0, int(e::mFunc::kOrderRules.size()) - 1)},
+      {"EmptyFillType", [](const GameDefinition& d) { return d.EmptyFillType; },
+       range(e::EmptyFill::kAny, e::EmptyFill::kAce)},
+      {"SuitType", [](const GameDefinition& d) { return d.SuitType; },
+       {e::SuitType::kOne, e::SuitType::kTwo, e::SuitType::kFour}},
+      {"StockNum", [](const GameDefinition& d) { return d.StockNum; },
+       {e::StockNum::kNone, e::StockNum::kStopped, e::StockNum::kRedeals}},
+      {"StockType", [](const GameDefinition& d) { return d.StockType; },
+       {e::StockType::kFaceDown, e::StockType::kFaceUp, e::StockType::kTwoSuits}},
+      {"cRedealType", [](const GameDefinition& d) { return d.RedealType; },
+       {e::RedealType::kWasteToStock, e::RedealType::kGatherTableau}},
+      {"Ext Cards", [](const GameDefinition& d) { return d.TotalCards; }, {26, 52, 104}},
   };
   for (const Case& c : cases) {
-    std::map<int, int> counts;
-    for (const Game& g : All()) ++counts[c.read(g.def)];
-    EXPECT_EQ(counts, c.counts) << c.what;
+    QStringList unknown;
+    for (const Game& g : All())
+      if (!c.named.count(c.read(g.def))) unknown << g.name + " " + QString::number(c.read(g.def));
+    EXPECT_TRUE(unknown.isEmpty()) << c.what << ": " << unknown.join(", ").toStdString();
   }
+  for (const Game& g : All())
+    EXPECT_GE(g.def.Redeals, e::RedealType::kUnlimited) << g.name.toStdString();
 }
 
 TEST_F(CatalogueCodesTest, EveryRowIsSafeToLayOut) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "catalogue/families.h"
+#include "catalogue/gamerow.h"
 #include "tests/catalogue/catalogue_fixture.h"
 
 namespace {
@@ -122,73 +123,69 @@ TEST_F(CatalogueTest, ExactlyOneFamilyKnowsEachName) {
   }
 }
 
-TEST_F(CatalogueTest, FreecellReadsBackParameterByParameter) {
+// Each column of a row reaches its own field: a row whose values all differ, applied as every
+// catalogue row is, reads back field by field, so a swapped setter or argument shows as two
+// fields exchanged.
+TEST_F(CatalogueTest, EachColumnOfARowReachesItsOwnField) {
+  const catalogue::GameRow probe{
+      1,
+      "Probe",
+      0,
+      {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117},
+      {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, -1},
+      {301, 302, 303, 304, 305, 306, 307},
+      {401, 402, 403, 404, 405, 406},
+      {501, 502, 503, 504, 505, 506, 507, 508, 509, 510},
+      {601, 602, 603, 604, "tag", -1, 607, 608, 609, 610, 0},
+      catalogue::HomeMaxCards(701)};
+  games.NewGameStart();
+  catalogue::ApplyRow(probe, games);
+  GameDefinition d = games.Definition();
+  d.EmptyNum = 0;  // worked out from EmptyFillType, not a column
+  GameDefinition expected;
+  expected.Cells[0] = CellLayout{.Piles = 101, .Cards = 103, .Order = 102, .AK = 104,
+                                 .StartX = 107, .StartY = 108, .PileWidth = 109, .PosWidth = 110,
+                                 .Div = 111, .DivWidth = 112, .PileOrder = 113};
+  expected.EmptyFillType = 105;
+  expected.MultiMove = 106;
+  expected.HomeType = 114;
+  expected.MultiOrder = 115;
+  expected.SuitType = 116;
+  expected.CardsOpen = 117;
+  expected.Cells[3] = CellLayout{.Piles = 201, .Cards = 203, .Order = 202, .AK = 205,
+                                 .StartX = 206, .StartY = 207, .PileWidth = 208, .PosWidth = 209,
+                                 .Div = 210, .DivWidth = 211, .PileOrder = 212};
+  expected.GoalType = 204;
+  expected.GoalUpDown = true;
+  expected.Cells[1] = CellLayout{.Piles = 301, .StartX = 303, .StartY = 304, .PosWidth = 305};
+  expected.StockMove = 302;
+  expected.StockNum = 306;
+  expected.StockType = 307;
+  expected.Cells[2] = CellLayout{.Piles = 401, .Cards = 405, .StartX = 402, .StartY = 403,
+                                 .PileWidth = 404, .PosWidth = 406};
+  expected.Cells[4] = CellLayout{.Piles = 501, .Cards = 502, .StartX = 503, .StartY = 504,
+                                 .PileWidth = 505, .PosWidth = 506, .Div = 507, .DivWidth = 508,
+                                 .PileOrder = 509};
+  expected.ResNum = 510;
+  expected.BaseX = 601;
+  expected.BaseY = 602;
+  expected.TotalCards = 603;
+  expected.Redeals = 604;
+  expected.Tag = "tag";
+  expected.DisAutoPlay = true;
+  expected.GoalDiv = 607;
+  expected.GameType = 608;
+  expected.AutoFill = 609;
+  expected.RedealType = 610;
+  expected.MoveKings = false;
+  expected.HomeMaxCards = 701;
+  EXPECT_EQ(d, expected);
+}
+
+// Where Freecell's piles lie, from its row: the first tableau pile, the first free cell, the
+// last card of a pile.
+TEST_F(CatalogueTest, FreecellsPilesLieWhereItsRowPutsThem) {
   ASSERT_TRUE(Setup("Freecell"));
-  GameDefinition d;
-  // Home 8,4,52,0,0,1,0,1640,1165,250,20,0,0,0,0,2,0
-  d.Cells[0] = CellLayout{.Piles = 8,
-                          .Cards = 52,
-                          .Order = 4,
-                          .AK = 0,
-                          .StartX = 0,
-                          .StartY = 1640,
-                          .PileWidth = 1165,
-                          .PosWidth = 250,
-                          .Div = 20,
-                          .DivWidth = 0,
-                          .PileOrder = 0};
-  d.EmptyFillType = 0;
-  d.EmptyNum = -1;
-  d.MultiMove = 1;
-  d.HomeType = 0;
-  d.MultiOrder = 0;
-  d.SuitType = 2;
-  d.CardsOpen = 0;
-  // Goal 4,2,0,0,0,4960,0,1115,0,20,0,0,0
-  d.Cells[3] = CellLayout{.Piles = 4,
-                          .Cards = 0,
-                          .Order = 2,
-                          .AK = 0,
-                          .StartX = 4960,
-                          .StartY = 0,
-                          .PileWidth = 1115,
-                          .PosWidth = 0,
-                          .Div = 20,
-                          .DivWidth = 0,
-                          .PileOrder = 0};
-  d.GoalType = 0;
-  d.GoalUpDown = false;
-  // Stock 1,0,-150,0,0,0,0
-  d.Cells[1] = CellLayout{.Piles = 1, .StartX = -150, .StartY = 0, .PosWidth = 0};
-  d.StockMove = 0;
-  d.StockNum = 0;
-  d.StockType = 0;
-  // No Waste call: the reset's 0,0,0,0,0,30
-  d.Cells[2] = CellLayout{.PosWidth = 30};
-  // Res 4,0,-150,0,1115,0,20,0,0,0
-  d.Cells[4] = CellLayout{.Piles = 4,
-                          .Cards = 0,
-                          .StartX = -150,
-                          .StartY = 0,
-                          .PileWidth = 1115,
-                          .PosWidth = 0,
-                          .Div = 20,
-                          .DivWidth = 0,
-                          .PileOrder = 0};
-  d.ResNum = 0;
-  // Ext 9220,200,52,0,"",0,0,1,0,0,0
-  d.BaseX = 9220;
-  d.BaseY = 200;
-  d.TotalCards = 52;
-  d.Redeals = 0;
-  d.Tag = "";
-  d.DisAutoPlay = false;
-  d.GoalDiv = 0;
-  d.GameType = 1;
-  d.AutoFill = 0;
-  d.RedealType = 0;
-  d.MoveKings = false;
-  EXPECT_EQ(games.Definition(), d);
   EXPECT_EQ(games.GetCordX(0, 0, 0), 3130);
   EXPECT_EQ(games.GetCordX(1, 0, 0), 2980);
   EXPECT_EQ(games.GetCordY(0, 7, 2), 200 + 1640 + 500);

@@ -211,6 +211,37 @@ TEST_F(FlowTest, EndGameStoresClearsAndEndsTheDrag) {
   EXPECT_EQ(score.calls.size(), 2u);
 }
 
+// A pass asked for during a drag and a reserve pull belong to the game they were made in.
+TEST_F(FlowTest, StartAndEndLeaveNoDragOrPullOfTheLastGame) {
+  mGen::InitTable(*ctx);
+  const auto leaveHalfDone = [&] {
+    ctx->Drag.Dragging = true;
+    ctx->Drag.DragGrabX = 40;
+    ctx->Play.HeldPicID = 5;
+    ctx->Play.AfterMovePending = true;
+    ctx->Play.ResPulled = true;
+    ctx->Play.ResCovered = {3, 4};
+  };
+  const auto expectReset = [&](const char* after) {
+    EXPECT_FALSE(ctx->Drag.Dragging) << after;
+    EXPECT_EQ(ctx->Drag.DragGrabX, 0) << after;
+    EXPECT_EQ(ctx->Play.HeldPicID, -1) << after;
+    EXPECT_FALSE(ctx->Play.AfterMovePending) << after;
+    EXPECT_FALSE(ctx->Play.ResPulled) << after;
+    EXPECT_TRUE(ctx->Play.ResCovered.empty()) << after;
+  };
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 3));
+  leaveHalfDone();
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 4));
+  expectReset("a new game over a running one");
+  leaveHalfDone();
+  mGen::EndGame(*ctx, 0);
+  expectReset("the end of a game");
+  leaveHalfDone();
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 5));
+  expectReset("a game started with none running");
+}
+
 TEST_F(FlowTest, AFailedStoreGivesOneMessageAndTheGameStillEnds) {
   mGen::InitTable(*ctx);
   ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 3));

@@ -11,7 +11,7 @@ program=${1:?usage: abrupt_end.sh PROGRAM [KILLS] [SEED]}
 kills=${2:-30}
 seed=${3:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$seed
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool xprop; do
   command -v $tool >/dev/null || { echo "missing $tool (tools/packages.txt)"; exit 1; }
 done
 
@@ -25,7 +25,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-start_xsession 200 259
+start_xsession
 conf="$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 
 fail() {

@@ -4,7 +4,10 @@
 # Ctrl+U, F9, stock presses, a drag, Ctrl+Z, the game and session statistics, Ctrl+P and Play,
 # F12, Log Statistics from the menu, F2, the dialogs' owner and actions, close by the window
 # manager; then checks "fav.dat" and the three lost lines in the player's score file. A
-# screenshot is taken after every step into SHOTS (default: a folder beside this run).
+# screenshot is taken after every step into SHOTS (default: a folder beside this run). Every
+# step waits for what the next one needs (a window shown or gone, the keyboard, the table at
+# rest, a title, a file's lines), each wait with a bound; nothing waits a fixed time but the
+# pause that lets the read-out tick while a menu is open.
 # usage: table_e2e.sh PROGRAM [SHOTS]
 set -euo pipefail
 program=${1:?usage: table_e2e.sh PROGRAM [SHOTS]}
@@ -24,7 +27,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-start_xsession 140 199
+start_xsession
 printf '[Data]\nLastGName=Klondike\n' >"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 # A second player with a small score file, for the high scores after the deal.
 printf '[Users]\n1=Player1\n2=Ada\n100=Player1\n' >>"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
@@ -48,10 +51,64 @@ wait_window() {
   while [ $SECONDS -lt $end ]; do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
+    sleep 0.05
   done
   return 1
 }
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# Waits up to $2 seconds until no visible window's title matches the pattern $1.
+wait_gone() {
+  local end=$((SECONDS + $2))
+  while shown "$1"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.05
+  done
+}
+# Waits up to $2 seconds until the window $1 holds the keyboard.
+focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_focus() { wait_for "$2" focus_is "$1"; }
+# The table area of the window: below the menu bar, where the read-out ticks, and the toolbar.
+table_picture() { { import -window "$win" -crop 4000x4000+0+60 +repage rgb:- 2>/dev/null || true; } | md5sum; }
+# Waits up to $1 seconds for the table at rest: two pictures alike 0.25 s apart (a deal, a card
+# flying home or back, a repaint after a dialog all keep changing it).
+settled() {
+  local end=$((SECONDS + $1)) a b
+  b=$(table_picture)
+  while :; do
+    sleep 0.25
+    a=$b
+    b=$(table_picture)
+    [ "$a" = "$b" ] && return 0
+    [ $SECONDS -lt $end ] || return 1
+  done
+}
+# Waits up to $1 seconds for the table to differ from the picture $2, then to come to rest.
+changed_from() {
+  local end=$((SECONDS + $1))
+  while [ "$(table_picture)" = "$2" ]; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.05
+  done
+  settled $((end - SECONDS + 1))
+}
+score_lines_are() {
+  local f
+  f=$(find "$XDG_DATA_HOME" -name 'Player1.sre' | head -n1)
+  [ "$([ -n "$f" ] && wc -l <"$f" || echo 0)" = "$1" ]
+}
+# Presses the keys (xdotool key arguments) until COMMAND succeeds, at most 3 times 3 s apart:
+# a key that comes while a deal still runs is dropped, as it is for a person.
+# usage: press_until "KEYS" COMMAND...
+press_until() {
+  local keys=$1 try
+  shift
+  for try in 1 2 3; do
+    xdotool key $keys
+    wait_for 3 "$@" && return 0
+  done
+  return 1
+}
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 "$program" >"$tmp/stdout" 2>"$tmp/stderr" &
 pid=$!
@@ -62,9 +119,8 @@ end=$((SECONDS + 25))
 until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do
   kill -0 $pid 2>/dev/null || fail "the program ended at start: $(tail -n 5 "$tmp/stderr")"
   [ $SECONDS -lt $end ] || fail "no window mapped"
-  sleep 0.1
+  sleep 0.05
 done
-sleep 0.5
 shot splash
 xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' >/dev/null 2>&1 && fail "the table showed before the splash was passed"
 
@@ -96,44 +152,42 @@ while read -r at id; do
 done <"$tmp/focus"
 [ -n "$chooser_at" ] || fail "the chooser never held the keyboard"
 echo "splash key to the chooser holding the keyboard: $((chooser_at - t0)) ms"
-sleep 1.5
+settled 20 || fail "the deal did not come to rest"
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"
 number=$(xdotool getwindowname "$win" | sed -E 's/.*\[([0-9]+)\]$/\1/')
 
 # 3a. Ctrl+A keeps the deal as a favourite: a confirmation, and "fav.dat" holds the game and
 #     the caption's number.
-xdotool key --window "$win" ctrl+a
-box=$(wait_window '^Deckmoor 2004 11\.0$' 5) || fail "no confirmation after Ctrl+A"
-sleep 0.3
+press_until "--window $win ctrl+a" shown '^Deckmoor 2004 11\.0$' || fail "no confirmation after Ctrl+A"
+box=$(wait_window '^Deckmoor 2004 11\.0$' 5) || fail "the confirmation went away"
 shot favourite-added
 xdotool windowactivate --sync "$box" 2>/dev/null || true
+wait_focus "$box" 5 || fail "the confirmation did not take the keyboard"
 xdotool key Return
-sleep 0.5
+wait_gone '^Deckmoor 2004 11\.0$' 5 || fail "Return did not close the confirmation"
 fav=$(find "$XDG_DATA_HOME" -name fav.dat | head -n1)
 [ -n "$fav" ] && tr -d "\r" <"$fav" | grep -qx "\"Klondike\",$number" || fail "fav.dat does not hold Klondike $number"
 
 # 3b. Ctrl+U opens the customise dialog over the table; Enter is its OK, which stores the 15
 #     options it holds (the defaults here) and leaves the table green.
 xdotool key --window "$win" ctrl+u
-wait_window '^Customize$' 5 >/dev/null || fail "Ctrl+U opened no Customize window"
-sleep 0.5
+custom=$(wait_window '^Customize$' 5) || fail "Ctrl+U opened no Customize window"
+wait_focus "$custom" 5 || fail "Customize did not take the keyboard"
 shot customize
 xdotool key Return
-for _ in $(seq 1 30); do xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 && fail "Enter did not close the Customize window"
+wait_gone '^Customize$' 5 || fail "Enter did not close the Customize window"
 conf="$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 for kv in CardSpeed=5 UndoSpeed=5 UndoallSpeed=2 ReplaySpeed=7 SoundStart=-1 SoundCardUp=0 SoundCardDown=0 \
           SoundAutoPlay=-1 SoundUndo=-1 SoundRedo=-1 SoundWin=-1 BGIndex=1007 Fade=1 CustomColor=128 DeckIndex=531; do
   grep -qx "$kv" "$conf" || fail "after OK the settings lack $kv"
 done
-sleep 0.3
 # 3b2. Customize, the Background page, Custom Color, "Colors.." (Tab to it, Enter): the colour
 #      dialog is transient for Customize and offers no minimise; Escape closes it, and Escape
 #      again is Customize's Cancel.
 xdotool key --window "$win" ctrl+u
 cust=$(wait_window '^Customize$' 5) || fail "Ctrl+U opened no Customize window"
-for _ in $(seq 1 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$cust" ] && break; sleep 0.1; done
+wait_focus "$cust" 5 || fail "Customize did not take the keyboard"
 xdotool key ctrl+Tab Tab Home Down Down Tab Tab Return
 colour=$(wait_window '^Select Color$' 5) || fail "Colors.. opened no colour dialog"
 xprop -id "$colour" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$cust")\$" ||
@@ -141,21 +195,18 @@ xprop -id "$colour" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$cust")\$" ||
 xprop -id "$colour" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE && fail "the colour dialog can be minimised"
 shot colours
 xdotool key Escape
-for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Select Color$' >/dev/null 2>&1 || break; sleep 0.1; done
+wait_gone '^Select Color$' 5 || fail "Escape did not close the colour dialog"
 xdotool key Escape
-for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Customize$' >/dev/null 2>&1 && fail "Escape did not close Customize and its colour dialog"
+wait_gone '^Customize$' 5 || fail "Escape did not close Customize"
 
 # 3c. F9 shows the high scores over the table, Ada's results loaded; Escape closes them.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key F9
-wait_window '^High Score$' 10 >/dev/null || fail "F9 showed no High Score window"
-sleep 0.8
+high=$(wait_window '^High Score$' 10) || fail "F9 showed no High Score window"
+wait_focus "$high" 5 || fail "High Score did not take the keyboard"
 shot highscore
 xdotool key Escape
-for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^High Score$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^High Score$' >/dev/null 2>&1 && fail "Escape did not close High Score"
-sleep 0.5
+wait_gone '^High Score$' 5 || fail "Escape did not close High Score"
 # Installed: the deal's sound came from the installed module, and F1 shows the game's rules
 # page from the installed help folder.
 if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
@@ -165,11 +216,12 @@ if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
   help=$(wait_window '^Klondike$' 10) || fail "F1 showed no rules page"
   shot rules
   xdotool windowclose "$help" 2>/dev/null || xdotool key --window "$help" alt+F4
-  sleep 0.5
+  wait_gone '^Klondike$' 5 || fail "the rules page did not close"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
 fi
 
 # Find the table surface: the first row and column of its green at the screen's middle.
+settled 10 || fail "the table did not come to rest after the dialogs"
 import -window root "$tmp/probe.png"
 is_green='{ split($2, c, ","); r = c[1] + 0; g = c[2] + 0; b = c[3] + 0; if (g > r + 25 && g > b + 25) { print NR - 1; exit } }'
 column() { convert "$tmp/probe.png" -crop "$1" +repage -depth 8 txt:- >"$tmp/pixels.txt"; tail -n +2 "$tmp/pixels.txt" | sed 's/.*(\([0-9,]*\)).*/x \1/' >"$tmp/rgb.txt"; awk "$is_green" "$tmp/rgb.txt"; }
@@ -180,24 +232,26 @@ echo "table surface at $left,$top"
 stock_x=$((left + 279)); stock_y=$((top + 61))
 waste_x=$((left + 367)); waste_y=$((top + 61))
 
-# 4. Three presses on the stock turn three cards onto the waste.
+# 4. Three presses on the stock turn three cards onto the waste, each seen on the table.
 for i in 1 2 3; do
+  before=$(table_picture)
   xdotool mousemove $stock_x $stock_y click 1
-  sleep 0.4
+  changed_from 5 "$before" || fail "stock press $i turned no card"
 done
 shot stock
 
 # 5. A drag: the waste card carried across the table and let go (taken or put back).
 xdotool mousemove $waste_x $waste_y mousedown 1
-for k in $(seq 1 12); do xdotool mousemove $((waste_x + k * 20)) $((waste_y + k * 14)); sleep 0.03; done
+for k in $(seq 1 12); do xdotool mousemove --sync $((waste_x + k * 20)) $((waste_y + k * 14)); done
 shot dragging
 xdotool mouseup 1
-sleep 0.6
+settled 5 || fail "the dropped card did not come to rest"
 shot dropped
 
 # 6. Ctrl+Z takes the last move back.
+before=$(table_picture)
 xdotool key --window "$win" ctrl+z
-sleep 0.8
+changed_from 5 "$before" || fail "Ctrl+Z took nothing back"
 shot undone
 
 # 6a. F4 opens the game statistics over the table; their Close button closes them. The
@@ -208,58 +262,51 @@ shot undone
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" F4
 stat=$(wait_window '^Game Statistics$' 10) || fail "F4 opened no Game Statistics"
-sleep 0.8
+wait_focus "$stat" 5 || fail "Game Statistics did not take the keyboard"
 shot game-statistics
 xdotool mousemove --window "$stat" 496 364 click 1
-sleep 0.5
-xdotool search --onlyvisible --name '^Game Statistics$' >/dev/null 2>&1 && fail "Close left the Game Statistics open"
-for k in alt+g Right Right Right Down; do
-  sleep 0.6
-  xdotool key --clearmodifiers $k
-done
-sleep 0.6
+wait_gone '^Game Statistics$' 5 || fail "Close left the Game Statistics open"
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+# Keys at a person's pace; the pause with the menu open lets the read-out tick over it.
+xdotool key --clearmodifiers --delay 150 alt+g Right Right Right
+sleep 1.2
+xdotool key --clearmodifiers Down
 shot statistics-menu
 xdotool key --clearmodifiers Return
-wait_window '^Session Statistics$' 10 >/dev/null || fail "the menu opened no Session Statistics"
-sleep 0.8
+sess=$(wait_window '^Session Statistics$' 10) || fail "the menu opened no Session Statistics"
+wait_focus "$sess" 5 || fail "Session Statistics did not take the keyboard"
 shot session-statistics
 xdotool key Escape
-sleep 0.5
-xdotool search --onlyvisible --name '^Session Statistics$' >/dev/null 2>&1 && fail "Esc left the Session Statistics open"
+wait_gone '^Session Statistics$' 5 || fail "Esc left the Session Statistics open"
 # 6b. Ctrl+P, Play: the favourite deals the same number again; the game left is stored as lost.
 # Typed through the server, as a person types: the table has the keyboard again.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key ctrl+p
 play=$(wait_window '^Play from Favorites$' 5) || fail "no Play from Favorites after Ctrl+P"
-sleep 1
+wait_focus "$play" 5 || fail "Play from Favorites did not take the keyboard"
 shot play-from-favorites
 # Play is at its place in the dialog's client area; the dialog goes once the game is dealt.
 xdotool mousemove --window "$play" 270 336 click 1
-for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Play from Favorites$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Play from Favorites$' >/dev/null 2>&1 && fail "Play left Play from Favorites open"
+wait_gone '^Play from Favorites$' 10 || fail "Play left Play from Favorites open"
 win=$(wait_window "^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[$number\]$" 10) || fail "Play did not deal Klondike $number"
-sleep 1
+wait_for 5 score_lines_are 1 || fail "the game the favourite replaced was not stored"
+settled 20 || fail "the favourite's deal did not come to rest"
 shot favourite-dealt
 # 6c. F12 closes the game (stored as lost); Statistics > Log Statistics from the menu (Alt+G,
 #     right to Statistics, L) lists it; Esc closes the log; F2 deals a new Klondike game.
-xdotool key --window "$win" F12
-sleep 0.8
+press_until "--window $win F12" score_lines_are 2 || fail "F12 did not store the favourite's game"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-for k in alt+g Right Right Right l; do
-  sleep 0.6
-  xdotool key --clearmodifiers $k
-done
-wait_window '^Log Statistics$' 8 >/dev/null || fail "Log Statistics did not open from the menu"
-sleep 0.8
+xdotool key --clearmodifiers --delay 150 alt+g Right Right Right l
+log=$(wait_window '^Log Statistics$' 8) || fail "Log Statistics did not open from the menu"
+wait_focus "$log" 5 || fail "Log Statistics did not take the keyboard"
 shot logstat
 # The modal log has the keyboard; the key goes through the server to it.
 xdotool key --clearmodifiers Escape
-for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Log Statistics$' >/dev/null 2>&1 && fail "Esc did not close Log Statistics"
+wait_gone '^Log Statistics$' 5 || fail "Esc did not close Log Statistics"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" F2
 win=$(wait_window "$caption" 10) || fail "F2 did not deal a new Klondike game"
-sleep 0.8
+settled 20 || fail "the new deal did not come to rest"
 shot newgame
 
 # 7. The dialogs over the table: each is transient for the table window, offers no minimise,
@@ -281,7 +328,7 @@ check_dialog() {  # key, title pattern, name
   xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE && fail "$3 can be minimised"
   shot "$4"
   xdotool key Escape
-  sleep 0.5
+  wait_gone "$2" 5 || fail "Escape did not close $3"
 }
 check_dialog F3 '^Deckmoor 2004 11\.0$' "the chooser" chooser
 # Run against an installed command: its private folder is where the picture library came from.
@@ -289,12 +336,12 @@ check_dialog F3 '^Deckmoor 2004 11\.0$' "the chooser" chooser
 if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool key F3
-  wait_window '^Deckmoor 2004 11\.0$' 10 >/dev/null || fail "F3 opened no chooser"
-  sleep 0.5
-  grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
+  chooser=$(wait_window '^Deckmoor 2004 11\.0$' 10) || fail "F3 opened no chooser"
+  wait_for 5 grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
     fail "the chooser did not open the installed picture library"
+  wait_focus "$chooser" 5 || fail "the chooser did not take the keyboard"
   xdotool key Escape
-  sleep 0.5
+  wait_gone '^Deckmoor 2004 11\.0$' 5 || fail "Escape did not close the chooser"
 fi
 check_dialog ctrl+F12 '^Select a Game Number$' "the number chooser" number
 check_dialog ctrl+h '^Game History$' "the history" history
@@ -303,8 +350,7 @@ check_dialog ctrl+h '^Game History$' "the history" history
 # The key goes through the server (not to the window), so the window manager's binding takes it.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key alt+F4
-for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "the program did not end after the close"
+wait_for 10 program_ended || fail "the program did not end after the close"
 wait $pid && rc=0 || rc=$?
 pid=""
 shot closed

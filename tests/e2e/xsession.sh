@@ -1,17 +1,43 @@
-# Sourced by the end-to-end scripts: a private X server with openbox on the first free display
-# of FIRST to LAST, and a fresh home under $tmp, as a person's first start would have.
-# Sets xpid and wpid (for the caller's clean-up), DISPLAY, HOME and the XDG folders.
+# Sourced by the end-to-end scripts: a private X server with openbox on a display the server
+# chooses itself (so scripts running at once never share one), and a fresh home under $tmp, as a
+# person's first start would have. Sets xpid and wpid (for the caller's clean-up), DISPLAY, HOME
+# and the XDG folders. Servers started at the same moment can race for a display: a session
+# whose window manager does not come up in 10 s is started again, three times at most.
 start_xsession() {
-  local d
-  for d in $(seq "$1" "$2"); do [ -e /tmp/.X11-unix/X$d ] || [ -e /tmp/.X$d-lock ] || break; done
-  Xvfb :$d -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  xpid=$!
-  export DISPLAY=:$d
-  for _ in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-  openbox >/dev/null 2>&1 &
-  wpid=$!
-  sleep 0.5
-  export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
-  mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
-  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+  local try
+  for try in 1 2 3; do
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+    xpid=$!
+    if wait_for 10 test -s "$tmp/display"; then
+      export DISPLAY=:$(head -n1 "$tmp/display")
+      if wait_for 10 xdotool getmouselocation; then
+        openbox >"$tmp/openbox.log" 2>&1 &
+        wpid=$!
+        # openbox names itself on the root window once it manages the screen.
+        if wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+          export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
+          mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
+          unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+          return 0
+        fi
+        kill "$wpid" 2>/dev/null || true
+      fi
+    fi
+    kill "$xpid" 2>/dev/null || true
+    wait "$xpid" 2>/dev/null || true
+    : >"$tmp/display"
+  done
+  echo "FAIL: no X server with a window manager (${DISPLAY:-no display}): $(cat "$tmp/openbox.log" 2>/dev/null)"
+  exit 1
+}
+
+# Polls COMMAND every 50 ms until it succeeds, at most SECONDS; its output is dropped.
+# usage: wait_for SECONDS COMMAND...
+wait_for() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.05
+  done
 }

@@ -2,9 +2,9 @@
 #include "records/playerfile.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "tests/records/score_fixture.h"
+#include "tests/support/filemodesbind.h"
 
 namespace {
 
@@ -232,7 +232,7 @@ TEST_F(LoadedScoreTest, ClearStatNoChangesNothingYesDeletesEveryPlayersFile) {
 TEST_F(LoadedScoreTest, ClearStatNamesThePlayersWhoseFilesStay) {
   data().SetPlayer(3, "Dir");
   ASSERT_TRUE(QDir().mkdir(FileOf("Dir")));
-  if (geteuid() == 0) GTEST_SKIP() << "root deletes in a read-only folder";
+  const FileModesBind bind;  // as root too
   const QByteArray dir = QFile::encodeName(core::oData->AppDir());
   ASSERT_EQ(chmod(dir.constData(), 0555), 0);
   answer = platform::MessageResult::Yes;

@@ -1,10 +1,13 @@
 // The tolerant reader and the appending writer, seen through the score files they serve.
 #include "records/fieldfile.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include <csignal>
 
 #include "tests/records/score_fixture.h"
+#include "tests/support/filemodesbind.h"
 
 namespace {
 
@@ -116,7 +119,7 @@ TEST_F(ReaderTest, AFileThatCannotBeReadLoadsNothingForItsPlayerOnly) {
   EXPECT_TRUE(score().LoadProblemsText().contains(FileOf("P")));
   EXPECT_EQ(score().TotalsByPlayer("Q").Played, 2);
 
-  if (geteuid() == 0) GTEST_SKIP() << "root reads a mode-000 file";
+  const FileModesBind bind;  // as root too
   ASSERT_TRUE(QDir().rmdir(FileOf("P")));
   WriteBytes("P", Lines({kGood}));
   ASSERT_EQ(chmod(QFile::encodeName(FileOf("P")).constData(), 0), 0);
@@ -125,6 +128,24 @@ TEST_F(ReaderTest, AFileThatCannotBeReadLoadsNothingForItsPlayerOnly) {
   ASSERT_EQ(score().LoadReports().size(), 1u);
   EXPECT_EQ(score().LoadReports()[0].FileState, records::FileReport::State::Unreadable);
   EXPECT_TRUE(score().LoadProblemsText().contains("could not be read"));
+}
+
+// A write the file system cuts short (here at the file-size limit) is a failure with its
+// message, never a result reported as stored.
+TEST_F(ReaderTest, AnAppendCutShortIsNotReportedAsStored) {
+  EndedGame("Spider", core::GameNumber(QString("778")), 905, 240, -104);
+  WriteBytes("Alice", Lines({kGood}));
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit kept = limit;
+  limit.rlim_cur = static_cast<rlim_t>(Lines({kGood}).size() + 10);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);  // the write past the limit fails instead
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const core::StoreResult stored = score().AddScore(0);
+  setrlimit(RLIMIT_FSIZE, &kept);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(stored.Stored);
+  EXPECT_TRUE(stored.Message.contains("could not be written")) << stored.Message.toStdString();
 }
 
 TEST_F(ReaderTest, AppendAfterAMissingFinalLineEndKeepsBothLines) {

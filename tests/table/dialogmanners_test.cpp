@@ -464,6 +464,44 @@ TEST_F(DialogMannersTest, LongNamesShowWholeInTheHighScoresAndTheLog) {
   }
 }
 
+// A window manager may minimise a dialog in spite of its hints; the dialog comes straight back,
+// since a modal dialog minimised away would leave the program answering nothing.
+TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
+  Inspect([] { core::Splash()->Timer1_Timer(); });
+  ASSERT_TRUE(main->isVisible());
+  engine::cTrans log(*table::game::Context());
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"About", [this] { core::ShowAbout(main); }},
+      {"Game History", [this, &log] { table::ShowHistory(log, main); }},
+      {"chooser", [this] { table::ShowSelect(table::SelectHooks{}, main); }},
+  };
+  for (const Case& c : cases) {
+    // The minimise as the window system reports it, then as the widget is told it.
+    for (const bool throughWindow : {true, false}) {
+      QString after = "no dialog";
+      QTimer::singleShot(0, [&after, throughWindow] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->windowHandle()) return;
+        if (throughWindow)
+          dialog->windowHandle()->setWindowState(Qt::WindowMinimized);
+        else
+          dialog->showMinimized();
+        for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+        const bool minimised = dialog->isMinimized() ||
+                               (dialog->windowHandle()->windowState() & Qt::WindowMinimized);
+        after = minimised ? "minimised" : dialog->isVisible() ? "shown" : "hidden";
+        if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+      });
+      c.open();
+      EXPECT_EQ(after, "shown") << c.name << (throughWindow ? " through its window" : " as a widget");
+    }
+  }
+}
+
 TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
   // The key that ends the splash, then Return at once, before the chooser is up.
   core::frmSplash* splash = core::Splash();

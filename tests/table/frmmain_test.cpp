@@ -88,6 +88,15 @@ class TableWindowTest : public TempHomeTest {
     return int(f.readAll().count('\n'));
   }
 
+  // A field of the score file's last line: "moves" or "won"; "none" without a line.
+  std::string LastResult(const char* field) const {
+    QFile f(ScoreFile());
+    if (!f.open(QIODevice::ReadOnly)) return "none";
+    const QList<QByteArray> fields = f.readAll().trimmed().split('\n').last().split(',');
+    if (fields.size() != 7) return "none";
+    return fields[qstrcmp(field, "moves") == 0 ? 4 : 6].toStdString();
+  }
+
   // Ticks a replay timer by hand until it stops; the count of ticks it took.
   int RunReplay(QTimer& timer, bool forward) {
     int ticks = 0;
@@ -357,6 +366,56 @@ TEST_F(TableWindowTest, ReadOutShowsWhatItsOptionsAllowAndStoresTheResult) {
   EXPECT_EQ(core::oData->CurTime(), 3661);
 }
 
+// The read-out's tick (a lost game) and the won dialog store moves at the store's width, so a
+// long game keeps its count either way.
+TEST_F(TableWindowTest, FortyThousandMovesAreStoredWhetherTheGameIsLostOrWon) {
+  PassSplash();
+  const auto playMoves = [&] {
+    Start();
+    const int id = ctx().oArray.GetTopPicID(1, 0);
+    ASSERT_GE(id, 0);
+    const engine::CardState& c = ctx().Cards[id];
+    for (int i = 0; i < 40000; ++i) ctx().oTrans->SaveTrans(id, c.Cell, c.Pile, c.Pos, 0, 0);
+    main->tmrTime_Timer();
+  };
+  const auto lastMoves = [&] { return LastResult("moves") + " won " + LastResult("won"); };
+  playMoves();
+  main->mFile_Click(5);  // Close Game: lost
+  EXPECT_EQ(lastMoves(), "40000 won 0");
+  playMoves();
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  ctx().view().ShowGameWon();
+  EXPECT_EQ(lastMoves(), "40000 won 1");
+  EXPECT_EQ(ScoreLines(ScoreFile()), 2);
+}
+
+// The program as it is wired runs the after-move pass: this deal goes home by Autoplay alone,
+// and the won dialog opens inside the start.
+TEST_F(TableWindowTest, AutoplayAloneWinsADealThatGoesHomeByItself) {
+  PassSplash();
+  for (const std::int16_t autoplay : {0, 1}) {
+    core::oData->SetAutoplay(autoplay);
+    // The deal lets events run card by card: the watch looks at every turn until a dialog shows.
+    QString shown = "nothing";
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        shown = w->windowTitle();
+        w->close();
+      }
+    });
+    watch.start(0);
+    table::game::StartGame("Treasure Island", core::GameNumber(418273042));
+    watch.stop();
+    EXPECT_EQ(shown, autoplay ? "Congrats" : "nothing") << autoplay;
+    EXPECT_EQ(core::oData->GameRunning(), !autoplay) << autoplay;
+  }
+  EXPECT_EQ(LastResult("won"), "1");
+  EXPECT_EQ(ScoreLines(ScoreFile()), 2);  // the game without Autoplay ended as lost
+}
+
 TEST_F(TableWindowTest, AMenuOpenedByKeysStaysOpenAndWalksWhileTheReadOutTicks) {
   PassSplash();
   main->activateWindow();
@@ -406,6 +465,54 @@ TEST_F(TableWindowTest, AMenuOpenedByKeysStaysOpenAndWalksWhileTheReadOutTicks) 
   tick();
   EXPECT_EQ(main->mTime()->text(), "Time :0:00:08");
   EXPECT_EQ(main->mMoves()->text(), "Moves :1");
+}
+
+// What the menus and the toolbar offer as a game goes on, after the 100 ms tick has caught up.
+// Each row names the items on; the toolbar's buttons must show the same as their menu items.
+TEST_F(TableWindowTest, UndoRedoAndReplayItemsFollowTheGame) {
+  PassSplash();
+  struct Item {
+    const char* name;
+    QAction* menu;
+    int button;  // 0: no button
+  };
+  const Item items[] = {{"Undo", main->mGame(1), 7},        {"Redo", main->mGame(2), 8},
+                        {"UndoAll", main->mGame(6), 0},     {"RedoAll", main->mGame(7), 0},
+                        {"Forward", main->mReplay(1), 12},  {"Back", main->mReplay(2), 10},
+                        {"ReplayAll", main->mReplay(4), 0}, {"Stop", main->mReplay(6), 11},
+                        {"Restart", main->mFile(4), 3},     {"Close", main->mFile(5), 0}};
+  const auto state = [&] {
+    main->tmrMain_Timer();
+    QStringList on;
+    for (const Item& i : items) {
+      if (i.menu->isEnabled()) on << i.name;
+      if (i.button) {
+        QWidget* b = main->Toolbar1()->widgetForAction(main->Button(i.button));
+        if (!b || b->isEnabled() != i.menu->isEnabled()) on << QString("button:") + i.name;
+      }
+    }
+    return on.join(' ').toStdString();
+  };
+  struct Row {
+    const char* when;
+    std::function<void()> step;
+    const char* on;
+  };
+  const Row rows[] = {
+      {"fresh deal", [&] { Start(); }, "Restart Close"},
+      {"after a move", [&] { StockPress(); }, "Undo UndoAll Back ReplayAll Restart Close"},
+      {"after a second move and one undo", [&] { StockPress(); main->mGame_Click(1); },
+       "Undo Redo UndoAll RedoAll Forward Back ReplayAll Restart Close"},
+      {"after Undo All", [&] { main->mGame_Click(6); }, "Redo RedoAll Forward ReplayAll Restart Close"},
+      {"during a replay", [&] { main->mReplay_Click(1); main->tmrForward_Timer(); }, "Stop Restart Close"},
+      {"replay run out", [&] { RunReplay(main->tmrForward(), true); },
+       "Undo UndoAll Back ReplayAll Restart Close"},
+      {"game closed", [&] { main->mFile_Click(5); }, ""},
+  };
+  for (const Row& r : rows) {
+    r.step();
+    EXPECT_EQ(state(), r.on) << r.when;
+  }
 }
 
 TEST_F(TableWindowTest, BackStepsOnceATickAndStopsOnTheTickAfter) {
