@@ -70,7 +70,8 @@ void BlankControls(QByteArray& bytes);
 
 // Appends line plus CR LF in one write, after writing the line end a damaged last line lacks
 // (only LF after a final lone CR). The file is created when missing. On failure returns false
-// and sets error to a reason a person can read.
+// and sets error to a reason a person can read, naming the file. A link is never followed and
+// nothing but a regular file is written: a link, a pipe or a device is refused untouched.
 bool AppendLine(const QString& path, const QByteArray& line, QString* error);
 
 }  // namespace records
