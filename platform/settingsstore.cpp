@@ -80,6 +80,9 @@ class IniFile {
   void Hold() {
     if (holds_++ > 0) return;
     held_ = TakeLock();
+    // Under the lock no other copy is writing: a next file here was left by one that ended
+    // part way through.
+    if (held_->isLocked()) QFile::remove(path_ + ".new");
     Refresh();
   }
   void Release() {
