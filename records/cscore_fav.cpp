@@ -45,7 +45,7 @@ void cScore::OpenFav() {
     }
     // A number that deals nothing would only show an error when played.
     if (!core::IsPlayableNumber(r.GameNo)) return false;
-    r.Game = QString::fromUtf8(f[0].Bytes);
+    r.Game = InternGame(f[0].Bytes);  // one text per game, not one per favourite
     FavList.push_back(r);
     return true;
   });
