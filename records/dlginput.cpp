@@ -72,7 +72,8 @@ void dlGInput::OKButton_Click() {
     return;
   }
   // Chosen, checked and written under the settings lock, against the slots as they are now.
-  const SlotChange change = openedWith_.isEmpty() ? AddPlayer(name) : RenamePlayer(openedWith_, name);
+  const SlotChange change =
+      openedWith_.isEmpty() ? AddPlayer(name) : RenamePlayer(openedWith_, name);
   if (change.Done)
     accept();
   else if (!change.Refusal.isEmpty())

@@ -42,8 +42,7 @@ int FavNumbersModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant FavNumbersModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= static_cast<int>(positions_.size()) || !oScore)
-    return {};
+  if (!index.isValid() || index.row() >= static_cast<int>(positions_.size()) || !oScore) return {};
   if (role == Qt::DisplayRole)
     return oScore->FavAt(positions_[static_cast<std::size_t>(index.row())]).GameNo.Text();
   if (role == Qt::DecorationRole) return picture_;

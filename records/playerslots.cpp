@@ -21,9 +21,10 @@ void SetMarker(const core::cData& d, const QString& from, const QString& to) {
   d.WriteSetting(kUsers, kMoveTo, to);
 }
 
-bool IsResultsFile(const std::optional<QString>& path) {
-  return path && QFileInfo(*path).isFile() && !QFileInfo(*path).isSymLink();
-}
+bool IsResultsFile(const std::optional<QString>& path) { return path && QFileInfo(*path).isFile(); }
+
+// Something, even a dangling link, already holds the name.
+bool IsTaken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
 }  // namespace
 
@@ -65,8 +66,7 @@ SlotChange RenamePlayer(const QString& from, const QString& to) {
     if (slot == 0) return {};
     const std::optional<QString> target = PlayerFilePath(to);
     if (!target) return {};
-    if (IsResultsFile(PlayerFilePath(from)) &&
-        (QFileInfo::exists(*target) || QFileInfo(*target).isSymLink()))
+    if (IsResultsFile(PlayerFilePath(from)) && IsTaken(*target))
       return {false,
               QStringLiteral("The results of %1 could not take the name %2: %3 already exists.")
                   .arg(from, to, *target)};
@@ -119,12 +119,10 @@ QString SettlePlayerMove() {
   const int slot = FirstSlotOf(to);
   const std::optional<QString> target = PlayerFilePath(to);
   if (slot == 0 || !target) return {};
-  if (!QFileInfo::exists(*target) && !QFileInfo(*target).isSymLink() && file.rename(*target))
-    return {};
+  const bool taken = IsTaken(*target);
+  if (!taken && file.rename(*target)) return {};
   // The name goes back to the results it could not take.
-  const QString why = QFileInfo::exists(*target) || QFileInfo(*target).isSymLink()
-                          ? QStringLiteral("%1 already exists").arg(*target)
-                          : file.errorString();
+  const QString why = taken ? QStringLiteral("%1 already exists").arg(*target) : file.errorString();
   d.SetPlayer(slot, from, false);
   if (d.CurPlayer() == to) d.SetCurPlayer(from);
   return QStringLiteral("The results of %1 could not take the name %2: %3.").arg(from, to, why);

@@ -1,11 +1,11 @@
 #include "records/statisticsreport.h"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -79,7 +79,8 @@ double PeakMegabytes() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   return 0;
 }
 
@@ -103,9 +104,13 @@ struct PlayWindowAtScale : records::frmPlayFav {
   PlayWindowAtScale() : records::frmPlayFav({}) {}
 };
 BENCHMARK(BM_FavWindowAtScale<records::frmOrgFav>)
-    ->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_FavWindowAtScale<PlayWindowAtScale>)
-    ->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_OpenFav(benchmark::State& state) {
   WriteFavourites(state.range(0) != 0);

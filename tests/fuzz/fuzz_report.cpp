@@ -69,9 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (old) fuzz::WriteFile(home.report, kOldReport);
 
   records::oScore->OpenScore("Fuzz");
-  const records::StatisticsReport report(
-      *records::oScore, {"Deckmoor", "Fuzz", QDateTime(QDate(2026, 12, 14), QTime(10, 15, 0)),
-                         {"Fuzz"}, {"Klondike", "Spider"}, QLocale::c()});
+  const records::StatisticsReport report(*records::oScore,
+                                         {"Deckmoor",
+                                          "Fuzz",
+                                          QDateTime(QDate(2026, 12, 14), QTime(10, 15, 0)),
+                                          {"Fuzz"},
+                                          {"Klondike", "Spider"},
+                                          QLocale::c()});
   const QByteArray whole = report.Text();
   QString why;
   bool written = false;
@@ -85,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (written != fits) std::abort();
   if (!written && (why.isEmpty() || why.contains("Unknown error"))) std::abort();
   const QByteArray now = fuzz::ReadFile(home.report);
-  if (written ? now != whole : (old ? now != kOldReport : QFile::exists(home.report)))
-    std::abort();
+  if (written ? now != whole : (old ? now != kOldReport : QFile::exists(home.report))) std::abort();
   const QStringList beside = QDir(home.folder).entryList(QDir::Files | QDir::Hidden);
   if (beside != (QFile::exists(home.report) ? QStringList{"Scoreboard.txt"} : QStringList{}))
     std::abort();

@@ -3,9 +3,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
 #include <QPushButton>
 #include <QTimer>
-#include <QIcon>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -25,7 +25,8 @@ QStringList Texts(const QTreeWidget& list) {
 
 QStringList Texts(const QTreeView& list) {
   QStringList texts;
-  for (int i = 0; i < list.model()->rowCount(); ++i) texts << list.model()->index(i, 0).data().toString();
+  for (int i = 0; i < list.model()->rowCount(); ++i)
+    texts << list.model()->index(i, 0).data().toString();
   return texts;
 }
 

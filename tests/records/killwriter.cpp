@@ -56,7 +56,7 @@ QString ScorePath(const QString& player) { return core::oData->AppDir() + player
 
 records::StatisticsReport Report(const records::cScore& score) {
   records::ReportFacts facts{core::oData->ProdName(), core::oData->CurPlayer(), platform::Now(),
-                             core::ListedPlayers(),   {"Klondike", "Spider"},  QLocale::c()};
+                             core::ListedPlayers(),   {"Klondike", "Spider"},   QLocale::c()};
   return records::StatisticsReport(score, std::move(facts));
 }
 
@@ -138,8 +138,7 @@ void Check(const QString& writer) {
   const QByteArray aliceNow = ReadAll(ScorePath(alice));
   if (aliceNow != kAliceLines &&
       !(writer == "append" && aliceNow.startsWith(kAliceLines) &&
-        aliceNow.mid(kAliceLines.size()) ==
-            "\"2026-12-14 10:15:00\",\"Klondike\",9,30,40,5,1\r\n"))
+        aliceNow.mid(kAliceLines.size()) == "\"2026-12-14 10:15:00\",\"Klondike\",9,30,40,5,1\r\n"))
     Fail("results lost", aliceNow);
   if (players.contains("Bob") != QFile::exists(ScorePath("Bob"))) Fail("Bob's results");
 

@@ -1,7 +1,6 @@
 // The players window and the name input: adding, renaming with the score file, deleting with
 // it, choosing the current player, and the names refused.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,10 +13,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "records/dlginput.h"
 #include "platform/settingsstore.h"
-#include "records/playerslots.h"
+#include "records/dlginput.h"
 #include "records/frmplayers.h"
+#include "records/playerslots.h"
 #include "tests/records/score_fixture.h"
 
 namespace {
@@ -344,16 +343,51 @@ TEST_F(PlayersTest, AMoveLeftHalfDoneIsFinishedOrUndoneAtTheNextStart) {
     QStringList filesAfter;  // player: the name whose results the file holds
   };
   const Case cases[] = {
-      {"a rename before the file moved", {"Bob", "C"}, "Bob", "Ann", "Bob", {"Ann"},
-       {"Bob", "C"}, "Bob", {"Bob:Ann"}},
-      {"a rename after the file moved", {"Bob", "C"}, "Bob", "Ann", "Bob", {"Bob"},
-       {"Bob", "C"}, "Bob", {"Bob:Bob"}},
-      {"a rename onto results that came meanwhile", {"Bob", "C"}, "Bob", "Ann", "Bob",
-       {"Ann", "Bob"}, {"Ann", "C"}, "Ann", {"Ann:Ann", "Bob:Bob"}},
-      {"a deletion before the file went", {"A", "C"}, "A", "Ann", "", {"Ann", "A"}, {"A", "C"},
-       "A", {"A:A"}},
-      {"a deletion of a name listed again since", {"A", "Ann"}, "A", "Ann", "", {"Ann"},
-       {"A", "Ann"}, "A", {"Ann:Ann"}},
+      {"a rename before the file moved",
+       {"Bob", "C"},
+       "Bob",
+       "Ann",
+       "Bob",
+       {"Ann"},
+       {"Bob", "C"},
+       "Bob",
+       {"Bob:Ann"}},
+      {"a rename after the file moved",
+       {"Bob", "C"},
+       "Bob",
+       "Ann",
+       "Bob",
+       {"Bob"},
+       {"Bob", "C"},
+       "Bob",
+       {"Bob:Bob"}},
+      {"a rename onto results that came meanwhile",
+       {"Bob", "C"},
+       "Bob",
+       "Ann",
+       "Bob",
+       {"Ann", "Bob"},
+       {"Ann", "C"},
+       "Ann",
+       {"Ann:Ann", "Bob:Bob"}},
+      {"a deletion before the file went",
+       {"A", "C"},
+       "A",
+       "Ann",
+       "",
+       {"Ann", "A"},
+       {"A", "C"},
+       "A",
+       {"A:A"}},
+      {"a deletion of a name listed again since",
+       {"A", "Ann"},
+       "A",
+       "Ann",
+       "",
+       {"Ann"},
+       {"A", "Ann"},
+       "A",
+       {"Ann:Ann"}},
       {"a marker naming nothing to move", {"A"}, "A", "../x", "y", {}, {"A"}, "A", {}},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,5 @@
 // The statistics report export: the whole file against one written by hand, its columns, the
 // save dialog's answers and every way the write can fail.
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,6 +7,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <csignal>
 #include <cstring>
 
@@ -202,7 +202,11 @@ TEST_F(ReportTest, AFailedWriteKeepsTheOldFileSaysWhyAndLeavesNothingLoaded) {
     return path;
   };
   const std::vector<Case> cases = {
-      {"a folder", [&] { QDir().mkpath(documents + "/Folder"); return documents + "/Folder"; }},
+      {"a folder",
+       [&] {
+         QDir().mkpath(documents + "/Folder");
+         return documents + "/Folder";
+       }},
       {"a missing folder", [&] { return documents + "/Missing/Scoreboard"; }},
       {"a read-only file",
        [&] {

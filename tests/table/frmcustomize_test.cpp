@@ -250,7 +250,9 @@ TEST_F(CustomizeTest, OkWritesTheFifteenKeysAndNothingElse) {
   for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
     for (char* at = events; at < events + n;) {
       const auto* e = reinterpret_cast<const inotify_event*>(at);
-      if ((e->mask & IN_MOVED_TO) && e->len && QFileInfo(settings).fileName() == QString::fromLocal8Bit(e->name)) ++replaces;
+      if ((e->mask & IN_MOVED_TO) && e->len &&
+          QFileInfo(settings).fileName() == QString::fromLocal8Bit(e->name))
+        ++replaces;
       at += sizeof(inotify_event) + e->len;
     }
   ::close(watch);
