@@ -154,14 +154,7 @@ core::StoreResult cScore::AddScore(std::int16_t mWon) {
 
 void cScore::AddSesGame(std::int16_t mWon) { SessionList.push_back(SessionRecordOfNow(mWon)); }
 
-QString cScore::InternGame(QByteArrayView bytes) {
-  const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
-  auto it = gameNames_.constFind(key);
-  if (it != gameNames_.constEnd()) return it.value();
-  const QString name = QString::fromUtf8(bytes);
-  gameNames_.insert(QByteArray(bytes.data(), bytes.size()), name);
-  return name;
-}
+QString cScore::InternGame(QByteArrayView bytes) { return SharedText(gameNames_, bytes); }
 
 void cScore::OpenScore(const QString& Player) {
   const std::optional<QString> path = PlayerFilePath(Player);

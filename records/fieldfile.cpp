@@ -243,6 +243,15 @@ void BlankControls(QByteArray& bytes) {
     if (IsControl(static_cast<unsigned char>(c)) || c == '\t') c = ' ';
 }
 
+QString SharedText(QHash<QByteArray, QString>& table, QByteArrayView bytes) {
+  const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+  auto it = table.constFind(key);
+  if (it != table.constEnd()) return it.value();
+  const QString text = QString::fromUtf8(bytes);
+  table.insert(QByteArray(bytes.data(), bytes.size()), text);
+  return text;
+}
+
 bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
   auto fail = [error, &path](const QString& what, int why) {
     if (error) {
