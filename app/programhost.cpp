@@ -1,8 +1,10 @@
 #include "app/programhost.h"
 
 #include "catalogue/catalogue.h"
+#include "core/cdata.h"
 #include "engine/context.h"
 #include "engine/mplay.h"
+#include "platform/messagebox.h"
 #include "records/cscore.h"
 #include "records/frmhighscore.h"
 #include "records/frmgamestat.h"
@@ -10,6 +12,7 @@
 #include "records/frmorgfav.h"
 #include "records/frmplayers.h"
 #include "records/frmplayfav.h"
+#include "records/playerslots.h"
 #include "records/frmlogstat.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
@@ -34,6 +37,9 @@ QIcon ProgramHost::LoadMainWindow() {
                       [this] { records::ShowSesStat(main_); });
     ctx_ = std::make_unique<engine::EngineContext>();
     records::CreateScore();
+    // A rename or deletion of a player that a previous run left half done.
+    if (const QString undone = records::SettlePlayerMove(); !undone.isEmpty())
+      platform::ShowMessage(core::oData->ProdName(), undone, platform::MessageIcon::Warning);
     ctx_->Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
     ctx_->Flow.Links.SetupLayout = [](const QString& name, engine::cGames& games) {
       return catalogue::SetupLayout(name, games);

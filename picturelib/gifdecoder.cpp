@@ -99,8 +99,10 @@ bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Pictu
   if (!SideFits(width) || !SideFits(height) || flags < 0 || !r.Take(2)) return false;
   std::array<QRgb, 256> palette{};
   palette.fill(qRgb(0, 0, 0));
+  int colours = 0;  // in the table that applies to the image
   auto readPalette = [&](int sizeBits) {
     const int count = 1 << (sizeBits + 1);
+    colours = count;
     const unsigned char* c = r.Take(std::size_t(count) * 3);
     if (!c) return false;
     for (int i = 0; i < count; ++i) palette[std::size_t(i)] = qRgb(c[3 * i], c[3 * i + 1], c[3 * i + 2]);
@@ -136,7 +138,9 @@ bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Pictu
     if (!havePalette) return false;
     const bool interlaced = imageFlags & 0x40;
     const int minBits = r.Byte();
-    if (minBits < 1 || minBits > 8) return false;
+    // A code size of 1 is outside the format (two colours use 2), and readers widen its
+    // codes at different points: Qt's reader judges it.
+    if (minBits < 2 || minBits > 8) return false;
     const long long total = static_cast<long long>(width) * height;
     if (total > MostPixels(Size - r.At(), minBits + 1)) return false;
 
@@ -157,8 +161,11 @@ bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Pictu
     int row = 0, column = 0, pass = 0;
     static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
     uchar* line = image.scanLine(0);
+    // A pixel naming a colour the table lacks is damage, which Qt's reader judges.
+    bool outside = false;
     auto put = [&](std::uint8_t index) {
       if (written >= total) return;
+      outside = outside || index >= colours;
       line[column] = index;
       ++written;
       if (++column < width) return;
@@ -207,7 +214,7 @@ bool DecodeSimpleGif(const unsigned char* Bytes, std::size_t Size, QImage& Pictu
       previous = code;
       if (written >= total) break;
     }
-    if (written != total) return false;
+    if (written != total || outside) return false;
     Picture = std::move(image);
     return true;
   }

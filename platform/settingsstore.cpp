@@ -50,18 +50,16 @@ bool Replace(const QString& path, const QByteArray& text) {
   return true;
 }
 
-// One file's values as this copy last read or wrote them. A write takes the file's lock,
+// One file's values as this copy last read or wrote them. Every write takes the file's lock,
 // reads the file again, changes only its own keys (another running copy's keys and every line
 // the reader cannot read stay as they stand) and replaces the file synced to disk, so an
-// abrupt end loses nothing written before it.
+// abrupt end loses nothing written before it. Whether a write changes anything is judged
+// against the file as it is now, never against this copy's memory of it.
 class IniFile {
  public:
   IniFile(QString application, QString path)
       : application_(std::move(application)), path_(std::move(path)) {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    text_ = file.readAll();
-    values_ = ini::Parse(text_);
+    Refresh();
   }
 
   const QString* Find(const QString& section, const QString& key) const {
@@ -73,45 +71,44 @@ class IniFile {
 
   // Takes a value for the next Store; reads see it at once.
   void Stage(const QString& section, const QString& key, const QString& value) {
-    // The same value again changes nothing on disk while the file is in step with memory:
-    // no rewrite and no sync (a game restart writes its unchanged name on every deal).
-    const QString* old = Find(section, key);
-    if (inStep_ && old && *old == value) return;
     values_[section][key] = value;
     pending_.push_back({section, key, value});
+  }
+
+  // Holds the file's lock until the matching Release and reads the file as it is now, so what
+  // is read and written meanwhile is one step no other copy comes between.
+  void Hold() {
+    if (holds_++ > 0) return;
+    held_ = TakeLock();
+    // Under the lock no other copy is writing: a next file here was left by one that ended
+    // part way through.
+    if (held_->isLocked()) QFile::remove(path_ + ".new");
+    Refresh();
+  }
+  void Release() {
+    if (--holds_ == 0) held_.reset();
   }
 
   // Stores what was staged; false when it did not reach the file.
   bool Store() {
     if (pending_.empty()) return true;
+    // The same values again change nothing on disk: no lock, no rewrite and no sync (a game
+    // restart writes its unchanged name on every deal).
+    if (Refresh() && ini::Apply(text_, pending_) == text_) {
+      pending_.clear();
+      return true;
+    }
+    std::unique_ptr<QLockFile> own = held_ ? nullptr : TakeLock();
+    const bool read = Refresh();
     const std::vector<ini::Change> changes = std::move(pending_);
     pending_.clear();
-    QDir().mkpath(QFileInfo(path_).path());
-    QLockFile lock(path_ + ".lock");
-    lock.setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
-    // Without the lock (a copy that keeps it past every take-over) the values are still
-    // written: losing this copy's values would be worse than the race.
-    lock.tryLock(std::chrono::milliseconds(kLockWaitMs));
-    QFile file(path_);
-    QByteArray text;
-    if (file.exists()) {
-      // Never replace what could not be read.
-      if (!file.open(QIODevice::ReadOnly)) return inStep_ = false;
-      text = file.readAll();
-      file.close();
-    }
-    // Another copy wrote since: its values join ours, and ours win.
-    if (text != text_) {
-      values_ = ini::Parse(text);
-      for (const ini::Change& c : changes) values_[c.section][c.key] = c.value;
-    }
-    QByteArray updated = ini::Apply(text, changes);
-    if (!Replace(path_, updated)) {
-      text_ = std::move(text);
-      return inStep_ = false;
-    }
+    // Never replace what could not be read.
+    if (!read) return false;
+    QByteArray updated = ini::Apply(text_, changes);
+    if (updated == text_) return true;
+    if (!Replace(path_, updated)) return false;
     text_ = std::move(updated);
-    return inStep_ = true;
+    return true;
   }
 
   bool HasPending() const { return !pending_.empty(); }
@@ -119,12 +116,41 @@ class IniFile {
   const QString& Path() const { return path_; }
 
  private:
+  std::unique_ptr<QLockFile> TakeLock() const {
+    QDir().mkpath(QFileInfo(path_).path());
+    auto lock = std::make_unique<QLockFile>(path_ + ".lock");
+    lock->setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
+    // Without the lock (a copy that keeps it past every take-over) the values are still
+    // written: losing this copy's values would be worse than the race.
+    lock->tryLock(std::chrono::milliseconds(kLockWaitMs));
+    return lock;
+  }
+
+  // Reads the file again; when another copy wrote since, its values join the ones staged
+  // here, and these win. False when the file is there but cannot be read.
+  bool Refresh() {
+    QFile file(path_);
+    QByteArray text;
+    if (file.exists()) {
+      if (!file.open(QIODevice::ReadOnly)) return false;
+      text = file.readAll();
+    }
+    if (text == text_ && parsed_) return true;
+    text_ = std::move(text);
+    values_ = ini::Parse(text_);
+    parsed_ = true;
+    for (const ini::Change& c : pending_) values_[c.section][c.key] = c.value;
+    return true;
+  }
+
   QString application_;
   QString path_;
   QByteArray text_;  // the file as this copy last read or wrote it
+  bool parsed_ = false;
   ini::Values values_;
   std::vector<ini::Change> pending_;
-  bool inStep_ = true;  // false after a write that did not reach the file
+  std::unique_ptr<QLockFile> held_;
+  int holds_ = 0;
 };
 
 // One open file per path; the path is worked out on every call, so a test that points
@@ -154,6 +180,10 @@ void Store(IniFile& file) {
                 MessageIcon::Warning);
 }
 
+IniFile& FileOf(const QString& application) {
+  return FileFor(application, SettingsFilePath(application));
+}
+
 void StoreAll() {
   for (auto& [path, file] : OpenFiles())
     if (file->HasPending()) Store(*file);
@@ -167,6 +197,18 @@ void ReopenSettings() {
 }
 
 SettingsBatch::SettingsBatch() { ++BatchDepth(); }
+
+SettingsUpdate::SettingsUpdate(const QString& application) : application_(application) {
+  ++BatchDepth();
+  FileOf(application_).Hold();
+}
+
+SettingsUpdate::~SettingsUpdate() {
+  IniFile& file = FileOf(application_);
+  Store(file);
+  file.Release();
+  if (--BatchDepth() == 0) StoreAll();
+}
 
 SettingsBatch::~SettingsBatch() {
   if (--BatchDepth() == 0) StoreAll();
@@ -194,13 +236,13 @@ QString SettingsFilePath(const QString& application) {
 
 QString ReadSetting(const QString& application, const QString& section, const QString& key,
                     const QString& fallback) {
-  const QString* v = FileFor(application, SettingsFilePath(application)).Find(section, key);
+  const QString* v = FileOf(application).Find(section, key);
   return v ? *v : fallback;
 }
 
 void WriteSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value) {
-  IniFile& file = FileFor(application, SettingsFilePath(application));
+  IniFile& file = FileOf(application);
   file.Stage(section, key, value);
   if (BatchDepth() == 0) Store(file);
 }

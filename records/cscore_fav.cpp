@@ -2,6 +2,7 @@
 // players; appended to, read whole and deleted whole, never rewritten.
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <limits>
 
 #include "core/cdata.h"
@@ -33,6 +34,8 @@ void cScore::OpenFav() {
   mFavTop = 0;
   FavList.clear();
   FavRecord r;
+  // One text per game, shared by its favourites: a million of them name a few hundred games.
+  QHash<QByteArray, QString> names;
   favReport_ = ReadFieldFile(FavPath(), kFavFields, [&](const std::vector<Field>& f) {
     if (!f[0].Quoted) return false;
     if (f[1].Quoted) {
@@ -45,7 +48,7 @@ void cScore::OpenFav() {
     }
     // A number that deals nothing would only show an error when played.
     if (!core::IsPlayableNumber(r.GameNo)) return false;
-    r.Game = QString::fromUtf8(f[0].Bytes);
+    r.Game = SharedText(names, f[0].Bytes);
     FavList.push_back(r);
     return true;
   });

@@ -1,7 +1,5 @@
 #include "records/dlginput.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,42 +71,13 @@ void dlGInput::OKButton_Click() {
     Refuse(QStringLiteral("Please Enter a Valid Name"));
     return;
   }
-  if (FirstSlotOf(name) != 0) {
-    Refuse(QStringLiteral("Player Exists !"));
-    return;
-  }
-  if (openedWith_.isEmpty() ? AddPlayer(name) : RenamePlayer(name)) accept();
-}
-
-bool dlGInput::AddPlayer(const QString& name) {
-  const int slot = FirstSlotOf(QString());
-  if (slot == 0) return false;
-  core::oData->SetPlayer(slot, name, false);
-  return true;
-}
-
-bool dlGInput::RenamePlayer(const QString& name) {
-  const core::cData& d = *core::oData;
-  const int slot = FirstSlotOf(openedWith_);
-  if (slot == 0) return false;
-
-  // The results move first: the slot changes only once they follow the new name.
-  const std::optional<QString> from = PlayerFilePath(openedWith_);
-  if (from && QFileInfo(*from).isFile()) {
-    const QString to = *PlayerFilePath(name);
-    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
-      return Refuse(
-          QStringLiteral("The results of %1 could not take the name %2: %3 already exists.")
-              .arg(openedWith_, name, to));
-    QFile file(*from);
-    if (!file.rename(to))
-      return Refuse(QStringLiteral("The results of %1 could not take the name %2: %3.")
-                        .arg(openedWith_, name, file.errorString()));
-  }
-  const bool wasCurrent = d.CurPlayer() == openedWith_;
-  d.SetPlayer(slot, name, false);
-  if (wasCurrent) d.SetCurPlayer(name);
-  return true;
+  // Chosen, checked and written under the settings lock, against the slots as they are now.
+  const SlotChange change =
+      openedWith_.isEmpty() ? AddPlayer(name) : RenamePlayer(openedWith_, name);
+  if (change.Done)
+    accept();
+  else if (!change.Refusal.isEmpty())
+    Refuse(change.Refusal);
 }
 
 void dlGInput::showEvent(QShowEvent* event) {

@@ -37,8 +37,6 @@ class dlGInput : public QDialog {
 
  private:
   bool Refuse(const QString& message);
-  bool AddPlayer(const QString& name);
-  bool RenamePlayer(const QString& name);
 
   QString initial_;
   QString openedWith_;

@@ -1,6 +1,7 @@
 #include "records/favlists.h"
 
 #include <QHeaderView>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "core/cdata.h"
@@ -17,31 +18,67 @@ void ShowFavProblems() {
     platform::ShowMessage(core::oData->ProdName(), text, platform::MessageIcon::Warning);
 }
 
-QList<QTreeWidgetItem*> FillFavNumbers(QTreeWidget& list, const QString& gName) {
-  list.clear();
-  QList<QTreeWidgetItem*> rows;
-  if (!oScore) return rows;
-  const QIcon picture = platform::ListPicture(2);
-  for (int i = 1; i <= oScore->FavTop(); ++i) {
-    const FavRecord fav = oScore->FavAt(i);
-    if (fav.Game != gName) continue;
-    auto* row = new QTreeWidgetItem(QStringList{fav.GameNo.Text()});
-    row->setIcon(0, picture);
-    rows << row;
-  }
-  // One insertion: the view lays out once, not once per row.
-  list.addTopLevelItems(rows);
-  return rows;
+FavNumbersModel::FavNumbersModel(QObject* parent)
+    : QAbstractListModel(parent), picture_(platform::ListPicture(2)) {}
+
+int FavNumbersModel::SetGame(const QString& gName) {
+  beginResetModel();
+  positions_.clear();
+  if (oScore)
+    for (int i = 1; i <= oScore->FavTop(); ++i)
+      if (oScore->FavAt(i).Game == gName) positions_.push_back(i);
+  endResetModel();
+  return static_cast<int>(positions_.size());
 }
+
+void FavNumbersModel::Clear() {
+  beginResetModel();
+  positions_.clear();
+  endResetModel();
+}
+
+int FavNumbersModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(positions_.size());
+}
+
+QVariant FavNumbersModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(positions_.size()) || !oScore) return {};
+  if (role == Qt::DisplayRole)
+    return oScore->FavAt(positions_[static_cast<std::size_t>(index.row())]).GameNo.Text();
+  if (role == Qt::DecorationRole) return picture_;
+  return {};
+}
+
+QVariant FavNumbersModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
+    return QStringLiteral("Game Number");
+  return {};
+}
+
+namespace {
+
+template <typename List>
+void DressFavList(List& list) {
+  list.setRootIsDecorated(false);
+  list.setUniformRowHeights(true);
+  list.setSelectionMode(QAbstractItemView::SingleSelection);
+  list.header()->setSectionsClickable(false);
+  list.header()->setStretchLastSection(true);
+}
+
+}  // namespace
 
 QTreeWidget* NewFavList(QWidget* parent, const QString& heading) {
   auto* list = new QTreeWidget(parent);
   list->setHeaderLabels({heading});
-  list->setRootIsDecorated(false);
-  list->setUniformRowHeights(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->header()->setSectionsClickable(false);
-  list->header()->setStretchLastSection(true);
+  DressFavList(*list);
+  return list;
+}
+
+QTreeView* NewFavNumbersList(QWidget* parent, FavNumbersModel* model) {
+  auto* list = new QTreeView(parent);
+  list->setModel(model);
+  DressFavList(*list);
   return list;
 }
 

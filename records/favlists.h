@@ -1,11 +1,13 @@
 #pragma once
-// What the two favourites windows share: the message the favourites file's reading left, and
-// the numbers of one game as list rows.
-#include <QList>
+// What the two favourites windows share: the message the favourites file's reading left, the
+// lists they show, and the numbers of one game as a model of their positions.
+#include <QAbstractListModel>
+#include <QIcon>
 #include <QString>
+#include <vector>
 
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace records {
@@ -13,11 +15,29 @@ namespace records {
 // Shows, once in the run, what reading "fav.dat" met; titled ProdName.
 void ShowFavProblems();
 
-// Empties `list` and adds one row per stored favourite of gName (exact case, file order,
-// duplicates kept), each with the picture of a selected game; returns the rows.
-QList<QTreeWidgetItem*> FillFavNumbers(QTreeWidget& list, const QString& gName);
+// The stored numbers of one game, as the favourites windows list them. It holds only their
+// positions among the favourites the store read (no item per favourite, so a million of them
+// open at once) and makes a row's text when the view asks for it.
+class FavNumbersModel : public QAbstractListModel {
+ public:
+  explicit FavNumbersModel(QObject* parent = nullptr);
 
-// A one-column list with a heading, as the favourites windows show their games and numbers.
+  // Lists the favourites of gName (exact case, file order, duplicates kept); returns how many.
+  int SetGame(const QString& gName);
+  void Clear();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  std::vector<int> positions_;  // 1 to FavTop
+  QIcon picture_;
+};
+
+// A one-column list with a heading, as the favourites windows show their games.
 QTreeWidget* NewFavList(QWidget* parent, const QString& heading);
+// The "Game Number" list over its own model.
+QTreeView* NewFavNumbersList(QWidget* parent, FavNumbersModel* model);
 
 }  // namespace records

@@ -1,9 +1,14 @@
 #include "records/fieldfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace records {
@@ -256,35 +261,61 @@ void BlankControls(QByteArray& bytes) {
     if (IsControl(static_cast<unsigned char>(c)) || c == '\t') c = ' ';
 }
 
+QString SharedText(QHash<QByteArray, QString>& table, QByteArrayView bytes) {
+  const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+  auto it = table.constFind(key);
+  if (it != table.constEnd()) return it.value();
+  const QString text = QString::fromUtf8(bytes);
+  table.insert(QByteArray(bytes.data(), bytes.size()), text);
+  return text;
+}
+
 bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
-  auto fail = [error](const QString& why) {
-    if (error) *error = why;
+  auto fail = [error, &path](const QString& what, int why) {
+    if (error) {
+      *error = what.arg(path);
+      if (why != 0) *error += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(why));
+    }
     return false;
   };
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) return fail(QStringLiteral("%1 is not a file").arg(path));
+  const QByteArray name = QFile::encodeName(path);
+  struct stat seen {};
+  if (::lstat(name.constData(), &seen) == 0 && !S_ISREG(seen.st_mode))
+    return fail(QStringLiteral("%1 is not a regular file"), 0);
 
-  QFile file(path);
+  // No link is followed and nothing but a regular file is written, even when the file changed
+  // since the look above; a pipe must not hold the open.
+  const int fd = ::open(name.constData(),
+                        O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return fail(errno == ELOOP ? QStringLiteral("%1 is not a regular file")
+                               : QStringLiteral("%1 could not be opened"),
+                errno == ELOOP ? 0 : errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) return fail(QStringLiteral("%1 could not be read"), errno);
+  if (!S_ISREG(opened.st_mode)) return fail(QStringLiteral("%1 is not a regular file"), 0);
+
   QByteArray data;
   data.reserve(line.size() + 4);
-  if (file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-    const qint64 size = file.size();
-    char last = '\n';
-    if (size > 0 && (!file.seek(size - 1) || !file.getChar(&last)))
-      return fail(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()));
-    if (last == '\r')
-      data += '\n';
-    else if (last != '\n')
-      data += "\r\n";
-  } else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-    return fail(QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()));
-  }
+  char last = '\n';
+  if (opened.st_size > 0 && ::pread(fd, &last, 1, opened.st_size - 1) != 1)
+    return fail(QStringLiteral("%1 could not be read"), errno);
+  if (last == '\r')
+    data += '\n';
+  else if (last != '\n')
+    data += "\r\n";
   data += line;
   data += "\r\n";
-  if (file.write(data) != data.size())
-    return fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
-  if (!file.flush())
-    return fail(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+  for (qsizetype done = 0; done < data.size();) {
+    const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(QStringLiteral("%1 could not be written"), n < 0 ? errno : ENOSPC);
+    done += n;
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 // is skipped and counted, every good line is kept and the file is never rewritten.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,10 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
 // Reads a plain decimal whole number ("-" allowed) in [min, max].
 bool ReadNumber(QByteArrayView bytes, std::int64_t min, std::int64_t max, std::int64_t& out);
 
+// The text of a field's bytes as `table` holds it, added on first sight: the records that name
+// one game share one text.
+QString SharedText(QHash<QByteArray, QString>& table, QByteArrayView bytes);
+
 // A text field: between double quotes, a quote, CR, LF or other control character turned
 // into a blank so that the reader can always tell where the field ends.
 QByteArray QuotedField(const QString& text);
@@ -70,7 +75,8 @@ void BlankControls(QByteArray& bytes);
 
 // Appends line plus CR LF in one write, after writing the line end a damaged last line lacks
 // (only LF after a final lone CR). The file is created when missing. On failure returns false
-// and sets error to a reason a person can read.
+// and sets error to a reason a person can read, naming the file. A link is never followed and
+// nothing but a regular file is written: a link, a pipe or a device is refused untouched.
 bool AppendLine(const QString& path, const QByteArray& line, QString* error);
 
 }  // namespace records

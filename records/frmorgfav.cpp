@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "core/cdata.h"
@@ -21,7 +22,8 @@ frmOrgFav::frmOrgFav(QWidget* owner) : QDialog(owner) {
 
   lvGames_ = NewFavList(this, QStringLiteral("Game"));
   lvGames_->setGeometry(platform::Twips(120, 120, 3840, 4560));
-  lvFav_ = NewFavList(this, QStringLiteral("Game Number"));
+  favNumbers_ = new FavNumbersModel(this);
+  lvFav_ = NewFavNumbersList(this, favNumbers_);
   lvFav_->setGeometry(platform::Twips(4080, 120, 3000, 4560));
 
   cmdClear_ = new QPushButton(QStringLiteral("Clear Favorites"), this);
@@ -76,7 +78,7 @@ void frmOrgFav::FillGames() {
 
 void frmOrgFav::UpdateLVFav(const QString& gName) {
   // The numbers can only be viewed here: nothing to choose.
-  FillFavNumbers(*lvFav_, gName);
+  favNumbers_->SetGame(gName);
 }
 
 void frmOrgFav::cmdClear_Click() {
@@ -90,7 +92,7 @@ void frmOrgFav::cmdClear_Click() {
     UpdateLVFav(item ? item->text(0) : QString());
     return;
   }
-  lvFav_->clear();
+  favNumbers_->Clear();
 }
 
 void frmOrgFav::Timer1_Timer() { cmdClear_->setEnabled(oScore && oScore->FavTop() > 0); }

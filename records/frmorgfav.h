@@ -5,9 +5,12 @@
 
 class QPushButton;
 class QTimer;
+class QTreeView;
 class QTreeWidget;
 
 namespace records {
+
+class FavNumbersModel;
 
 class frmOrgFav : public QDialog {
  public:
@@ -22,7 +25,7 @@ class frmOrgFav : public QDialog {
   void Timer1_Timer();
 
   QTreeWidget* lvGames() const { return lvGames_; }
-  QTreeWidget* lvFav() const { return lvFav_; }
+  QTreeView* lvFav() const { return lvFav_; }
   QPushButton* cmdClear() const { return cmdClear_; }
   QPushButton* cmdClose() const { return cmdClose_; }
   QTimer* Timer1() const { return timer1_; }
@@ -32,7 +35,8 @@ class frmOrgFav : public QDialog {
 
  private:
   QTreeWidget* lvGames_ = nullptr;
-  QTreeWidget* lvFav_ = nullptr;
+  QTreeView* lvFav_ = nullptr;
+  FavNumbersModel* favNumbers_ = nullptr;
   QPushButton* cmdClear_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
   QTimer* timer1_ = nullptr;

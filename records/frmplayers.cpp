@@ -1,7 +1,5 @@
 #include "records/frmplayers.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPainter>
@@ -16,7 +14,6 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "records/dlginput.h"
-#include "records/playerfile.h"
 #include "records/playerslots.h"
 
 namespace records {
@@ -174,32 +171,10 @@ void frmPlayers::cmdDelete_Click() {
                             platform::MessageIcon::Critical,
                             platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
     return;
-  const int slot = FirstSlotOf(name);
-  if (slot == 0) return;
-  core::oData->SetPlayer(slot, QString(), false);
-  CompactPlayers();
+  const SlotChange change = DeletePlayer(name);
   FillPlayers();
-
-  // A name that cannot name a file has none; a folder of that name holds no results.
-  const std::optional<QString> path = PlayerFilePath(name);
-  if (!path || !QFileInfo(*path).isFile()) return;
-  QFile file(*path);
-  if (!file.remove())
-    platform::ShowMessage(title,
-                          QStringLiteral("The results of %1 could not be deleted: %2 (%3).")
-                              .arg(name, *path, file.errorString()),
-                          platform::MessageIcon::Warning);
-}
-
-void frmPlayers::CompactPlayers() {
-  // Slot 20 has no slot after it: the key past it is never read or written.
-  for (int v = 1; v < core::cData::kPlayerSlots; ++v) {
-    if (!core::oData->GetPlayer(v).isEmpty()) continue;
-    const QString next = core::oData->GetPlayer(v + 1);
-    if (next.isEmpty()) continue;
-    core::oData->SetPlayer(v, next, false);
-    core::oData->SetPlayer(v + 1, QString(), false);
-  }
+  if (!change.Refusal.isEmpty())
+    platform::ShowMessage(title, change.Refusal, platform::MessageIcon::Warning);
 }
 
 void frmPlayers::cmdSelect_Click() {

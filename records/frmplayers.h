@@ -24,8 +24,6 @@ class frmPlayers : public QDialog {
   void cmdDelete_Click();
   void cmdSelect_Click();
   void cmdCancel_Click();
-  // Closes the one gap a deletion leaves in slots 1 to 20, the order kept.
-  static void CompactPlayers();
 
   QListWidget* lvPlayer() const { return lvPlayer_; }
   QToolButton* cmdAdd() const { return cmdAdd_; }

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "core/cdata.h"
 #include "core/wiredhook.h"
@@ -23,7 +23,8 @@ frmPlayFav::frmPlayFav(core::GameStartHooks hooks, QWidget* owner)
   cmGames_->setEditable(false);
   cmGames_->setMaxVisibleItems(20);
   cmGames_->setGeometry(platform::Twips(120, 150, 4560, 330));
-  lvFav_ = NewFavList(this, QStringLiteral("Game Number"));
+  favNumbers_ = new FavNumbersModel(this);
+  lvFav_ = NewFavNumbersList(this, favNumbers_);
   lvFav_->setGeometry(platform::Twips(120, 600, 4560, 4080));
 
   cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
@@ -62,19 +63,22 @@ void frmPlayFav::FillGames() {
 
 void frmPlayFav::UpdateLVFav(const QString& gName) {
   cmdPlay_->setEnabled(false);
-  const QList<QTreeWidgetItem*> rows = FillFavNumbers(*lvFav_, gName);
-  if (rows.isEmpty()) return;
-  lvFav_->setCurrentItem(rows.last());
-  lvFav_->scrollToItem(rows.last());
+  const int rows = favNumbers_->SetGame(gName);
+  if (rows == 0) return;
+  const QModelIndex last = favNumbers_->index(rows - 1);
+  lvFav_->setCurrentIndex(last);
+  lvFav_->scrollTo(last);
   cmdPlay_->setEnabled(true);
 }
 
 void frmPlayFav::cmdPlay_Click() {
-  const QTreeWidgetItem* chosen = lvFav_->currentItem();
-  if (!chosen || !chosen->isSelected() || cmGames_->currentIndex() < 0) return;
+  const QModelIndex chosen = lvFav_->currentIndex();
+  if (!chosen.isValid() || !lvFav_->selectionModel()->isSelected(chosen) ||
+      cmGames_->currentIndex() < 0)
+    return;
   const QString name = cmGames_->currentText();
   // The number as the list shows it: digits read as text deal as the number did.
-  const core::GameNumber number(chosen->text(0));
+  const core::GameNumber number(chosen.data().toString());
   hide();
   core::Wired(hooks_.StartGame, "GameStartHooks::StartGame")(name, number);
   accept();

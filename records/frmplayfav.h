@@ -7,9 +7,11 @@
 
 class QComboBox;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 namespace records {
+
+class FavNumbersModel;
 
 class frmPlayFav : public QDialog {
  public:
@@ -23,7 +25,7 @@ class frmPlayFav : public QDialog {
   void cmdPlay_Click();
 
   QComboBox* cmGames() const { return cmGames_; }
-  QTreeWidget* lvFav() const { return lvFav_; }
+  QTreeView* lvFav() const { return lvFav_; }
   QPushButton* cmdCancel() const { return cmdCancel_; }
   QPushButton* cmdPlay() const { return cmdPlay_; }
 
@@ -33,7 +35,8 @@ class frmPlayFav : public QDialog {
  private:
   core::GameStartHooks hooks_;
   QComboBox* cmGames_ = nullptr;
-  QTreeWidget* lvFav_ = nullptr;
+  QTreeView* lvFav_ = nullptr;
+  FavNumbersModel* favNumbers_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
   QPushButton* cmdPlay_ = nullptr;
 };

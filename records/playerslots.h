@@ -1,5 +1,10 @@
 #pragma once
-// The player slots as the players window and the name input change them.
+// The player slots as the players window and the name input change them. Each change is one
+// step under the settings lock on the slots as the file holds them now, so two running copies
+// never take one slot or lose each other's players. A rename or a deletion also moves or
+// removes the player's score file: the slots and a marker of the move are written in one
+// replace, then the file follows, then the marker goes; a copy ended in between is finished or
+// undone by SettlePlayerMove at the next start, so a player's name and score file agree.
 #include <QString>
 
 namespace records {
@@ -7,5 +12,27 @@ namespace records {
 // The first slot, 1 to 20, holding exactly `name` (an empty name: the first free slot); 0
 // when there is none.
 int FirstSlotOf(const QString& name);
+
+// What a change of the slots came to; Refusal says why it was not made (empty when there is
+// nothing to tell, as for a player another copy removed meanwhile).
+struct SlotChange {
+  bool Done = false;
+  QString Refusal;
+};
+
+// A new player in the first free slot.
+SlotChange AddPlayer(const QString& name);
+// The player `from` becomes `to`, in its slot, as the current player and in its score file.
+SlotChange RenamePlayer(const QString& from, const QString& to);
+// The player's slot emptied, the slots after it moved up, its score file deleted. The current
+// player is never deleted.
+SlotChange DeletePlayer(const QString& name);
+
+// Closes the one gap a deletion leaves in slots 1 to 20, the order kept.
+void CompactPlayers();
+
+// Finishes the move of a score file that a marker left behind names, or undoes it when the file
+// cannot follow; returns the reason it was undone, empty when there was nothing to undo.
+QString SettlePlayerMove();
 
 }  // namespace records

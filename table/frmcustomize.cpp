@@ -22,6 +22,7 @@
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
+#include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "table/frmmain.h"
@@ -530,15 +531,19 @@ void frmCustomize::tvDeck_NodeClick(QTreeWidgetItem* Node) {
 
 void frmCustomize::cmdOK_Click() {
   const core::cData& d = *core::oData;
-  d.SetCardSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[0]->value()));
-  d.SetUndoSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[1]->value()));
-  d.SetUndoallSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[2]->value()));
-  d.SetReplaySpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[3]->value()));
-  SaveSoundList();
-  d.SetBGIndex(static_cast<std::int16_t>(newBGIndex_));
-  d.SetFade(newFade_);
-  d.SetCustomColor(newCustomColor_);
-  d.SetDeckIndex(static_cast<std::int16_t>(newDeckIndex_));
+  {
+    // All the options in one replace: an end part way through changes none of them.
+    const platform::SettingsBatch batch;
+    d.SetCardSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[0]->value()));
+    d.SetUndoSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[1]->value()));
+    d.SetUndoallSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[2]->value()));
+    d.SetReplaySpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[3]->value()));
+    SaveSoundList();
+    d.SetBGIndex(static_cast<std::int16_t>(newBGIndex_));
+    d.SetFade(newFade_);
+    d.SetCustomColor(newCustomColor_);
+    d.SetDeckIndex(static_cast<std::int16_t>(newDeckIndex_));
+  }
   if (frmMain* main = MainWindow())
     if (table::PicBack* table = main->PicBack())
       d.SetBG(d.BGIndex(), *table, d.Fade(), d.CustomColor());

@@ -1,5 +1,6 @@
 // The favourites windows and store over a "fav.dat" of 10,000 favourites, either all of one
-// game or spread over the 350; the files are written untimed, the windows shown offscreen.
+// game or spread over the 350, and both windows over a million; the files are written untimed,
+// the windows shown offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,10 +33,10 @@ bench::ScoreHistory& home() {
 QString FavPath() { return core::oData->AppDir() + QStringLiteral("fav.dat"); }
 
 // spread: over the 350 games, else all of the first; the chosen game is the one shown.
-void WriteFavourites(bool spread) {
+void WriteFavourites(bool spread, int count = kFavourites) {
   bench::ScoreHistory& h = home();
   QByteArray bytes;
-  for (int i = 0; i < kFavourites; ++i) {
+  for (int i = 0; i < count; ++i) {
     const QString& game = h.games[spread ? i % kGames : 0];
     bytes += '"' + game.toUtf8() + "\",";
     bytes +=
@@ -72,6 +73,44 @@ void BM_PlayFavShown(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlayFavShown)->ArgName("spread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of the process so far, in MB.
+double PeakMegabytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+// A million favourites of the shown game: both windows open over them, the file read once.
+template <typename Window>
+void BM_FavWindowAtScale(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  WriteFavourites(false, count);
+  const double before = PeakMegabytes();
+  for (auto _ : state) {
+    Window w;
+    w.Form_Load();
+    w.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(w.lvFav());
+  }
+  state.counters["favourites"] = records::oScore->FavTop();
+  state.counters["peak_MB_added"] = PeakMegabytes() - before;
+}
+struct PlayWindowAtScale : records::frmPlayFav {
+  PlayWindowAtScale() : records::frmPlayFav({}) {}
+};
+BENCHMARK(BM_FavWindowAtScale<records::frmOrgFav>)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FavWindowAtScale<PlayWindowAtScale>)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_OpenFav(benchmark::State& state) {
   WriteFavourites(state.range(0) != 0);

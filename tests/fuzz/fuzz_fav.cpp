@@ -110,11 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(records::oScore->FavAt(int(i + 1)) == expected[i])) std::abort();
   // Beyond what an empty file takes: names held as text take at most twice their bytes, one
   // line gathered across reads at most twice the line limit, a larger file a larger buffer, and
-  // the list grows by doubling.
+  // the list grows by doubling. Each name is held once, in the store's table of names: its
+  // bytes once more, an entry per name and the table's first block (both grow by doubling).
+  constexpr std::int64_t kNameEntry = 64, kNameTableBlock = 2048;
   const std::int64_t bound =
-      home.emptyPeak[data[0]] + 2 * content.size() + 2 * (records::kMaxLineBytes + 2) +
-      std::max<qsizetype>(content.size() + 1 - 4096, 0) +
-      2 * std::int64_t(expected.size()) * std::int64_t(sizeof(records::FavRecord));
+      home.emptyPeak[data[0]] + 3 * content.size() + 2 * (records::kMaxLineBytes + 2) +
+      std::max<qsizetype>(content.size() + 1 - 4096, 0) + kNameTableBlock +
+      2 * std::int64_t(expected.size()) * std::int64_t(sizeof(records::FavRecord) + kNameEntry);
   if (peak > bound) {
     std::fprintf(stderr, "the reader held %lld bytes, over %lld\n", static_cast<long long>(peak),
                  static_cast<long long>(bound));

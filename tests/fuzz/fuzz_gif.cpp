@@ -1,11 +1,22 @@
 // The preview decoder: any bytes are refused (the picture untouched) or decoded into an image
-// no larger than the previews' limit and than its bytes could fill.
+// no larger than the previews' limit and than its bytes could fill; and a picture it decodes
+// that Qt's own reader reads too shows the same pixels in both.
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
+#include <QImageReader>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "picturelib/gifdecoder.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static QCoreApplication app(*argc, *argv);
+  // Qt's reader is the reference: without its GIF plugin the comparison would never run.
+  if (!QImageReader::supportedImageFormats().contains("gif")) std::abort();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QImage untouched(1, 1, QImage::Format_Mono);
@@ -18,6 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (picture.width() > mResFile::kMaxPictureSide || picture.height() > mResFile::kMaxPictureSide ||
       pixels > (static_cast<long long>(size) * 8 / 2 + 1) * 4097 ||
       picture.format() != QImage::Format_Indexed8 || !mResFile::GifSizeFits(data, size))
+    std::abort();
+
+  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "gif");
+  const QImage theirs = reader.read();
+  if (theirs.isNull()) return 0;  // Qt reads less than we do: nothing to compare
+  if (theirs.size() != picture.size() ||
+      theirs.convertToFormat(QImage::Format_RGB32) != picture.convertToFormat(QImage::Format_RGB32))
     std::abort();
   return 0;
 }

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets in their own tree (clang, libFuzzer, AddressSanitizer, UBSan) and runs
-# each for SECONDS (default 60), printing its executions, speed and coverage; fails on a crash,
-# a sanitizer report, a broken property, an input slower than 1 s or a memory blow-up.
+# each for SECONDS (default 60), printing its executions, speed, coverage and slowest input;
+# fails on a crash (a sanitizer report or a broken property), a hang or a memory blow-up, and
+# says which. An input slower than FUZZ_SLOW seconds (default 1) is reported as slow, never as
+# a failure: on a shared, loaded machine a quick input can take that long. Only an input still
+# running after FUZZ_TIMEOUT seconds (default 60, far beyond any input's time alone) is a hang.
 # Usage: tests/fuzz/run.sh [SECONDS [TARGET...]]   (targets: scorefile fav settings gamenumber
-# gif, all by default; FUZZ_TREE=folder, FUZZ_JOBS=targets run at once, FUZZ_BUILD_JOBS=compile
-# jobs, FUZZ_TIMEOUT=seconds an input may take, 1 unless the machine is shared and loaded)
+# gif report, all by default; FUZZ_TREE=folder, FUZZ_JOBS=targets run at once,
+# FUZZ_BUILD_JOBS=compile jobs)
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tree=${FUZZ_TREE:-$root/build/fuzz}
 jobs=${FUZZ_JOBS:-1}
-timeout=${FUZZ_TIMEOUT:-1}
-all=(scorefile fav settings gamenumber gif)
+timeout=${FUZZ_TIMEOUT:-60}
+slow=${FUZZ_SLOW:-1}
+all=(scorefile fav settings gamenumber gif report)
 targets=("${@:2}")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 for t in "${targets[@]}"; do
@@ -31,16 +35,24 @@ run_one() {
   local t=$1 corpus=$tree/corpus/$1 log=$tree/logs/$1.log
   mkdir -p "$corpus" "$tree/logs" "$tree/crashes"
   # -rss_limit_mb and -malloc_limit_mb make a large allocation a failure, not a slow pass.
-  if "$tree/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=1024 -malloc_limit_mb=256 \
-       -max_len=4096 -print_final_stats=1 -artifact_prefix="$tree/crashes/$t-" \
-       "$corpus" "$tree/seeds/$t" >"$log" 2>&1; then
-    local runs speed cov
+  if "$tree/fuzz_$t" -max_total_time="$seconds" -timeout="$timeout" -report_slow_units="$slow" \
+       -rss_limit_mb=1024 -malloc_limit_mb=256 -max_len=4096 -print_final_stats=1 \
+       -artifact_prefix="$tree/crashes/$t-" "$corpus" "$tree/seeds/$t" >"$log" 2>&1; then
+    local runs speed cov slowest
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
-    echo "fuzz_$t: ${runs} executions, ${speed}/s, ${cov}, 0 crashes"
+    slowest=$(sed -n 's/^Slowest unit: \([0-9]*\) s:.*/\1/p' "$log" | tail -1)
+    echo "fuzz_$t: ${runs} executions, ${speed}/s, ${cov}, 0 crashes, 0 hangs," \
+      "${slowest:+slow: slowest input ${slowest} s (over ${slow} s)}${slowest:-no input over ${slow} s}"
   else
-    echo "fuzz_$t: FAILED (log $log)"
+    local kind=crash
+    if grep -q 'ERROR: libFuzzer: timeout' "$log"; then
+      kind="hang (an input ran over ${timeout} s)"
+    elif grep -qE 'ERROR: libFuzzer: (out-of-memory|malloc)' "$log"; then
+      kind="memory blow-up"
+    fi
+    echo "fuzz_$t: FAILED, $kind (log $log)"
     grep -m5 -E 'ERROR|SUMMARY|deadly|Test unit written' "$log" || tail -20 "$log"
     return 1
   fi

@@ -62,6 +62,10 @@ void ScoreSeeds() {
   // A line cut short by an abrupt end, then one more result.
   Seed("scorefile", "cut-short",
        QByteArray("\x03\x00", 2) + file.left(file.size() - 9) + file.left(60));
+  // The report of that history on a disk with room for all of it, then for 700 bytes of it.
+  Seed("report", "fits", QByteArray("\xff\xff\x3f\x01", 4) + file);
+  Seed("report", "full-at-700", QByteArray("\xbc\x02\x00\x01", 4) + file);
+  Seed("report", "full-no-old", QByteArray("\x10\x00\x00\x00", 4) + file);
   records::ReleaseScore();
 }
 

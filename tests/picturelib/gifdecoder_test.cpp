@@ -120,8 +120,16 @@ TEST(GifDecoderTest, LeavesToQtWhatItDoesNotRead) {
       QByteArray(),
       QByteArray("GIF89a"),
       QByteArray("PNG\r\n\x1a\n and then some"),
-      whole.left(whole.size() / 2),              // cut short
-      Interlaced(Noise(8, 8, 4), true),          // transparency
+      whole.left(whole.size() / 2),      // cut short
+      Interlaced(Noise(8, 8, 4), true),  // transparency
+      // Found by the fuzz target beside Qt's reader, where the two readers differ: a pixel of
+      // colour 2 in a table of two, and a code size of 1.
+      QByteArray("GIF89a\x03\0\x02\0\xf0\0\0\xff\0\0\0\0\0,\0\0\0\0\x03\0\x02\0\0\x02\x02\x84"
+                 "E_\0;",
+                 36),
+      QByteArray("GIF89a\x03\0\x02\0\xf0\0\0\xff\0\0\0\0\0,\0\0\0\0\x03\0\x02\0\0\x01\x75"
+                 "\x02\x02\x84\x29\x5f\0;",
+                 38),
   };
   for (const QByteArray& gif : cases) {
     QImage picture(2, 2, QImage::Format_RGB32);

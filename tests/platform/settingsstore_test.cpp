@@ -119,6 +119,20 @@ TEST_F(SettingsStoreTest, AnotherCopysKeysSurviveThisCopysWrites) {
   EXPECT_EQ(ReadSetting("App", "Data", "LastGName", "d"), "Klondike");
 }
 
+// "Unchanged" is judged against the file: a value set back to what this copy last saw is
+// written although memory already held it.
+TEST_F(SettingsStoreTest, AValueSetBackAfterAnotherCopyChangedItIsWritten) {
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Data", "Autoplay", "1");
+  QByteArray theirs = ReadAll(path);
+  theirs.replace("Autoplay=1", "Autoplay=0");
+  WriteAll(path, theirs);  // the other copy switched it off
+  WriteSetting("App", "Data", "Autoplay", "1");
+  EXPECT_EQ(ReadAll(path), "[Data]\nAutoplay=1\n");
+  platform::ReopenSettings();
+  EXPECT_EQ(ReadSetting("App", "Data", "Autoplay", "d"), "1");
+}
+
 TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
   constexpr int kEach = 40;
   const QString path = platform::SettingsFilePath("App");

@@ -3,8 +3,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "records/frmorgfav.h"
@@ -20,6 +22,15 @@ QStringList Texts(const QTreeWidget& list) {
   for (int i = 0; i < list.topLevelItemCount(); ++i) texts << list.topLevelItem(i)->text(0);
   return texts;
 }
+
+QStringList Texts(const QTreeView& list) {
+  QStringList texts;
+  for (int i = 0; i < list.model()->rowCount(); ++i)
+    texts << list.model()->index(i, 0).data().toString();
+  return texts;
+}
+
+int Rows(const QTreeView& list) { return list.model()->rowCount(); }
 
 class FavWindowsTest : public FavTest {
  protected:
@@ -37,12 +48,12 @@ TEST_F(FavWindowsTest, OrganizeListsEveryGameAndTheChosenGamesNumbers) {
   EXPECT_EQ(w.windowTitle(), "Organize Favorites");
   EXPECT_EQ(Texts(*w.lvGames()), (QStringList{"Klondike", "Freecell", "Spider"}));
   EXPECT_EQ(w.lvGames()->headerItem()->text(0), "Game");
-  EXPECT_EQ(w.lvFav()->headerItem()->text(0), "Game Number");
+  EXPECT_EQ(w.lvFav()->model()->headerData(0, Qt::Horizontal).toString(), "Game Number");
   EXPECT_FALSE(w.lvGames()->topLevelItem(0)->icon(0).isNull());
   // Before the first game of the run the first game is chosen; exact case, file order, twice.
   EXPECT_EQ(w.lvGames()->currentItem()->text(0), "Klondike");
   EXPECT_EQ(Texts(*w.lvFav()), (QStringList{"482", "617", "482"}));
-  EXPECT_FALSE(w.lvFav()->topLevelItem(0)->icon(0).isNull());
+  EXPECT_FALSE(w.lvFav()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
   w.lvGames()->setCurrentItem(w.lvGames()->topLevelItem(2));
   EXPECT_EQ(Texts(*w.lvFav()), QStringList{"12"});
@@ -72,7 +83,7 @@ TEST_F(FavWindowsTest, ClearDeletesEverythingAndTheTimerAloneTurnsTheButton) {
   w.cmdClear()->click();
   EXPECT_FALSE(QFile::exists(FavFile()));
   EXPECT_EQ(score().FavTop(), 0);
-  EXPECT_EQ(w.lvFav()->topLevelItemCount(), 0);
+  EXPECT_EQ(Rows(*w.lvFav()), 0);
   EXPECT_TRUE(w.cmdClear()->isEnabled());  // till the next tick
   w.Timer1_Timer();
   EXPECT_FALSE(w.cmdClear()->isEnabled());
@@ -90,7 +101,7 @@ TEST_F(FavWindowsTest, AClearThatFailsSaysSoAndListsWhatIsStored) {
   EXPECT_EQ(messages[0].icon, platform::MessageIcon::Critical);
   EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
   EXPECT_TRUE(QFileInfo(FavFile()).isDir());
-  EXPECT_EQ(w.lvFav()->topLevelItemCount(), 0);
+  EXPECT_EQ(Rows(*w.lvFav()), 0);
 }
 
 TEST_F(FavWindowsTest, ADamagedFileIsToldOnceInTheRun) {
@@ -117,12 +128,12 @@ TEST_F(FavWindowsTest, PlayOpensOnTheLastGameWithItsLastFavouriteChosen) {
   EXPECT_EQ(w.cmGames()->itemText(2), "Spider");
   EXPECT_EQ(w.cmGames()->currentText(), "Klondike");
   EXPECT_EQ(Texts(*w.lvFav()), (QStringList{"482", "617", "482"}));
-  EXPECT_EQ(w.lvFav()->currentItem(), w.lvFav()->topLevelItem(2));
-  EXPECT_EQ(w.lvFav()->selectedItems().size(), 1);
+  EXPECT_EQ(w.lvFav()->currentIndex().row(), 2);
+  EXPECT_EQ(w.lvFav()->selectionModel()->selectedRows().size(), 1);
   EXPECT_TRUE(w.cmdPlay()->isEnabled());
 
   w.cmGames()->setCurrentIndex(1);  // Freecell: none
-  EXPECT_EQ(w.lvFav()->topLevelItemCount(), 0);
+  EXPECT_EQ(Rows(*w.lvFav()), 0);
   EXPECT_FALSE(w.cmdPlay()->isEnabled());
   w.cmGames()->setCurrentIndex(2);
   EXPECT_EQ(Texts(*w.lvFav()), QStringList{"12"});
@@ -134,7 +145,7 @@ TEST_F(FavWindowsTest, PlayWithALastGameThatNamesNoGameWaitsForAChoice) {
   records::frmPlayFav w({});
   w.Form_Load();
   EXPECT_EQ(w.cmGames()->currentIndex(), -1);
-  EXPECT_EQ(w.lvFav()->topLevelItemCount(), 0);
+  EXPECT_EQ(Rows(*w.lvFav()), 0);
   EXPECT_FALSE(w.cmdPlay()->isEnabled());
   w.cmGames()->setCurrentIndex(0);
   EXPECT_TRUE(w.cmdPlay()->isEnabled());
@@ -154,7 +165,7 @@ TEST_F(FavWindowsTest, PlayDealsTheShownNumberAsTextForTheShownGame) {
   window = &w;
   w.Form_Load();
   w.show();
-  w.lvFav()->setCurrentItem(w.lvFav()->topLevelItem(0));
+  w.lvFav()->setCurrentIndex(w.lvFav()->model()->index(0, 0));
   w.cmdPlay()->click();
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].first, "Klondike");

@@ -6,6 +6,9 @@
 
 #include <csignal>
 
+#include <QFileInfo>
+#include <functional>
+
 #include "tests/records/score_fixture.h"
 #include "tests/support/filemodesbind.h"
 
@@ -163,6 +166,49 @@ TEST_F(ReaderTest, AppendAfterAMissingFinalLineEndKeepsBothLines) {
     score().OpenAllScore();
     EXPECT_EQ(score().ScoreTop(), before.isEmpty() ? 1 : 2);
     EXPECT_TRUE(score().LoadReports().empty());
+  }
+}
+
+// A score file and fav.dat that are links, or not files at all: refused with their names, and
+// nothing written through them or created where they point.
+TEST_F(ReaderTest, AppendsFollowNoLinkAndWriteOnlyRegularFiles) {
+  const QString outside = Home() + "/elsewhere.txt";
+  const QString nowhere = Home() + "/nowhere.txt";
+  struct Writer {
+    const char* what;
+    QString file;
+    std::function<core::StoreResult()> append;
+  };
+  EndedGame("Klondike", core::GameNumber(7), 1, 1, 1);
+  const Writer writers[] = {
+      {"a score file", FileOf("Alice"), [&] { return score().AddScore(1); }},
+      {"the favourites", core::oData->AppDir() + "fav.dat",
+       [&] { return score().AddFav("Klondike", core::GameNumber(7)); }},
+  };
+  const std::pair<const char*, std::function<void(const QString&)>> shapes[] = {
+      {"a link to a file", [&](const QString& at) { QFile::link(outside, at); }},
+      {"a dangling link", [&](const QString& at) { QFile::link(nowhere, at); }},
+      {"a FIFO", [](const QString& at) { mkfifo(QFile::encodeName(at).constData(), 0644); }},
+  };
+  for (const Writer& w : writers) {
+    for (const auto& [shape, make] : shapes) {
+      SCOPED_TRACE(std::string(w.what) + " as " + shape);
+      {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("theirs\n");
+      }
+      QFile::remove(w.file);
+      make(w.file);
+      const core::StoreResult r = w.append();
+      EXPECT_FALSE(r.Stored);
+      EXPECT_TRUE(r.Message.contains(w.file + " is not a regular file")) << r.Message.toStdString();
+      QFile f(outside);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), "theirs\n");
+      EXPECT_FALSE(QFileInfo::exists(nowhere));
+      QFile::remove(w.file);
+    }
   }
 }
 

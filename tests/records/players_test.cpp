@@ -1,6 +1,8 @@
 // The players window and the name input: adding, renaming with the score file, deleting with
 // it, choosing the current player, and the names refused.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -11,8 +13,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/settingsstore.h"
 #include "records/dlginput.h"
 #include "records/frmplayers.h"
+#include "records/playerslots.h"
 #include "tests/records/score_fixture.h"
 
 namespace {
@@ -156,7 +160,7 @@ TEST_F(PlayersTest, TheCurrentPlayerAndNoSelectionAreNeverActedOn) {
 TEST_F(PlayersTest, CompactingClosesOneGapAndLeavesTheKeyPastTheSlotsAlone) {
   SetSlots({"A", "B", "", "D", "E"}, "A");
   data().SetPlayer(21, "Q");
-  records::frmPlayers::CompactPlayers();
+  records::CompactPlayers();
   EXPECT_EQ(Slots(), (QStringList{"A", "B", "D", "E"}));
   EXPECT_EQ(data().GetPlayer(21), "Q");
   EXPECT_EQ(data().GetPlayer(20), "");
@@ -328,6 +332,109 @@ TEST_F(PlayersTest, TwentyPlayersLeaveNoRoomForANewOne) {
   EXPECT_EQ(messages[0].text, "Maximum 20 Players Only!");
   EXPECT_EQ(messages[0].icon, platform::MessageIcon::Information);
   QApplication::processEvents();  // the unused driver runs and finds no dialog
+}
+
+// What a run ended part way through a rename or a deletion leaves, and the next start: the
+// slots and the marker are written in one replace, so these are the states between the steps.
+TEST_F(PlayersTest, AMoveLeftHalfDoneIsFinishedOrUndoneAtTheNextStart) {
+  struct Case {
+    const char* what;
+    QStringList slotsBefore;
+    QString current, from, to;
+    QStringList filesBefore;  // players with a score file holding their own name
+    QStringList slotsAfter;
+    QString currentAfter;
+    QStringList filesAfter;  // player: the name whose results the file holds
+  };
+  const Case cases[] = {
+      {"a rename before the file moved",
+       {"Bob", "C"},
+       "Bob",
+       "Ann",
+       "Bob",
+       {"Ann"},
+       {"Bob", "C"},
+       "Bob",
+       {"Bob:Ann"}},
+      {"a rename after the file moved",
+       {"Bob", "C"},
+       "Bob",
+       "Ann",
+       "Bob",
+       {"Bob"},
+       {"Bob", "C"},
+       "Bob",
+       {"Bob:Bob"}},
+      {"a rename onto results that came meanwhile",
+       {"Bob", "C"},
+       "Bob",
+       "Ann",
+       "Bob",
+       {"Ann", "Bob"},
+       {"Ann", "C"},
+       "Ann",
+       {"Ann:Ann", "Bob:Bob"}},
+      {"a deletion before the file went",
+       {"A", "C"},
+       "A",
+       "Ann",
+       "",
+       {"Ann", "A"},
+       {"A", "C"},
+       "A",
+       {"A:A"}},
+      {"a deletion of a name listed again since",
+       {"A", "Ann"},
+       "A",
+       "Ann",
+       "",
+       {"Ann"},
+       {"A", "Ann"},
+       "A",
+       {"Ann:Ann"}},
+      {"a marker naming nothing to move", {"A"}, "A", "../x", "y", {}, {"A"}, "A", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString& f : QDir(data().AppDir()).entryList({"*.sre"}, QDir::Files))
+      QFile::remove(data().AppDir() + f);
+    SetSlots(c.slotsBefore, c.current);
+    for (const QString& p : c.filesBefore) WriteFile(p, p.toUtf8());
+    data().WriteSetting("Users", "MoveFrom", c.from);
+    data().WriteSetting("Users", "MoveTo", c.to);
+    platform::ReopenSettings();
+    messages.clear();
+
+    const QString undone = records::SettlePlayerMove();
+    EXPECT_EQ(undone.isEmpty(), c.slotsAfter == c.slotsBefore) << undone.toStdString();
+    platform::ReopenSettings();
+    EXPECT_EQ(Slots(), c.slotsAfter);
+    EXPECT_EQ(data().CurPlayer(), c.currentAfter);
+    EXPECT_EQ(data().ReadSetting("Users", "MoveFrom", "?"), "");
+    QStringList files;
+    for (const QString& f : QDir(data().AppDir()).entryList({"*.sre"}, QDir::Files, QDir::Name)) {
+      const QString player = QFileInfo(f).completeBaseName();
+      files << player + ":" + QString::fromUtf8(ReadBytes(player));
+    }
+    EXPECT_EQ(files, c.filesAfter);
+  }
+}
+
+// Two running copies, each having read the settings before the other wrote: both new players
+// stay, in slots of their own.
+TEST_F(PlayersTest, TwoRunningCopiesAddingAtOnceKeepBothPlayers) {
+  SetSlots({"A"}, "A");
+  ASSERT_EQ(data().GetPlayer(2), "");  // read now, before the other copy adds
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) ::_exit(records::AddPlayer("Ben").Done ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(records::AddPlayer("Ann").Done);
+  EXPECT_FALSE(records::AddPlayer("Ben").Done);
+  platform::ReopenSettings();
+  EXPECT_EQ(Slots(), (QStringList{"A", "Ben", "Ann"}));
 }
 
 }  // namespace

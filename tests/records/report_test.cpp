@@ -1,11 +1,18 @@
 // The statistics report export: the whole file against one written by hand, its columns, the
 // save dialog's answers and every way the write can fail.
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <csignal>
+#include <cstring>
 
 #include "catalogue/catalogue.h"
 #include "platform/commondialog.h"
@@ -195,7 +202,11 @@ TEST_F(ReportTest, AFailedWriteKeepsTheOldFileSaysWhyAndLeavesNothingLoaded) {
     return path;
   };
   const std::vector<Case> cases = {
-      {"a folder", [&] { QDir().mkpath(documents + "/Folder"); return documents + "/Folder"; }},
+      {"a folder",
+       [&] {
+         QDir().mkpath(documents + "/Folder");
+         return documents + "/Folder";
+       }},
       {"a missing folder", [&] { return documents + "/Missing/Scoreboard"; }},
       {"a read-only file",
        [&] {
@@ -211,12 +222,49 @@ TEST_F(ReportTest, AFailedWriteKeepsTheOldFileSaysWhyAndLeavesNothingLoaded) {
          return path;
        },
        true},
+      // Never replaced by a regular file, never written through.
+      {"a device",
+       [&] {
+         const QString path = documents + "/Full";
+         return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0
+                    ? path
+                    : QString();  // only root makes device nodes
+       }},
+      {"a FIFO",
+       [&] {
+         mkfifo(QFile::encodeName(documents + "/Pipe").constData(), 0644);
+         return documents + "/Pipe";
+       }},
+      {"a socket",
+       [&] {
+         sockaddr_un at{};
+         at.sun_family = AF_UNIX;
+         const QByteArray name = QFile::encodeName(documents + "/Socket");
+         std::strncpy(at.sun_path, name.constData(), sizeof at.sun_path - 1);
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+         ::close(fd);
+         return documents + "/Socket";
+       }},
+      {"a link to a FIFO",
+       [&] {
+         QFile::link(documents + "/Pipe", documents + "/ToPipe");
+         return documents + "/ToPipe";
+       }},
+      {"a dangling link",
+       [&] {
+         QFile::link(documents + "/Nowhere", documents + "/Dangling");
+         return documents + "/Dangling";
+       }},
   };
   for (const Case& c : cases) {
     if (c.needsNonRoot && geteuid() == 0) continue;  // root writes into any folder
     SCOPED_TRACE(c.name);
     messages.clear();
     chosen = c.prepare();
+    if (chosen->isEmpty()) continue;
+    struct stat was {};
+    lstat(QFile::encodeName(*chosen).constData(), &was);
     const QString folder = QFileInfo(*chosen).absolutePath();
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
     score().ExportStat();
@@ -230,8 +278,47 @@ TEST_F(ReportTest, AFailedWriteKeepsTheOldFileSaysWhyAndLeavesNothingLoaded) {
       EXPECT_EQ(FileBytes(*chosen), old.toUtf8());
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
+    struct stat is {};
+    lstat(QFile::encodeName(*chosen).constData(), &is);
+    EXPECT_EQ(is.st_mode, was.st_mode);
+    EXPECT_EQ(is.st_ino, was.st_ino);
   }
   chmod(QFile::encodeName(documents + "/Shut").constData(), 0755);
+}
+
+// A disk that fills up before the last block: with the file size limited below the report's, the
+// final flush fails as on a full disk.
+TEST_F(ReportTest, AFullDiskKeepsTheOldReportAndSaysWhy) {
+  HandMadeHistory();
+  const QString path = documents + "/Scoreboard.txt";
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the old report\r\n");
+  }
+  chosen = documents + "/Whole.txt";
+  score().ExportStat();
+  const qint64 whole = QFileInfo(*chosen).size();
+  ASSERT_GT(whole, 1000);
+
+  chosen = path;
+  messages.clear();
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit was{};
+  getrlimit(RLIMIT_FSIZE, &was);
+  rlimit small = was;
+  small.rlim_cur = static_cast<rlim_t>(whole - 10);
+  setrlimit(RLIMIT_FSIZE, &small);
+  score().ExportStat();
+  setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, QStringLiteral("The statistics could not be exported to %1: %2.")
+                                  .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+  EXPECT_EQ(FileBytes(path), "the old report\r\n");
+  EXPECT_EQ(QDir(documents).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"Scoreboard.txt", "Whole.txt"}));
 }
 
 // A device that takes nothing, as a full disk does.

@@ -3,11 +3,15 @@
 // settings file read back.
 #include "table/frmcustomize.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -231,8 +235,28 @@ TEST_F(CustomizeTest, OkWritesTheFifteenKeysAndNothingElse) {
   Sound(d, "Game Won")->setCheckState(0, Qt::Unchecked);
   Pick(d.tvBGround(), "Paper 03");
   Pick(d.tvDeck(), "Nature 04");
+  // The kernel queues the renames in the folder as they happen (a move out between two moves in
+  // keeps it from merging them): the replaces counted.
+  const QString settings = platform::SettingsFilePath(core::oData->ProdName());
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(QFileInfo(settings).path()).constData(),
+                              IN_MOVED_FROM | IN_MOVED_TO),
+            0);
   d.cmdOK()->click();
   EXPECT_FALSE(d.isVisible());
+  int replaces = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+    for (char* at = events; at < events + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(at);
+      if ((e->mask & IN_MOVED_TO) && e->len &&
+          QFileInfo(settings).fileName() == QString::fromLocal8Bit(e->name))
+        ++replaces;
+      at += sizeof(inotify_event) + e->len;
+    }
+  ::close(watch);
+  EXPECT_EQ(replaces, 1) << "OK stores its options in one replace";
 
   Settings after = Read();
   const Settings expected = {{"CardSpeed", "50"},  {"UndoSpeed", "5"},      {"UndoallSpeed", "2"},
