@@ -87,6 +87,13 @@ QString cData::GetGame(int SiD) const {
   return e ? e->GameName : QString();
 }
 
+QStringList cData::GameNames() const {
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(games_.size()));
+  for (const GameEntry& e : games_) names << e.GameName;
+  return names;
+}
+
 std::int16_t cData::MidfromSiD(int SiD) const {
   const GameEntry* e = Entry(SiD);
   return e ? e->Mid : 0;

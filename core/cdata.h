@@ -4,6 +4,7 @@
 // kept in the settings store (read anew on every call, written and synced at once).
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -52,6 +53,8 @@ class cData {
   QString GroupfromSiD(int SiD) const;
   QString GroupfromGiD(int Gid) const;
   QString GetGame(int SiD) const;
+  // Every registered game's name, in SiD order.
+  QStringList GameNames() const;
   std::int16_t MidfromSiD(int SiD) const;
   std::int16_t GidfromName(const QString& gName) const;
   std::int16_t MidfromName(const QString& gName) const;

@@ -51,7 +51,7 @@ bool cScore::WriteReport(const QString& path, QString* why) const {
   facts.CreatedBy = d.CurPlayer();
   facts.Created = platform::Now();
   facts.Players = core::ListedPlayers();
-  for (int SiD = 1; SiD <= d.TotalGames(); ++SiD) facts.Games << d.GetGame(SiD);
+  facts.Games = d.GameNames();
   facts.Locale = locale_;
   return WriteReportFile(path, StatisticsReport(*this, std::move(facts)), why);
 }

@@ -116,11 +116,8 @@ Column KindOf(const QTreeWidget* lv, int column) {
 
 // Every name a name column can show: the games in the registry, or the players.
 QStringList NamesShown(Column kind) {
-  QStringList names;
-  if (!core::oData) return names;
-  if (kind == Column::Player) return core::ListedPlayers();
-  for (int SiD = 1; SiD <= core::oData->TotalGames(); ++SiD) names << core::oData->GetGame(SiD);
-  return names;
+  if (!core::oData) return {};
+  return kind == Column::Player ? core::ListedPlayers() : core::oData->GameNames();
 }
 
 // Column widths for the list's own width, a vertical scroll bar allowed for: each value

@@ -198,8 +198,8 @@ void frmLogStat::FitColumns() {
   rest -= player - kColumnWidths[LogModel::Player];
   int game = std::max(rest, 80);
   if (core::oData)
-    for (int SiD = 1; SiD <= core::oData->TotalGames(); ++SiD)
-      game = std::max(game, kCellPadding + fm.horizontalAdvance(core::oData->GetGame(SiD)));
+    for (const QString& name : core::oData->GameNames())
+      game = std::max(game, kCellPadding + fm.horizontalAdvance(name));
   lvLog_->setColumnWidth(LogModel::Date, date);
   lvLog_->setColumnWidth(LogModel::Player, player);
   lvLog_->setColumnWidth(LogModel::Game, game);
@@ -228,8 +228,7 @@ void frmLogStat::FillGameCombo() {
   cmGames_->clear();
   cmGames_->addItem(QStringLiteral(" All Games"));
   QStringList names;
-  if (core::oData)
-    for (int SiD = 1; SiD <= core::oData->TotalGames(); ++SiD) names << core::oData->GetGame(SiD);
+  if (core::oData) names = core::oData->GameNames();
   std::sort(names.begin(), names.end(), core::GameNameLess);
   cmGames_->addItems(names);
   cmGames_->setCurrentIndex(0);

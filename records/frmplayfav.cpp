@@ -54,8 +54,7 @@ void frmPlayFav::FillGames() {
   const QSignalBlocker quiet(cmGames_);
   cmGames_->clear();
   if (!core::oData) return;
-  QStringList names;
-  for (int i = 1; i <= core::oData->TotalGames(); ++i) names << core::oData->GetGame(i);
+  const QStringList names = core::oData->GameNames();
   cmGames_->addItems(names);
   // A last game that names no game selects nothing: Play waits for a choice.
   cmGames_->setCurrentIndex(names.indexOf(core::oData->LastGName()));

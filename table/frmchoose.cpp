@@ -87,8 +87,7 @@ void frmChoose::Form_Load() {
 
 void frmChoose::FillGames() {
   const core::cData& d = *core::oData;
-  QStringList names;
-  for (int sid = 1; sid <= d.TotalGames(); ++sid) names << d.GetGame(sid);
+  QStringList names = d.GameNames();
   std::stable_sort(names.begin(), names.end(), core::GameNameLess);
   cmGames_->clear();
   cmGames_->addItems(names);
