@@ -50,7 +50,8 @@ bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
 }
 
 QString WithoutZone(QString format) {
-  static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+  // One a thread: the score files are read on several at once.
+  static thread_local const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
   return format.remove(zone).trimmed();
 }
 
@@ -69,8 +70,8 @@ QString FullYearShortDate(const QLocale& locale) {
 DateStamp ReadLocaleForm(const QString& text, const QLocale& locale) {
   const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
   QStringList dates;
-  const bool twoDigitYear = !shortDate.contains(QLatin1String("yyyy")) &&
-                            shortDate.contains(QLatin1String("yy"));
+  const bool twoDigitYear =
+      !shortDate.contains(QLatin1String("yyyy")) && shortDate.contains(QLatin1String("yy"));
   // A four-digit year first: the usual short date of the system that wrote the older files.
   if (twoDigitYear) dates << QString(shortDate).replace(QLatin1String("yy"), QLatin1String("yyyy"));
   dates << shortDate;
@@ -129,8 +130,8 @@ QString DateText(const QDateTime& dt) {
   const QDate d = dt.date();
   const QTime t = dt.time();
   // Built by hand: no locale may change its digits or order.
-  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                           t.hour(), t.minute(), t.second());
+  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                           t.minute(), t.second());
 }
 
 QString DateText(const DateStamp& stamp) { return DateText(stamp.ToDateTime()); }

@@ -16,4 +16,11 @@ void ReturnFreedMemory() {
 #endif
 }
 
+void ShareHeapsWithNewThreads() {
+#if defined(__GLIBC__)
+  // One heap for all: the program's threads are the main one and a few short-lived helpers.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace platform

@@ -2,10 +2,12 @@
 // A list of plain values kept in blocks of a fixed size: it grows without moving or copying
 // what it holds, and a million values take a few dozen large allocations that clear() frees
 // whole, instead of many small ones that stay scattered over the heap.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace records {
@@ -41,15 +43,19 @@ class BlockList {
     size_ = 0;
   }
 
-  // Calls f on each value in order.
+  // Calls f on each value from position `first` on, in order.
+  template <typename F>
+  void ForEach(std::size_t first, F&& f) const {
+    for (std::size_t b = first >> kBlockShift; b < blocks_.size(); ++b) {
+      const std::size_t from = b == first >> kBlockShift ? first & (kBlockSize - 1) : 0;
+      const std::size_t to = std::min(kBlockSize, size_ - (b << kBlockShift));
+      const T* block = blocks_[b].get();
+      for (std::size_t i = from; i < to; ++i) f(block[i]);
+    }
+  }
   template <typename F>
   void ForEach(F&& f) const {
-    std::size_t left = size_;
-    for (const auto& block : blocks_) {
-      const std::size_t n = left < kBlockSize ? left : kBlockSize;
-      for (std::size_t i = 0; i < n; ++i) f(block.get()[i]);
-      left -= n;
-    }
+    ForEach(0, std::forward<F>(f));
   }
 
  private:

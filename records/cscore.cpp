@@ -6,7 +6,10 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "core/cdata.h"
 #include "core/listedplayers.h"
@@ -59,6 +62,14 @@ TotalsRecord TotalsOf(const std::vector<TotalsRecord>& totals, std::uint32_t ind
 // The day number of a stamp's seconds, rounded down before Julian day 0 too.
 std::int64_t DayOf(std::int64_t seconds) {
   return seconds >= 0 ? seconds / kDaySeconds : -((-seconds + kDaySeconds - 1) / kDaySeconds);
+}
+
+void Add(TotalsRecord& t, const TotalsRecord& more) {
+  t.Played += more.Played;
+  t.Won += more.Won;
+  t.Score += more.Score;
+  t.Moves += more.Moves;
+  t.Time += more.Time;
 }
 
 TotalsRecord SumAll(const std::vector<ScoreRecord>& list) {
@@ -197,18 +208,20 @@ ScoreRecord cScore::Expand(const Stored& s) const {
   return r;
 }
 
-void cScore::ReadScoreFile(const QString& Player) {
-  const std::optional<QString> path = PlayerFilePath(Player);
-  if (!path) return;
+struct cScore::FileLoad {
+  BlockList<Stored> Records;
+  std::vector<QByteArray> Games;  // each spelling once, in the order first met
+  QHash<QByteArray, std::uint32_t> GameAt;
+  std::string TypedNumbers;
+  std::map<std::int64_t, TotalsRecord> ByDay;
+  FileReport Report;
+};
+
+void cScore::ReadScoreFile(const QString& path, const QLocale& locale, FileLoad& into) {
   Stored r;
-  r.Player = PlayerIndex(Player);
-  if (r.Player == kNoName) {
-    r.Player = static_cast<std::uint32_t>(players_.size());
-    players_.push_back(Player);
-  }
   // A file is mostly in date order: the day of the last record is usually the next one's.
-  auto day = byDay_.end();
-  FileReport report = ReadFieldFile(*path, kScoreFields, [&](const std::vector<Field>& f) {
+  auto day = into.ByDay.end();
+  into.Report = ReadFieldFile(path, kScoreFields, [&](const std::vector<Field>& f) {
     std::int64_t time, moves, score, won;
     if (!f[0].Quoted || !f[1].Quoted || f[3].Quoted || f[4].Quoted || f[5].Quoted || f[6].Quoted)
       return false;
@@ -223,29 +236,61 @@ void cScore::ReadScoreFile(const QString& Player) {
     r.TypedNumber = f[2].Quoted;
     if (r.TypedNumber) {
       // A line is at most kMaxLineBytes long, so the length fits its 16 bits.
-      r.Number = static_cast<std::int64_t>(typedNumbers_.size()) << 16 | f[2].Bytes.size();
-      typedNumbers_.append(f[2].Bytes.data(), static_cast<std::size_t>(f[2].Bytes.size()));
+      r.Number = static_cast<std::int64_t>(into.TypedNumbers.size()) << 16 | f[2].Bytes.size();
+      into.TypedNumbers.append(f[2].Bytes.data(), static_cast<std::size_t>(f[2].Bytes.size()));
     } else if (!ReadNumber(f[2].Bytes, std::numeric_limits<std::int64_t>::min() + 1,
                            std::numeric_limits<std::int64_t>::max(), r.Number)) {
       return false;
     }
     // A date that does not read keeps its record: it still counts, only in no period.
     r.Date =
-        f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : core::ReadDate(f[0].Bytes, locale_);
-    r.Game = InternGame(f[1].Bytes);
+        f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : core::ReadDate(f[0].Bytes, locale);
+    const QByteArray name = QByteArray::fromRawData(f[1].Bytes.data(), f[1].Bytes.size());
+    const auto known = into.GameAt.constFind(name);
+    if (known != into.GameAt.constEnd()) {
+      r.Game = known.value();
+    } else {
+      r.Game = static_cast<std::uint32_t>(into.Games.size());
+      into.Games.emplace_back(f[1].Bytes.data(), f[1].Bytes.size());
+      into.GameAt.insert(into.Games.back(), r.Game);
+    }
     r.Time = static_cast<std::int32_t>(time);
     r.Moves = static_cast<std::int32_t>(moves);
     r.Score = static_cast<std::int32_t>(score);
     r.Won = static_cast<std::int16_t>(won);
-    ScoreList.push_back(r);
+    into.Records.push_back(r);
     if (r.Date.IsValid()) {
       const std::int64_t d = DayOf(r.Date.Seconds());
-      if (day == byDay_.end() || day->first != d) day = byDay_.try_emplace(d).first;
+      if (day == into.ByDay.end() || day->first != d) day = into.ByDay.try_emplace(d).first;
       Count(day->second, r);
     }
     return true;
   });
-  if (report.HasProblem()) reports_.push_back(std::move(report));
+}
+
+void cScore::Merge(FileLoad& file, std::uint32_t player) {
+  std::vector<std::uint32_t> game(file.Games.size());
+  for (std::size_t g = 0; g < game.size(); ++g) game[g] = InternGame(file.Games[g]);
+  const auto typedBase = static_cast<std::int64_t>(typedNumbers_.size()) << 16;
+  typedNumbers_ += file.TypedNumbers;
+  file.Records.ForEach([&](Stored r) {
+    r.Game = game[r.Game];
+    r.Player = player;
+    if (r.TypedNumber) r.Number += typedBase;
+    ScoreList.push_back(r);
+  });
+  for (const auto& [d, t] : file.ByDay) Add(byDay_[d], t);
+  if (file.Report.HasProblem()) reports_.push_back(std::move(file.Report));
+  file = FileLoad{};
+}
+
+std::uint32_t cScore::PlayerSlot(const QString& Player) {
+  std::uint32_t at = PlayerIndex(Player);
+  if (at == kNoName) {
+    at = static_cast<std::uint32_t>(players_.size());
+    players_.push_back(Player);
+  }
+  return at;
 }
 
 void cScore::Group(std::size_t first) {
@@ -255,32 +300,69 @@ void cScore::Group(std::size_t first) {
   playerTotals_.resize(players_.size());
   // Counted first, so every group takes its memory once.
   std::vector<std::size_t> games(games_.size()), players(players_.size());
-  for (std::size_t i = first; i < ScoreList.size(); ++i) {
-    ++games[ScoreList[i].Game];
-    ++players[ScoreList[i].Player];
-  }
+  ScoreList.ForEach(first, [&](const Stored& r) {
+    ++games[r.Game];
+    ++players[r.Player];
+  });
   for (std::size_t g = 0; g < games.size(); ++g) byGame_[g].reserve(byGame_[g].size() + games[g]);
   for (std::size_t p = 0; p < players.size(); ++p)
     byPlayer_[p].reserve(byPlayer_[p].size() + players[p]);
-  for (std::size_t i = first; i < ScoreList.size(); ++i) {
-    const Stored& r = ScoreList[i];
-    const int at = static_cast<int>(i + 1);
+  int at = static_cast<int>(first);
+  ScoreList.ForEach(first, [&](const Stored& r) {
+    ++at;
     byGame_[r.Game].push_back(at);
     byPlayer_[r.Player].push_back(at);
     Count(gameTotals_[r.Game], r);
     Count(playerTotals_[r.Player], r);
-  }
+  });
 }
 
 void cScore::OpenScore(const QString& Player) {
   const std::size_t first = ScoreList.size();
-  ReadScoreFile(Player);
+  const std::optional<QString> path = PlayerFilePath(Player);
+  if (!path) return;
+  const std::uint32_t player = PlayerSlot(Player);
+  FileLoad file;
+  ReadScoreFile(*path, locale_, file);
+  Merge(file, player);
   Group(first);
 }
 
 void cScore::OpenAllScore() {
   DropRecords();
-  for (const QString& name : core::ListedPlayers()) ReadScoreFile(name);
+  std::vector<std::pair<QString, std::uint32_t>> files;
+  for (const QString& name : core::ListedPlayers())
+    if (const std::optional<QString> path = PlayerFilePath(name))
+      files.emplace_back(*path, PlayerSlot(name));
+  const std::size_t helpers =
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), files.size());
+  // The files are read side by side and merged in the players' order as each is done, so
+  // the records stand as one reading after the other would leave them.
+  std::vector<FileLoad> loads(files.size());
+  std::vector<std::promise<void>> read(files.size());
+  std::vector<std::future<void>> done;
+  for (auto& promise : read) done.push_back(promise.get_future());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    const QLocale locale = locale_;  // a copy of its own, as Qt's reentrant classes ask
+    for (std::size_t i = next++; i < files.size(); i = next++) {
+      try {
+        ReadScoreFile(files[i].first, locale, loads[i]);
+        read[i].set_value();
+      } catch (...) {
+        read[i].set_exception(std::current_exception());
+      }
+    }
+  };
+  platform::ShareHeapsWithNewThreads();
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      done[i].get();
+      Merge(loads[i], files[i].second);
+    }
+  }
   Group(0);
 }
 
@@ -377,9 +459,7 @@ const std::vector<int>& cScore::PlayerPositions(const QString& Player) const {
   return Positions(byPlayer_, PlayerIndex(Player));
 }
 
-TotalsRecord cScore::SessionTotals() const {
-  return SumAll(SessionList);
-}
+TotalsRecord cScore::SessionTotals() const { return SumAll(SessionList); }
 
 PeriodTotalsRecord cScore::PeriodTotals(const QString& dDate, const QString& unit) const {
   return PeriodTotals(core::ReadDateTime(dDate, locale_), unit);

@@ -134,12 +134,21 @@ class cScore : public core::ScoreLink {
   };
   static constexpr std::uint32_t kNoName = 0xFFFFFFFFu;
 
+  // One player's file read on its own, so that files read side by side: its records name
+  // their games by places in the file's own table until Merge puts them into the store's.
+  struct FileLoad;
+
   // Empties what the loads hold; CloseScore also gives the memory back.
   void DropRecords();
-  // Appends one player's file to the list; Group adds the records from position `first`
-  // (from 0) on to their game's and player's positions and totals.
-  void ReadScoreFile(const QString& Player);
+  // Reads one score file; touches nothing of the store, so several run at once.
+  static void ReadScoreFile(const QString& path, const QLocale& locale, FileLoad& into);
+  // Appends a read file's records to the list as the given player's and empties it. Group
+  // adds the records from position `first` (from 0) on to their game's and player's
+  // positions and totals.
+  void Merge(FileLoad& file, std::uint32_t player);
   void Group(std::size_t first);
+  // The player's place in players_, added on first sight.
+  std::uint32_t PlayerSlot(const QString& Player);
   std::uint32_t InternGame(QByteArrayView bytes);
   std::uint32_t GameIndex(const QString& gName) const;
   std::uint32_t PlayerIndex(const QString& Player) const;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -60,6 +61,29 @@ bool IsPlainWord(std::uint64_t x) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const std::uint64_t del = x ^ (kOnes * 0x7F);
   return ((x | (x - kOnes * 0x20) | ((del - kOnes) & ~del)) & kHigh) == 0;
+}
+
+// The bytes of a word equal to c marked by their high bit; a borrow can mark a byte above a
+// true match, never one below, so the lowest mark is always the first match.
+std::uint64_t MarkByte(std::uint64_t x, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const std::uint64_t y = x ^ (kOnes * static_cast<unsigned char>(c));
+  return (y - kOnes) & ~y & kHigh;
+}
+
+// Where the first byte of p[from, n) that is a or b lies, or n: fields are short, and a call
+// to memchr for each costs more than the search. Eight bytes are looked at at once.
+qsizetype FindEither(const char* p, qsizetype from, qsizetype n, char a, char b) {
+  static_assert(std::endian::native == std::endian::little, "the first match is the lowest byte");
+  qsizetype i = from;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    if (const std::uint64_t marks = MarkByte(word, a) | MarkByte(word, b))
+      return i + std::countr_zero(marks) / 8;
+  }
+  while (i < n && p[i] != a && p[i] != b) ++i;
+  return i;
 }
 
 }  // namespace
@@ -121,9 +145,8 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
     Field f;
     if (i < n && p[i] == '"') {
       const qsizetype start = ++i;
-      const void* close = std::memchr(p + i, '"', static_cast<size_t>(n - i));
-      if (close == nullptr) return false;
-      i = static_cast<const char*>(close) - p;
+      i = FindEither(p, i, n, '"', '"');
+      if (i == n) return false;
       f.Bytes = QByteArrayView(p + start, i - start);
       f.Quoted = true;
       ++i;
@@ -131,10 +154,8 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
       if (i < n && p[i] != ',') return false;
     } else {
       const qsizetype start = i;
-      while (i < n && p[i] != ',') {
-        if (p[i] == '"') return false;
-        ++i;
-      }
+      i = FindEither(p, i, n, ',', '"');
+      if (i < n && p[i] == '"') return false;
       qsizetype end = i;
       while (end > start && IsBlank(p[end - 1])) --end;
       f.Bytes = QByteArrayView(p + start, end - start);
@@ -144,24 +165,6 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
     if (i >= n) return true;
     ++i;  // the comma
   }
-}
-
-bool ReadNumber(QByteArrayView bytes, std::int64_t min, std::int64_t max, std::int64_t& out) {
-  qsizetype i = 0;
-  const bool negative = !bytes.isEmpty() && bytes[0] == '-';
-  if (negative) i = 1;
-  // 18 digits always fit in 64 bits; no field of ours needs more.
-  if (i >= bytes.size() || bytes.size() - i > 18) return false;
-  std::int64_t v = 0;
-  for (; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (negative) v = -v;
-  if (v < min || v > max) return false;
-  out = v;
-  return true;
 }
 
 void SetReadChunkBytes(qsizetype bytes) { gMaxChunk = bytes > 0 ? bytes : kReadChunkBytes; }

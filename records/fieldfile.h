@@ -60,8 +60,27 @@ void SetReadChunkBytes(qsizetype bytes);
 FileReport ReadFieldFile(const QString& path, int fieldCount,
                          const std::function<bool(const std::vector<Field>&)>& take);
 
-// Reads a plain decimal whole number ("-" allowed) in [min, max].
-bool ReadNumber(QByteArrayView bytes, std::int64_t min, std::int64_t max, std::int64_t& out);
+// Reads a plain decimal whole number ("-" allowed) in [min, max]. Inline: a score file's
+// load reads five a line, a million lines at a time.
+inline bool ReadNumber(QByteArrayView bytes, std::int64_t min, std::int64_t max,
+                       std::int64_t& out) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  // 18 digits always fit in 64 bits; no field of ours needs more.
+  if (p == end || end - p > 18) return false;
+  std::int64_t v = 0;
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned>(*p - '0');
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+  }
+  if (negative) v = -v;
+  if (v < min || v > max) return false;
+  out = v;
+  return true;
+}
 
 // The text of a field's bytes as `table` holds it, added on first sight: the records that name
 // one game share one text.

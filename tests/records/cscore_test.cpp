@@ -1,8 +1,8 @@
 #include "records/cscore.h"
-#include "records/playerfile.h"
 
 #include <sys/stat.h>
 
+#include "records/playerfile.h"
 #include "tests/records/score_fixture.h"
 #include "tests/support/filemodesbind.h"
 
@@ -70,7 +70,8 @@ TEST_F(ScoreTest, AnAppendThatFailsSaysSoAndTouchesNothing) {
     EXPECT_TRUE(r.Message.contains("not stored")) << name;
     EXPECT_FALSE(records::IsSafePlayerFileName(QString::fromLatin1(name))) << name;
   }
-  const QStringList left = QDir(core::oData->AppDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+  const QStringList left =
+      QDir(core::oData->AppDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
   EXPECT_EQ(left, QStringList{"Alice.sre"});
   EXPECT_TRUE(QDir(core::oData->AppDir() + "a").entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(records::IsSafePlayerFileName("Anne-Marie O'Neil ..."));
@@ -179,6 +180,60 @@ TEST_F(LoadedScoreTest, PeriodTotalsCountCalendarDaysMonthsAndYears) {
   score().SetLocale(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(score().PeriodTotals(QString("14.12.26"), "d").Played, 1);
   EXPECT_EQ(score().PeriodTotals(QString("14.12.26"), "m").Label, "Dez. 26");
+}
+
+// The files of all twenty slots are read side by side; what they leave must be what reading
+// them one after the other leaves: the same records in the same places, the same groups and
+// totals, the same problems in slot order.
+TEST_F(ScoreTest, ReadingAllFilesAtOnceLeavesWhatReadingThemInTurnLeaves) {
+  QStringList players;
+  std::vector<std::tuple<QString, QString, QString>> written;  // player, game, number
+  for (int p = 1; p <= 20; ++p) {
+    const QString name = QStringLiteral("P%1").arg(p);
+    players << name;
+    data().SetPlayer(p, name);
+    QByteArray bytes;
+    for (int i = 0; i < 40 + 7 * p; ++i) {
+      const int n = p * 1000 + i;
+      // Games both shared and the file's own, typed numbers in every file, a damaged line.
+      const QByteArray game =
+          i % 3 == 0 ? "Own" + QByteArray::number(p) : "Game" + QByteArray::number(i % 5);
+      const QByteArray number =
+          i % 4 == 0 ? '"' + QByteArray::number(n) + "x\"" : QByteArray::number(n);
+      bytes += "\"2026-" + QByteArray::number(1 + i % 12).rightJustified(2, '0') + "-0" +
+               QByteArray::number(1 + p % 9) + " 10:00:00\",\"" + game + "\"," + number + ',' +
+               QByteArray::number(i) + ',' + QByteArray::number(p) + ',' +
+               QByteArray::number(n % 77) + ',' + QByteArray::number(i % 2) + "\r\n";
+      if (i == p) bytes += "damaged\r\n";
+      written.emplace_back(name, game,
+                           number.startsWith('"') ? number.mid(1, number.size() - 2) : number);
+    }
+    WriteBytes(name, bytes);
+  }
+  score().OpenAllScore();
+  records::cScore inTurn;
+  for (const QString& name : players) inTurn.OpenScore(name);
+
+  ASSERT_EQ(score().ScoreTop(), static_cast<int>(written.size()));
+  ASSERT_EQ(inTurn.ScoreTop(), static_cast<int>(written.size()));
+  for (int i = 1; i <= inTurn.ScoreTop(); ++i) {
+    const ScoreRecord r = score().RecordAt(i);
+    ASSERT_EQ(std::make_tuple(r.Player, r.Game, r.GameNo.Text()), written[i - 1]) << i;
+    ASSERT_EQ(r, inTurn.RecordAt(i)) << i;
+  }
+  EXPECT_EQ(score().TotalsAll(), inTurn.TotalsAll());
+  for (const char* game : {"Own1", "Own20", "Game0", "Game4"}) {
+    EXPECT_EQ(score().GamePositions(game), inTurn.GamePositions(game)) << game;
+    EXPECT_EQ(score().TotalsByGame(game), inTurn.TotalsByGame(game)) << game;
+  }
+  for (const QString& name : players) {
+    EXPECT_EQ(score().PlayerPositions(name), inTurn.PlayerPositions(name));
+    EXPECT_EQ(score().TotalsByPlayer(name), inTurn.TotalsByPlayer(name));
+  }
+  for (const char* day : {"2026-01-02", "2026-06-05", "2026-12-01"})
+    EXPECT_EQ(score().PeriodTotals(QString(day), "m"), inTurn.PeriodTotals(QString(day), "m"));
+  EXPECT_EQ(score().LoadProblemsText(), inTurn.LoadProblemsText());
+  EXPECT_EQ(score().LoadReports().size(), 20u);
 }
 
 TEST_F(ScoreTest, OlderShortDateLinesReadLikeWrittenOnes) {

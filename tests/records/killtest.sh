@@ -31,8 +31,11 @@ told=0
 for writer in settings append report rename delete; do
   fresh "$writer"
   strace -f -qq -o "$work/trace" -e trace="$calls" "$helper" do "$writer"
-  # Per call: how many come before the writer begins, how many the writer makes.
+  # Per call: how many come before the writer begins, how many the writer makes. Only the
+  # main thread's: strace counts the calls of each thread apart (the loads read files on
+  # threads of their own), and the writer is the main thread.
   counts=$(awk '
+    { pid = $1; if (main == "") main = pid; if (pid != main) next }
     { line = $0; sub(/^[0-9]+ +/, "", line); name = line; sub(/\(.*/, "", name) }
     line ~ /^write\(-1, "deckmoor kill test: begin"/ { phase = 1; before[name]++; next }
     line ~ /^write\(-1, "deckmoor kill test: end"/ { phase = 2; next }
