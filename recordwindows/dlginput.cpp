@@ -1,4 +1,4 @@
-#include "records/dlginput.h"
+#include "recordwindows/dlginput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,9 @@
 #include "records/playerfile.h"
 #include "records/playerslots.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 
 dlGInput::dlGInput(QWidget* owner) : QDialog(owner) {
   platform::FrameDialog(*this, owner, platform::TwipsSize(4680, 1365),
@@ -92,4 +94,4 @@ void ShowInputDialog(const QString& prompt, const QString& initial, QWidget* own
   dialog.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

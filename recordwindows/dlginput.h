@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace records {
+namespace recordwindows {
 
 class dlGInput : public QDialog {
  public:
@@ -51,4 +51,4 @@ class dlGInput : public QDialog {
 // returns when it closes. What it changed is in the settings and the score files.
 void ShowInputDialog(const QString& prompt, const QString& initial, QWidget* owner = nullptr);
 
-}  // namespace records
+}  // namespace recordwindows

@@ -1,4 +1,4 @@
-#include "records/frmgamestat.h"
+#include "recordwindows/frmgamestat.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -21,9 +21,11 @@
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "records/gamestat_figures.h"
-#include "records/statwidgets.h"
+#include "recordwindows/statwidgets.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 
 namespace {
 
@@ -285,4 +287,4 @@ void ShowGameStat(QWidget* owner) {
   form.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

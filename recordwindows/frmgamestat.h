@@ -14,7 +14,7 @@ namespace platform {
 class Chart;
 }
 
-namespace records {
+namespace recordwindows {
 
 class frmGameStat : public QDialog {
  public:
@@ -78,4 +78,4 @@ class frmGameStat : public QDialog {
 // Shows the window modally over the open modal dialog, else `owner` (the active window when null).
 void ShowGameStat(QWidget* owner = nullptr);
 
-}  // namespace records
+}  // namespace recordwindows

@@ -1,4 +1,4 @@
-#include "records/frmhighscore.h"
+#include "recordwindows/frmhighscore.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,7 +23,9 @@
 #include "platform/twips.h"
 #include "records/cscore.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 namespace {
 
 using platform::Twips;
@@ -410,4 +412,4 @@ void ShowHighScore(QWidget* owner) {
   dialog.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

@@ -12,7 +12,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 
-namespace records {
+namespace recordwindows {
 
 class frmHighScore : public QDialog {
  public:
@@ -74,4 +74,4 @@ class frmHighScore : public QDialog {
 // Statistics > High Scores and the won dialog's "High Score": the window over its owner, modal.
 void ShowHighScore(QWidget* owner);
 
-}  // namespace records
+}  // namespace recordwindows

@@ -1,4 +1,4 @@
-#include "records/frmlogstat.h"
+#include "recordwindows/frmlogstat.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -25,7 +25,9 @@
 #include "records/logfilter.h"
 #include "records/logmodel.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 namespace {
 
 // Pixels of the columns of fixed width (0: measured or the rest).
@@ -255,4 +257,4 @@ void ShowLogStat(QWidget* owner) {
   dialog.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

@@ -9,9 +9,11 @@ class QPushButton;
 class QTableView;
 
 namespace records {
-
 class LogModel;
 struct LogFilter;
+}  // namespace records
+
+namespace recordwindows {
 
 // Works on the one store, oScore, which must exist while the window does.
 class frmLogStat : public QDialog {
@@ -31,14 +33,14 @@ class frmLogStat : public QDialog {
 
   // What the three choices select now; the first entry of each is known by its place, the
   // date's "Show All" by having no key.
-  LogFilter Filter() const;
+  records::LogFilter Filter() const;
 
   QComboBox* imcPlayer() const { return imcPlayer_; }
   QComboBox* cmGames() const { return cmGames_; }
   QComboBox* imcDate() const { return imcDate_; }
   QTableView* lvLog() const { return lvLog_; }
   QPushButton* cmdClose() const { return cmdClose_; }
-  LogModel& Model() const { return *model_; }
+  records::LogModel& Model() const { return *model_; }
 
  private:
   // Form.Unload (close box, Esc or "Close"): the list is emptied, then the results dropped.
@@ -51,11 +53,11 @@ class frmLogStat : public QDialog {
   QComboBox* imcDate_ = nullptr;
   QTableView* lvLog_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
-  LogModel* model_ = nullptr;
+  records::LogModel* model_ = nullptr;
   bool loaded_ = false;
 };
 
 // Statistics > Log Statistics: the window over its owner, modal.
 void ShowLogStat(QWidget* owner);
 
-}  // namespace records
+}  // namespace recordwindows

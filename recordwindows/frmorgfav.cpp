@@ -1,4 +1,4 @@
-#include "records/frmorgfav.h"
+#include "recordwindows/frmorgfav.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -12,8 +12,11 @@
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "records/favlists.h"
+#include "recordwindows/favlistviews.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 
 frmOrgFav::frmOrgFav(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Organize Favorites"));
@@ -108,4 +111,4 @@ void ShowOrgFav(QWidget* owner) {
   window.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

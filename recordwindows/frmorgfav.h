@@ -9,8 +9,10 @@ class QTreeView;
 class QTreeWidget;
 
 namespace records {
-
 class FavNumbersModel;
+}  // namespace records
+
+namespace recordwindows {
 
 class frmOrgFav : public QDialog {
  public:
@@ -36,7 +38,7 @@ class frmOrgFav : public QDialog {
  private:
   QTreeWidget* lvGames_ = nullptr;
   QTreeView* lvFav_ = nullptr;
-  FavNumbersModel* favNumbers_ = nullptr;
+  records::FavNumbersModel* favNumbers_ = nullptr;
   QPushButton* cmdClear_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
   QTimer* timer1_ = nullptr;
@@ -45,4 +47,4 @@ class frmOrgFav : public QDialog {
 // Favorites > Organize Favorites: the window over its owner, modal.
 void ShowOrgFav(QWidget* owner);
 
-}  // namespace records
+}  // namespace recordwindows

@@ -1,4 +1,4 @@
-#include "records/frmplayers.h"
+#include "recordwindows/frmplayers.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -13,10 +13,12 @@
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
-#include "records/dlginput.h"
+#include "recordwindows/dlginput.h"
 #include "records/playerslots.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 namespace {
 
 enum class Glyph { New, Edit, Delete };
@@ -197,4 +199,4 @@ void ShowPlayers(QWidget* owner) {
   window.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

@@ -8,7 +8,7 @@ class QListWidgetItem;
 class QPushButton;
 class QToolButton;
 
-namespace records {
+namespace recordwindows {
 
 class frmPlayers : public QDialog {
  public:
@@ -50,4 +50,4 @@ class frmPlayers : public QDialog {
 // Tools > Players: the window over its owner, modal.
 void ShowPlayers(QWidget* owner);
 
-}  // namespace records
+}  // namespace recordwindows

@@ -1,4 +1,4 @@
-#include "records/frmplayfav.h"
+#include "recordwindows/frmplayfav.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -10,8 +10,11 @@
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "records/favlists.h"
+#include "recordwindows/favlistviews.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 
 frmPlayFav::frmPlayFav(core::GameStartHooks hooks, QWidget* owner)
     : QDialog(owner), hooks_(std::move(hooks)) {
@@ -94,4 +97,4 @@ void ShowPlayFav(core::GameStartHooks hooks, QWidget* owner) {
   window.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

@@ -10,8 +10,10 @@ class QPushButton;
 class QTreeView;
 
 namespace records {
-
 class FavNumbersModel;
+}  // namespace records
+
+namespace recordwindows {
 
 class frmPlayFav : public QDialog {
  public:
@@ -36,7 +38,7 @@ class frmPlayFav : public QDialog {
   core::GameStartHooks hooks_;
   QComboBox* cmGames_ = nullptr;
   QTreeView* lvFav_ = nullptr;
-  FavNumbersModel* favNumbers_ = nullptr;
+  records::FavNumbersModel* favNumbers_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
   QPushButton* cmdPlay_ = nullptr;
 };
@@ -44,4 +46,4 @@ class frmPlayFav : public QDialog {
 // Favorites > Play from Favorites: the window over its owner, modal.
 void ShowPlayFav(core::GameStartHooks hooks, QWidget* owner);
 
-}  // namespace records
+}  // namespace recordwindows

@@ -1,4 +1,4 @@
-#include "records/frmsesstat.h"
+#include "recordwindows/frmsesstat.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,9 +16,11 @@
 #include "platform/listpictures.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
-#include "records/statwidgets.h"
+#include "recordwindows/statwidgets.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 
 namespace {
 
@@ -254,4 +256,4 @@ void ShowSesStat(QWidget* owner) {
   form.exec();
 }
 
-}  // namespace records
+}  // namespace recordwindows

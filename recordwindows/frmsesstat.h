@@ -12,7 +12,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace records {
+namespace recordwindows {
 
 class frmSesStat : public QDialog {
  public:
@@ -79,4 +79,4 @@ class frmSesStat : public QDialog {
 // Shows the window modally over the open modal dialog, else `owner` (the active window when null).
 void ShowSesStat(QWidget* owner = nullptr);
 
-}  // namespace records
+}  // namespace recordwindows

@@ -1,4 +1,4 @@
-#include "records/statwidgets.h"
+#include "recordwindows/statwidgets.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -10,7 +10,9 @@
 #include "platform/listpictures.h"
 #include "platform/twips.h"
 
-namespace records {
+namespace recordwindows {
+
+using namespace records;  // the store these windows show
 
 namespace {
 constexpr char kTabPlace[] = "deckmoorTabPlace";
@@ -97,4 +99,4 @@ void ShowChart(platform::Chart& chart, const ChartData& data) {
   for (int c = 0; c < data.Labels.size(); ++c) chart.SetColumnLabel(c + 1, data.Labels[c]);
 }
 
-}  // namespace records
+}  // namespace recordwindows

@@ -10,7 +10,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
-namespace records {
+namespace recordwindows {
 
 // The window a statistics window opens over: the modal dialog open now (the chooser or the won
 // dialog whose Statistics button asked: nothing else takes input while it is open), else `owner`.
@@ -36,6 +36,6 @@ platform::ChartStyle FiguresStyle(platform::ChartKind kind = platform::ChartKind
 platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h,
                            const platform::ChartStyle& style);
 // The table, then each column's label by number.
-void ShowChart(platform::Chart& chart, const ChartData& data);
+void ShowChart(platform::Chart& chart, const records::ChartData& data);
 
-}  // namespace records
+}  // namespace recordwindows

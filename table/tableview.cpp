@@ -7,8 +7,8 @@
 #include "controls/kezempty.h"
 #include "engine/context.h"
 #include "engine/mgen.h"
-#include "records/frmhighscore.h"
-#include "records/frmgamestat.h"
+#include "recordwindows/frmhighscore.h"
+#include "recordwindows/frmgamestat.h"
 #include "table/frmfinish.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
@@ -107,8 +107,8 @@ bool TableView::ShowGameWon() {
   };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
   hooks.SelectGame = [this] { main_.mFile_Click(frmMain::kSelectGame); };
-  hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
-  hooks.ShowStatistics = [] { records::ShowGameStat(); };
+  hooks.ShowHighScore = [] { recordwindows::ShowHighScore(QApplication::activeModalWidget()); };
+  hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
   ShowFinish(std::move(hooks), &main_);
   return true;
 }

@@ -9,8 +9,8 @@
 #include "bench/records/scorehistory.h"
 #include "core/cdata.h"
 #include "records/cscore.h"
-#include "records/frmorgfav.h"
-#include "records/frmplayfav.h"
+#include "recordwindows/frmorgfav.h"
+#include "recordwindows/frmplayfav.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void WriteFavourites(bool spread, int count = kFavourites) {
 void BM_OrgFavShown(benchmark::State& state) {
   WriteFavourites(state.range(0) != 0);
   for (auto _ : state) {
-    records::frmOrgFav w;
+    recordwindows::frmOrgFav w;
     w.Form_Load();
     w.show();
     QApplication::processEvents();
@@ -65,7 +65,7 @@ BENCHMARK(BM_OrgFavShown)->ArgName("spread")->Arg(0)->Arg(1)->Unit(benchmark::kM
 void BM_PlayFavShown(benchmark::State& state) {
   WriteFavourites(state.range(0) != 0);
   for (auto _ : state) {
-    records::frmPlayFav w({});
+    recordwindows::frmPlayFav w({});
     w.Form_Load();
     w.show();
     QApplication::processEvents();
@@ -100,10 +100,10 @@ void BM_FavWindowAtScale(benchmark::State& state) {
   state.counters["favourites"] = records::oScore->FavTop();
   state.counters["peak_MB_added"] = PeakMegabytes() - before;
 }
-struct PlayWindowAtScale : records::frmPlayFav {
-  PlayWindowAtScale() : records::frmPlayFav({}) {}
+struct PlayWindowAtScale : recordwindows::frmPlayFav {
+  PlayWindowAtScale() : recordwindows::frmPlayFav({}) {}
 };
-BENCHMARK(BM_FavWindowAtScale<records::frmOrgFav>)
+BENCHMARK(BM_FavWindowAtScale<recordwindows::frmOrgFav>)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -144,10 +144,10 @@ void BM_UpdateLVFav(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-struct PlayWindow : records::frmPlayFav {
-  PlayWindow() : records::frmPlayFav({}) {}
+struct PlayWindow : recordwindows::frmPlayFav {
+  PlayWindow() : recordwindows::frmPlayFav({}) {}
 };
-BENCHMARK(BM_UpdateLVFav<records::frmOrgFav>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateLVFav<recordwindows::frmOrgFav>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateLVFav<PlayWindow>)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "bench/records/scorehistory.h"
 #include "records/cscore.h"
-#include "records/frmhighscore.h"
+#include "recordwindows/frmhighscore.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BM_OpenHighScoreWindow(benchmark::State& state) {
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    records::frmHighScore window;
+    recordwindows::frmHighScore window;
     PaintSeen paint;
     window.lvTop()->viewport()->installEventFilter(&paint);
     window.Load();

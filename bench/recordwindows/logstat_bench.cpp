@@ -11,7 +11,7 @@
 #include "core/listedplayers.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
-#include "records/frmlogstat.h"
+#include "recordwindows/frmlogstat.h"
 #include "records/logmodel.h"
 #include "records/statisticsreport.h"
 
@@ -43,12 +43,12 @@ bench::ScoreHistory& history() {
 
 double HeapMB() { return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024 * 1024); }
 
-void Paint(records::frmLogStat& w) { w.lvLog()->viewport()->repaint(); }
+void Paint(recordwindows::frmLogStat& w) { w.lvLog()->viewport()->repaint(); }
 
 void BM_OpenLogStat(benchmark::State& state) {
   history();
   for (auto _ : state) {
-    records::frmLogStat w;
+    recordwindows::frmLogStat w;
     w.Form_Load();
     w.show();
     Paint(w);
@@ -68,7 +68,7 @@ void BM_FillLog(benchmark::State& state, int player, int game, int date) {
   // painted, less the heap with the same results loaded and no window.
   records::oScore->OpenAllScore();
   const double loaded = HeapMB();
-  auto w = std::make_unique<records::frmLogStat>();
+  auto w = std::make_unique<recordwindows::frmLogStat>();
   w->Form_Load();
   w->show();
   Paint(*w);

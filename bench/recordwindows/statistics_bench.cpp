@@ -14,8 +14,8 @@
 #include "core/cdata.h"
 #include "platform/clock.h"
 #include "records/cscore.h"
-#include "records/frmgamestat.h"
-#include "records/frmsesstat.h"
+#include "recordwindows/frmgamestat.h"
+#include "recordwindows/frmsesstat.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void Paint(QWidget& w) {
 void BM_OpenGameStat(benchmark::State& state) {
   UseHistory(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    records::frmGameStat form;
+    recordwindows::frmGameStat form;
     form.show();
     Paint(form);
     state.PauseTiming();
@@ -78,7 +78,7 @@ void BM_OpenCloseGameStat(benchmark::State& state) {
   double open = 0, close = 0, whileOpen = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    auto form = std::make_unique<records::frmGameStat>();
+    auto form = std::make_unique<recordwindows::frmGameStat>();
     form->show();
     Paint(*form);
     const auto t1 = Clock::now();
@@ -101,12 +101,12 @@ void BM_OpenCloseGameStat(benchmark::State& state) {
 BENCHMARK(BM_OpenCloseGameStat)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One window open over 1,000,000 results for all the switches, closed before the application.
-std::unique_ptr<records::frmGameStat> switched;
+std::unique_ptr<recordwindows::frmGameStat> switched;
 
-records::frmGameStat& OpenAtOneMillion() {
+recordwindows::frmGameStat& OpenAtOneMillion() {
   if (!switched) {
     UseHistory(1000000);
-    switched = std::make_unique<records::frmGameStat>();
+    switched = std::make_unique<recordwindows::frmGameStat>();
     switched->show();
     Paint(*switched);
   }
@@ -114,7 +114,7 @@ records::frmGameStat& OpenAtOneMillion() {
 }
 
 void BM_SwitchGame(benchmark::State& state) {
-  records::frmGameStat& form = OpenAtOneMillion();
+  recordwindows::frmGameStat& form = OpenAtOneMillion();
   form.SSTab1()->setCurrentIndex(1);
   int i = 0;
   for (auto _ : state) {
@@ -125,7 +125,7 @@ void BM_SwitchGame(benchmark::State& state) {
 BENCHMARK(BM_SwitchGame)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchDateRange(benchmark::State& state) {
-  records::frmGameStat& form = OpenAtOneMillion();
+  recordwindows::frmGameStat& form = OpenAtOneMillion();
   form.SSTab1()->setCurrentIndex(2);
   const int item = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -140,7 +140,7 @@ void BM_SwitchDateRange(benchmark::State& state) {
 BENCHMARK(BM_SwitchDateRange)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchPlayer(benchmark::State& state) {
-  records::frmGameStat& form = OpenAtOneMillion();
+  recordwindows::frmGameStat& form = OpenAtOneMillion();
   form.SSTab1()->setCurrentIndex(3);
   int i = 0;
   for (auto _ : state) {
@@ -151,7 +151,7 @@ void BM_SwitchPlayer(benchmark::State& state) {
 BENCHMARK(BM_SwitchPlayer)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchTab(benchmark::State& state) {
-  records::frmGameStat& form = OpenAtOneMillion();
+  recordwindows::frmGameStat& form = OpenAtOneMillion();
   const int tab = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
@@ -188,7 +188,7 @@ void UseSession() {
 void BM_OpenSesStat(benchmark::State& state) {
   UseSession();
   for (auto _ : state) {
-    records::frmSesStat form;
+    recordwindows::frmSesStat form;
     form.show();
     Paint(form);
     state.PauseTiming();
@@ -200,7 +200,7 @@ BENCHMARK(BM_OpenSesStat)->Unit(benchmark::kMillisecond);
 
 void BM_SesStatTick(benchmark::State& state) {
   UseSession();
-  records::frmSesStat form;
+  recordwindows::frmSesStat form;
   form.show();
   Paint(form);
   form.Timer1().stop();
@@ -214,7 +214,7 @@ BENCHMARK(BM_SesStatTick)->Unit(benchmark::kMicrosecond);
 
 void BM_SesStatRefreshChart(benchmark::State& state) {
   UseSession();
-  records::frmSesStat form;
+  recordwindows::frmSesStat form;
   form.show();
   form.SSTab1()->setCurrentIndex(1);
   Paint(form);

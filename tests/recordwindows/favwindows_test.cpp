@@ -9,8 +9,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "records/frmorgfav.h"
-#include "records/frmplayfav.h"
+#include "recordwindows/frmorgfav.h"
+#include "recordwindows/frmplayfav.h"
 #include "tests/records/favourites_fixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ class FavWindowsTest : public FavTest {
 };
 
 TEST_F(FavWindowsTest, OrganizeListsEveryGameAndTheChosenGamesNumbers) {
-  records::frmOrgFav w;
+  recordwindows::frmOrgFav w;
   w.Form_Load();
   EXPECT_EQ(w.windowTitle(), "Organize Favorites");
   EXPECT_EQ(Texts(*w.lvGames()), (QStringList{"Klondike", "Freecell", "Spider"}));
@@ -65,14 +65,14 @@ TEST_F(FavWindowsTest, OrganizeListsEveryGameAndTheChosenGamesNumbers) {
 TEST_F(FavWindowsTest, OrganizeOpensOnTheGameStartedLastInThisRun) {
   data().SetLastGName("Freecell");  // an earlier run's game does not count
   data().SetCurGName("Spider");
-  records::frmOrgFav w;
+  recordwindows::frmOrgFav w;
   w.Form_Load();
   EXPECT_EQ(w.lvGames()->currentItem()->text(0), "Spider");
   EXPECT_EQ(Texts(*w.lvFav()), QStringList{"12"});
 }
 
 TEST_F(FavWindowsTest, ClearDeletesEverythingAndTheTimerAloneTurnsTheButton) {
-  records::frmOrgFav w;
+  recordwindows::frmOrgFav w;
   w.Form_Load();
   EXPECT_EQ(w.Timer1()->interval(), 500);
   EXPECT_TRUE(w.Timer1()->isActive());
@@ -91,7 +91,7 @@ TEST_F(FavWindowsTest, ClearDeletesEverythingAndTheTimerAloneTurnsTheButton) {
 }
 
 TEST_F(FavWindowsTest, AClearThatFailsSaysSoAndListsWhatIsStored) {
-  records::frmOrgFav w;
+  recordwindows::frmOrgFav w;
   w.Form_Load();
   // The file turns into something that cannot be deleted as a file.
   ASSERT_TRUE(QFile::remove(FavFile()));
@@ -107,10 +107,10 @@ TEST_F(FavWindowsTest, AClearThatFailsSaysSoAndListsWhatIsStored) {
 TEST_F(FavWindowsTest, ADamagedFileIsToldOnceInTheRun) {
   WriteFav("\"Klondike\",482\r\nnonsense\"\r\n");
   for (int i = 0; i < 2; ++i) {
-    records::frmOrgFav org;
+    recordwindows::frmOrgFav org;
     org.Form_Load();
     EXPECT_EQ(Texts(*org.lvFav()), QStringList{"482"});
-    records::frmPlayFav play({});
+    recordwindows::frmPlayFav play({});
     play.Form_Load();
   }
   ASSERT_EQ(messages.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(FavWindowsTest, ADamagedFileIsToldOnceInTheRun) {
 
 TEST_F(FavWindowsTest, PlayOpensOnTheLastGameWithItsLastFavouriteChosen) {
   data().SetLastGName("Klondike");
-  records::frmPlayFav w({});
+  recordwindows::frmPlayFav w({});
   EXPECT_FALSE(w.cmdPlay()->isEnabled());
   w.Form_Load();
   EXPECT_EQ(w.windowTitle(), "Play from Favorites");
@@ -142,7 +142,7 @@ TEST_F(FavWindowsTest, PlayOpensOnTheLastGameWithItsLastFavouriteChosen) {
 
 TEST_F(FavWindowsTest, PlayWithALastGameThatNamesNoGameWaitsForAChoice) {
   data().SetLastGName("No Such Game");
-  records::frmPlayFav w({});
+  recordwindows::frmPlayFav w({});
   w.Form_Load();
   EXPECT_EQ(w.cmGames()->currentIndex(), -1);
   EXPECT_EQ(Rows(*w.lvFav()), 0);
@@ -156,12 +156,12 @@ TEST_F(FavWindowsTest, PlayDealsTheShownNumberAsTextForTheShownGame) {
   std::vector<std::pair<QString, GameNumber>> started;
   bool hiddenWhenStarted = false;
   core::GameStartHooks hooks;
-  records::frmPlayFav* window = nullptr;
+  recordwindows::frmPlayFav* window = nullptr;
   hooks.StartGame = [&](const QString& name, const GameNumber& no) {
     started.emplace_back(name, no);
     hiddenWhenStarted = !window->isVisible();
   };
-  records::frmPlayFav w(hooks);
+  recordwindows::frmPlayFav w(hooks);
   window = &w;
   w.Form_Load();
   w.show();
@@ -180,7 +180,7 @@ TEST_F(FavWindowsTest, PlayWithNothingChosenDoesNothing) {
   int starts = 0;
   core::GameStartHooks hooks;
   hooks.StartGame = [&](const QString&, const GameNumber&) { ++starts; };
-  records::frmPlayFav w(hooks);
+  recordwindows::frmPlayFav w(hooks);
   w.Form_Load();
   w.lvFav()->clearSelection();
   w.cmdPlay_Click();

@@ -1,5 +1,5 @@
 // The game statistics window over a small hand-made history.
-#include "records/frmgamestat.h"
+#include "recordwindows/frmgamestat.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using records::frmGameStat;
+using recordwindows::frmGameStat;
 
 QByteArray Line(const char* date, const char* game, int time, int moves, int score, int won) {
   return QStringLiteral("\"%1\",\"%2\",7,%3,%4,%5,%6\r\n")

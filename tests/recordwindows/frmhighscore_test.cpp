@@ -9,12 +9,12 @@
 
 #include "core/datetext.h"
 #include "platform/twips.h"
-#include "records/frmhighscore.h"
+#include "recordwindows/frmhighscore.h"
 #include "tests/records/score_fixture.h"
 
 namespace {
 
-using records::frmHighScore;
+using recordwindows::frmHighScore;
 
 QByteArray Line(const char* game, int time, int moves, int score, int won,
                 const QByteArray& number = "7", const QByteArray& date = "2026-12-01 10:00:00") {

@@ -1,5 +1,5 @@
 // The session statistics window over the session list and the data object's current game.
-#include "records/frmsesstat.h"
+#include "recordwindows/frmsesstat.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +11,7 @@
 
 namespace {
 
-using records::frmSesStat;
+using recordwindows::frmSesStat;
 
 QStringList RowTexts(QTreeWidgetItem* row) {
   QStringList texts;

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTableView>
 
-#include "records/frmlogstat.h"
+#include "recordwindows/frmlogstat.h"
 #include "records/logfilter.h"
 #include "records/logmodel.h"
 #include "tests/records/score_fixture.h"
@@ -64,7 +64,7 @@ class LogStatTest : public ScoreTest {
                "\"2025-12-01 10:00:00\",\"Spider\",7,67,16,11,1\r\n");
     WriteBytes("Bob", "\"2025-11-30 10:00:00\",\"Klondike\",8,68,17,12,0\r\n");
     WriteBytes("All Players", "\"2026-03-13 10:00:00\",\"Spider\",9,69,18,13,1\r\n");
-    window = std::make_unique<records::frmLogStat>();
+    window = std::make_unique<recordwindows::frmLogStat>();
   }
   void TearDown() override {
     window.reset();
@@ -85,7 +85,7 @@ class LogStatTest : public ScoreTest {
     return t;
   }
 
-  std::unique_ptr<records::frmLogStat> window;
+  std::unique_ptr<recordwindows::frmLogStat> window;
 };
 
 TEST_F(LogStatTest, OpeningFillsTheChoicesAndListsEveryResultInLoadOrder) {
@@ -163,13 +163,13 @@ TEST_F(LogStatTest, RowsShowTheirRecordsTextsAndPicture) {
 }
 
 TEST_F(LogStatTest, EveryWayOutDropsTheLoadedResults) {
-  const std::vector<std::pair<const char*, std::function<void(records::frmLogStat&)>>> ways = {
-      {"Esc", [](records::frmLogStat& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-      {"Close", [](records::frmLogStat& w) { w.cmdClose()->click(); }},
-      {"close box", [](records::frmLogStat& w) { w.close(); }},
+  const std::vector<std::pair<const char*, std::function<void(recordwindows::frmLogStat&)>>> ways = {
+      {"Esc", [](recordwindows::frmLogStat& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+      {"Close", [](recordwindows::frmLogStat& w) { w.cmdClose()->click(); }},
+      {"close box", [](recordwindows::frmLogStat& w) { w.close(); }},
   };
   for (const auto& [name, leave] : ways) {
-    records::frmLogStat w;
+    recordwindows::frmLogStat w;
     w.Form_Load();
     w.show();
     ASSERT_EQ(score().ScoreTop(), 9) << name;

@@ -14,8 +14,8 @@
 #include <QToolButton>
 
 #include "platform/settingsstore.h"
-#include "records/dlginput.h"
-#include "records/frmplayers.h"
+#include "recordwindows/dlginput.h"
+#include "recordwindows/frmplayers.h"
 #include "records/playerslots.h"
 #include "tests/records/score_fixture.h"
 
@@ -37,12 +37,12 @@ class PlayersTest : public ScoreTest {
     while (!names.isEmpty() && names.last().isEmpty()) names.removeLast();
     return names;
   }
-  static QStringList Listed(const records::frmPlayers& w) {
+  static QStringList Listed(const recordwindows::frmPlayers& w) {
     QStringList names;
     for (int i = 0; i < w.lvPlayer()->count(); ++i) names << w.lvPlayer()->item(i)->text();
     return names;
   }
-  static void Choose(records::frmPlayers& w, const QString& name) {
+  static void Choose(recordwindows::frmPlayers& w, const QString& name) {
     const auto found = w.lvPlayer()->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     w.lvPlayer()->setCurrentItem(found[0]);
@@ -51,7 +51,7 @@ class PlayersTest : public ScoreTest {
 
   // The name input opened with `initial`, `typed` entered and OK pressed; true when it closed.
   bool Enter(const QString& prompt, const QString& initial, const QString& typed) {
-    records::dlGInput dialog;
+    recordwindows::dlGInput dialog;
     dialog.Prepare(prompt, initial);
     dialog.Form_Activate();
     dialog.Text1()->setText(typed);
@@ -64,7 +64,7 @@ class PlayersTest : public ScoreTest {
 
 TEST_F(PlayersTest, TheWindowListsTheSlotsPlayersWithTheCurrentOneChosen) {
   SetSlots({"A", "", "C", "A"}, "C");
-  records::frmPlayers w;
+  recordwindows::frmPlayers w;
   w.Form_Load();
   EXPECT_EQ(w.windowTitle(), "Players");
   EXPECT_EQ(Listed(w), (QStringList{"A", "C"}));  // no empty item, a name once
@@ -88,7 +88,7 @@ TEST_F(PlayersTest, DeletingClosesTheGapAndRemovesTheResults) {
     WriteFile("C", "line\r\n");
     answer = yes ? platform::MessageResult::Yes : platform::MessageResult::No;
     messages.clear();
-    records::frmPlayers w;
+    recordwindows::frmPlayers w;
     w.Form_Load();
     Choose(w, "C");
     w.cmdDelete()->click();
@@ -119,7 +119,7 @@ TEST_F(PlayersTest, DeletingTouchesNoFileOutsideTheDataFolderNorAFolder) {
   file.close();
   ASSERT_TRUE(QDir().mkdir(FileOf("B")));
   answer = platform::MessageResult::Yes;
-  records::frmPlayers w;
+  recordwindows::frmPlayers w;
   w.Form_Load();
   EXPECT_EQ(Listed(w), (QStringList{"A", "../x", "B"}));
   Choose(w, "../x");
@@ -135,7 +135,7 @@ TEST_F(PlayersTest, DeletingTouchesNoFileOutsideTheDataFolderNorAFolder) {
 TEST_F(PlayersTest, TheCurrentPlayerAndNoSelectionAreNeverActedOn) {
   SetSlots({"A", "B"}, "Nobody");
   answer = platform::MessageResult::Yes;
-  records::frmPlayers w;
+  recordwindows::frmPlayers w;
   w.Form_Load();
   EXPECT_EQ(w.lvPlayer()->selectedItems().size(), 0);
   w.cmdSelect_Click();
@@ -239,7 +239,7 @@ TEST_F(PlayersTest, NamesThatCannotNameAFileAreRefusedAndKeptInTheBox) {
 }
 
 TEST_F(PlayersTest, TheBoxTakesTwentyFiveCharactersTypedOrPasted) {
-  records::dlGInput dialog;
+  recordwindows::dlGInput dialog;
   dialog.Prepare("Add Player", "");
   dialog.Text1()->setFocus();
   for (int i = 0; i < 26; ++i) dialog.Text1()->insert("k");
@@ -250,7 +250,7 @@ TEST_F(PlayersTest, TheBoxTakesTwentyFiveCharactersTypedOrPasted) {
 }
 
 TEST_F(PlayersTest, TheDialogShowsItsPromptAndTheNameAllSelected) {
-  records::dlGInput dialog;
+  recordwindows::dlGInput dialog;
   dialog.Prepare("Edit Player", "Alice");
   EXPECT_EQ(dialog.windowTitle(), "Deckmoor 2004 11.0");
   EXPECT_EQ(dialog.Label1()->text(), "Edit Player");
@@ -265,9 +265,9 @@ TEST_F(PlayersTest, TheDialogShowsItsPromptAndTheNameAllSelected) {
 }
 
 // Runs `drive` on the name input once it is open modally; the dialog is closed after it.
-void WhenInputOpens(std::function<void(records::dlGInput&)> drive, bool* opened) {
+void WhenInputOpens(std::function<void(recordwindows::dlGInput&)> drive, bool* opened) {
   QTimer::singleShot(0, [drive = std::move(drive), opened] {
-    auto* dialog = dynamic_cast<records::dlGInput*>(QApplication::activeModalWidget());
+    auto* dialog = dynamic_cast<recordwindows::dlGInput*>(QApplication::activeModalWidget());
     if (!dialog) return;
     *opened = true;
     drive(*dialog);
@@ -277,11 +277,11 @@ void WhenInputOpens(std::function<void(records::dlGInput&)> drive, bool* opened)
 
 TEST_F(PlayersTest, AnAddAfterARefusalStaysAnAdd) {
   SetSlots({"A"}, "A");
-  records::frmPlayers w;
+  recordwindows::frmPlayers w;
   w.Form_Load();
   bool opened = false;
   WhenInputOpens(
-      [](records::dlGInput& d) {
+      [](recordwindows::dlGInput& d) {
         EXPECT_EQ(d.Label1()->text(), "Add Player");
         d.Text1()->setText("A");
         d.OKButton()->click();
@@ -302,12 +302,12 @@ TEST_F(PlayersTest, AnAddAfterARefusalStaysAnAdd) {
 
 TEST_F(PlayersTest, EditOpensTheBoxOnTheChosenPlayer) {
   SetSlots({"A", "B"}, "A");
-  records::frmPlayers w;
+  recordwindows::frmPlayers w;
   w.Form_Load();
   Choose(w, "B");
   bool opened = false;
   WhenInputOpens(
-      [](records::dlGInput& d) {
+      [](recordwindows::dlGInput& d) {
         EXPECT_EQ(d.Label1()->text(), "Edit Player");
         d.Text1()->setText("Bea");
         d.OKButton()->click();
@@ -322,10 +322,10 @@ TEST_F(PlayersTest, TwentyPlayersLeaveNoRoomForANewOne) {
   QStringList names;
   for (int i = 1; i <= kSlots; ++i) names << QStringLiteral("P%1").arg(i);
   SetSlots(names, "P1");
-  records::frmPlayers w;
+  recordwindows::frmPlayers w;
   w.Form_Load();
   bool opened = false;
-  WhenInputOpens([](records::dlGInput&) {}, &opened);
+  WhenInputOpens([](recordwindows::dlGInput&) {}, &opened);
   w.cmdAdd_Click();
   EXPECT_FALSE(opened);
   ASSERT_EQ(messages.size(), 1u);
