@@ -7,6 +7,7 @@
 #include "controls/kezempty.h"
 #include "engine/context.h"
 #include "engine/mgen.h"
+#include "platform/messagebox.h"
 #include "recordwindows/frmhighscore.h"
 #include "recordwindows/frmgamestat.h"
 #include "table/frmfinish.h"
@@ -111,6 +112,10 @@ bool TableView::ShowGameWon() {
   hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
   ShowFinish(std::move(hooks), &main_);
   return true;
+}
+
+void TableView::ShowMessage(const QString& title, const QString& text) {
+  platform::ShowMessage(title, text, platform::MessageIcon::Warning);
 }
 
 }  // namespace table

@@ -39,6 +39,7 @@ class TableView : public engine::View {
   void LayoutTable() override;
   core::BackgroundSurface* Surface() override;
   bool ShowGameWon() override;
+  void ShowMessage(const QString& title, const QString& text) override;
 
   engine::KezCard* PicCards(int i) const { return cards_.at(i); }
   engine::KezEmpty* PicHome(int i) const { return holders_[0].at(i); }
