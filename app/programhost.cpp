@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/cdata.h"
+#include "core/wiredhook.h"
 #include "engine/context.h"
 #include "engine/mplay.h"
 #include "platform/messagebox.h"
@@ -28,6 +29,9 @@ ProgramHost::~ProgramHost() {
 
 QIcon ProgramHost::LoadMainWindow() {
   if (!main_) {
+    // The table and the records windows take the data object as given: it lives from the
+    // start-up's first step to its last, and this is where the program's windows begin.
+    core::Wired(core::oData, "core::oData");
     main_ = new table::frmMain();
     main_->setAttribute(Qt::WA_DeleteOnClose);
     // Over the table, or over the dialog whose Statistics button asked (the chooser).

@@ -8,7 +8,7 @@
 namespace records {
 
 void ShowFavProblems() {
-  if (!oScore || !core::oData) return;
+  if (!oScore) return;
   const QString text = oScore->TakeFavProblemText();
   if (!text.isEmpty())
     platform::ShowMessage(core::oData->ProdName(), text, platform::MessageIcon::Warning);

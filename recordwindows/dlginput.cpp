@@ -17,7 +17,7 @@ using namespace records;  // the store these windows show
 
 dlGInput::dlGInput(QWidget* owner) : QDialog(owner) {
   platform::FrameDialog(*this, owner, platform::TwipsSize(4680, 1365),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
 
   label1_ = new QLabel(this);
   label1_->setGeometry(platform::Twips(120, 120, 4440, 255));
@@ -46,7 +46,7 @@ void dlGInput::Prepare(const QString& prompt, const QString& initial) {
 }
 
 void dlGInput::Form_Load() {
-  if (core::oData) setWindowTitle(core::oData->ProdName());
+  setWindowTitle(core::oData->ProdName());
 }
 
 void dlGInput::Form_Activate() {
@@ -65,7 +65,6 @@ bool dlGInput::Refuse(const QString& message) {
 }
 
 void dlGInput::OKButton_Click() {
-  if (!core::oData) return;
   Form_Activate();
   const QString name = text1_->text();
   // The name becomes a file in the data folder: nothing that could lead out of it.

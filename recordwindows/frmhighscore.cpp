@@ -118,7 +118,6 @@ Column KindOf(const QTreeWidget* lv, int column) {
 
 // Every name a name column can show: the games in the registry, or the players.
 QStringList NamesShown(Column kind) {
-  if (!core::oData) return {};
   return kind == Column::Player ? core::ListedPlayers() : core::oData->GameNames();
 }
 
@@ -406,7 +405,7 @@ void frmHighScore::showEvent(QShowEvent* event) {
 }
 
 void ShowHighScore(QWidget* owner) {
-  if (!oScore || !core::oData) return;
+  if (!oScore) return;
   frmHighScore dialog(owner);
   dialog.Load();
   dialog.exec();

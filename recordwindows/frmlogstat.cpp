@@ -110,7 +110,7 @@ frmLogStat::frmLogStat(QWidget* owner) : QDialog(owner) {
   using platform::Twips;
   setWindowTitle(QStringLiteral("Log Statistics"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(8790, 5880),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
 
   imcPlayer_ = new QComboBox(this);
   imcPlayer_->setGeometry(Twips(840, 120, 2175, 330));
@@ -199,9 +199,8 @@ void frmLogStat::FitColumns() {
     player = std::max(player, kCellPadding + fm.horizontalAdvance(name));
   rest -= player - kColumnWidths[LogModel::Player];
   int game = std::max(rest, 80);
-  if (core::oData)
-    for (const QString& name : core::oData->GameNames())
-      game = std::max(game, kCellPadding + fm.horizontalAdvance(name));
+  for (const QString& name : core::oData->GameNames())
+    game = std::max(game, kCellPadding + fm.horizontalAdvance(name));
   lvLog_->setColumnWidth(LogModel::Date, date);
   lvLog_->setColumnWidth(LogModel::Player, player);
   lvLog_->setColumnWidth(LogModel::Game, game);
@@ -230,7 +229,7 @@ void frmLogStat::FillGameCombo() {
   cmGames_->clear();
   cmGames_->addItem(QStringLiteral(" All Games"));
   QStringList names;
-  if (core::oData) names = core::oData->GameNames();
+  names = core::oData->GameNames();
   std::sort(names.begin(), names.end(), core::GameNameLess);
   cmGames_->addItems(names);
   cmGames_->setCurrentIndex(0);

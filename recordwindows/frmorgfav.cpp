@@ -21,7 +21,7 @@ using namespace records;  // the store these windows show
 frmOrgFav::frmOrgFav(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Organize Favorites"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(7200, 5400),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
 
   lvGames_ = NewFavList(this, QStringLiteral("Game"));
   lvGames_->setGeometry(platform::Twips(120, 120, 3840, 4560));
@@ -61,7 +61,6 @@ void frmOrgFav::Form_Load() {
 void frmOrgFav::FillGames() {
   const QSignalBlocker quiet(lvGames_);
   lvGames_->clear();
-  if (!core::oData) return;
   const QIcon picture = platform::ListPicture(4);
   const QString current = core::oData->CurGName();
   QList<QTreeWidgetItem*> items;

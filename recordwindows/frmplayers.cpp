@@ -80,7 +80,7 @@ QToolButton* PictureButton(QWidget* parent, const QString& caption, Glyph glyph,
 frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Players"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(4440, 4170),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
 
   auto* frame = new QGroupBox(this);
   frame->setGeometry(platform::Twips(120, 60, 4200, 3450));
@@ -121,7 +121,6 @@ void frmPlayers::Form_Load() {
 void frmPlayers::FillPlayers() {
   const QSignalBlocker quiet(lvPlayer_);
   lvPlayer_->clear();
-  if (!core::oData) return;
   const QString current = core::oData->CurPlayer();
   const QIcon picture = platform::ListPicture(3);
   QListWidgetItem* chosen = nullptr;
@@ -136,7 +135,6 @@ void frmPlayers::FillPlayers() {
 }
 
 void frmPlayers::lvPlayer_ItemClick(const QListWidgetItem* item) {
-  if (!core::oData) return;
   cmdDelete_->setEnabled(item && item->text() != core::oData->CurPlayer());
 }
 
@@ -146,7 +144,6 @@ QString frmPlayers::Selected() const {
 }
 
 void frmPlayers::cmdAdd_Click() {
-  if (!core::oData) return;
   if (core::oData->TotalPlayers() >= core::cData::kPlayerSlots) {
     platform::ShowMessage(core::oData->ProdName(), QStringLiteral("Maximum 20 Players Only!"),
                           platform::MessageIcon::Information);
@@ -164,7 +161,6 @@ void frmPlayers::cmdEdit_Click() {
 }
 
 void frmPlayers::cmdDelete_Click() {
-  if (!core::oData) return;
   const QString name = Selected();
   // The current player is never deleted, whatever the button's state.
   if (name.isEmpty() || name == core::oData->CurPlayer()) return;
@@ -181,7 +177,7 @@ void frmPlayers::cmdDelete_Click() {
 
 void frmPlayers::cmdSelect_Click() {
   const QString name = Selected();
-  if (name.isEmpty() || !core::oData) return;
+  if (name.isEmpty()) return;
   core::oData->SetCurPlayer(name);
   accept();
 }

@@ -20,7 +20,7 @@ frmPlayFav::frmPlayFav(core::GameStartHooks hooks, QWidget* owner)
     : QDialog(owner), hooks_(std::move(hooks)) {
   setWindowTitle(QStringLiteral("Play from Favorites"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(4800, 5400),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
 
   cmGames_ = new QComboBox(this);
   cmGames_->setEditable(false);
@@ -56,7 +56,6 @@ void frmPlayFav::Form_Load() {
 void frmPlayFav::FillGames() {
   const QSignalBlocker quiet(cmGames_);
   cmGames_->clear();
-  if (!core::oData) return;
   const QStringList names = core::oData->GameNames();
   cmGames_->addItems(names);
   // A last game that names no game selects nothing: Play waits for a choice.

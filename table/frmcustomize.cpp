@@ -165,7 +165,7 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmCustomize"));
   setWindowTitle(QStringLiteral("Customize"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(6750, 5295),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
   BuildControls();
 }
 
@@ -348,7 +348,7 @@ void frmCustomize::SetExportStat(std::function<void()> exportStat) {
 void frmCustomize::Form_Load() {
   loading_ = true;
   sstab1_->setCurrentIndex(0);
-  if (core::oData) setWindowIcon(core::oData->Icon());
+  setWindowIcon(core::oData->Icon());
   LoadGeneralTab();
   BuildBackgroundTree();
   LoadSpeedSliders();
