@@ -276,7 +276,7 @@ void frmCustomize::BuildControls() {
   picDeckBack_ = new PicBack(frame11, QSize(2895, 2415));
   picDeckBack_->setObjectName(QStringLiteral("picDeckBack"));
   picDeckBack_->move(Twips(240, 840, 0, 0).topLeft());
-  picDeck_ = new engine::KezCard(picDeckBack_);
+  picDeck_ = new controls::KezCard(picDeckBack_);
   picDeck_->setObjectName(QStringLiteral("PicDeck"));
   picDeck_->SetFaceMode(1);
   picDeck_->move(Twips(840, 480, 0, 0).topLeft());

@@ -23,20 +23,20 @@ TableView::TableView(frmMain& main, engine::EngineContext& ctx)
   for (int cell = 0; cell < 5; ++cell) {
     const int count = engine::HolderStore::kCount[cell];
     for (int i = 0; i < count; ++i) {
-      auto* h = new engine::KezEmpty(&surface_);
+      auto* h = new controls::KezEmpty(&surface_);
       h->Bind(&ctx_.Holders.Holder(cell, i));
-      if (cell == 1) QObject::connect(h, &engine::KezEmpty::Click, h, [] { game::StockClick(); });
+      if (cell == 1) QObject::connect(h, &controls::KezEmpty::Click, h, [] { game::StockClick(); });
       holders_[cell].push_back(h);
     }
   }
   for (int id = 0; id < engine::kMaxCards; ++id) {
-    auto* c = new engine::KezCard(&surface_);
+    auto* c = new controls::KezCard(&surface_);
     c->Bind(id, &ctx_.Cards.Card(id));
-    QObject::connect(c, &engine::KezCard::MouseDown, c,
+    QObject::connect(c, &controls::KezCard::MouseDown, c,
                      [](int PicID, float X, float Y) { game::CardMouseDown(PicID, X, Y); });
-    QObject::connect(c, &engine::KezCard::MouseMove, c,
+    QObject::connect(c, &controls::KezCard::MouseMove, c,
                      [](int PicID, float X, float Y) { game::CardMouseMove(PicID, X, Y); });
-    QObject::connect(c, &engine::KezCard::MouseUp, c,
+    QObject::connect(c, &controls::KezCard::MouseUp, c,
                      [](int PicID, float, float) { game::CardMouseUp(PicID); });
     cards_.push_back(c);
   }
@@ -46,14 +46,14 @@ TableView::TableView(frmMain& main, engine::EngineContext& ctx)
 TableView::~TableView() {
   if (&ctx_.view() == this) ctx_.SetView(nullptr);
   // The controls show the engine's states, which go with the context: they go first.
-  for (engine::KezCard* c : cards_) delete c;
+  for (controls::KezCard* c : cards_) delete c;
   for (auto& cell : holders_)
-    for (engine::KezEmpty* h : cell) delete h;
+    for (controls::KezEmpty* h : cell) delete h;
 }
 
 void TableView::CardChanged(int PicID, unsigned what) {
   if (PicID < 0 || PicID >= int(cards_.size())) return;
-  engine::KezCard* c = cards_[PicID];
+  controls::KezCard* c = cards_[PicID];
   // An animation frame repaints only where cards were and now are, not the whole surface.
   if (!c->isHidden()) dirty_ += c->geometry();
   c->Sync(what);
@@ -81,7 +81,7 @@ void TableView::ProcessPendingEvents() {
 void TableView::PlaceHolderChanged(int cell, int index, unsigned what) {
   if (cell < 0 || cell >= 5) return;
   if (index < 0 || index >= int(holders_[cell].size())) return;
-  engine::KezEmpty* h = holders_[cell][index];
+  controls::KezEmpty* h = holders_[cell][index];
   if (!h->isHidden()) dirty_ += h->geometry();
   h->Sync(what);
   if (!h->isHidden()) dirty_ += h->geometry();
