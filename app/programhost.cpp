@@ -2,18 +2,19 @@
 
 #include "catalogue/catalogue.h"
 #include "core/cdata.h"
+#include "core/wiredhook.h"
 #include "engine/context.h"
 #include "engine/mplay.h"
 #include "platform/messagebox.h"
 #include "records/cscore.h"
-#include "records/frmhighscore.h"
-#include "records/frmgamestat.h"
-#include "records/frmsesstat.h"
-#include "records/frmorgfav.h"
-#include "records/frmplayers.h"
-#include "records/frmplayfav.h"
+#include "recordwindows/frmhighscore.h"
+#include "recordwindows/frmgamestat.h"
+#include "recordwindows/frmsesstat.h"
+#include "recordwindows/frmorgfav.h"
+#include "recordwindows/frmplayers.h"
+#include "recordwindows/frmplayfav.h"
 #include "records/playerslots.h"
-#include "records/frmlogstat.h"
+#include "recordwindows/frmlogstat.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
 #include "table/gamelink.h"
@@ -28,13 +29,16 @@ ProgramHost::~ProgramHost() {
 
 QIcon ProgramHost::LoadMainWindow() {
   if (!main_) {
+    // The table and the records windows take the data object as given: it lives from the
+    // start-up's first step to its last, and this is where the program's windows begin.
+    core::Wired(core::oData, "core::oData");
     main_ = new table::frmMain();
     main_->setAttribute(Qt::WA_DeleteOnClose);
     // Over the table, or over the dialog whose Statistics button asked (the chooser).
     main_->SetCommand(table::frmMain::Stat, table::frmMain::kGameStatistics,
-                      [this] { records::ShowGameStat(main_); });
+                      [this] { recordwindows::ShowGameStat(main_); });
     main_->SetCommand(table::frmMain::Stat, table::frmMain::kSessionStatistics,
-                      [this] { records::ShowSesStat(main_); });
+                      [this] { recordwindows::ShowSesStat(main_); });
     ctx_ = std::make_unique<engine::EngineContext>();
     records::CreateScore();
     // A rename or deletion of a player that a previous run left half done.
@@ -49,17 +53,17 @@ QIcon ProgramHost::LoadMainWindow() {
     view_ = std::make_unique<table::TableView>(*main_, *ctx_);
     table::game::SetContext(ctx_.get());
     main_->SetCommand(table::frmMain::Stat, table::frmMain::kHighScores,
-                      [this] { records::ShowHighScore(main_); });
+                      [this] { recordwindows::ShowHighScore(main_); });
     // Favourites and players, opened over the table.
     main_->SetCommand(table::frmMain::Fav, table::frmMain::kOrganizeFavorites,
-                      [this] { records::ShowOrgFav(main_); });
+                      [this] { recordwindows::ShowOrgFav(main_); });
     main_->SetCommand(table::frmMain::Fav, table::frmMain::kPlayFromFavorites,
-                      [this] { records::ShowPlayFav(table::game::StartHooks(), main_); });
+                      [this] { recordwindows::ShowPlayFav(table::game::StartHooks(), main_); });
     main_->SetCommand(table::frmMain::Tools, table::frmMain::kPlayers,
-                      [this] { records::ShowPlayers(main_); });
+                      [this] { recordwindows::ShowPlayers(main_); });
     main_->Form_Load();
     main_->SetCommand(table::frmMain::Stat, table::frmMain::kLogStatistics,
-                      [this] { records::ShowLogStat(main_); });
+                      [this] { recordwindows::ShowLogStat(main_); });
   }
   return main_->windowIcon();
 }
@@ -72,7 +76,7 @@ void ProgramHost::ShowChooser() {
   // After the splash too the chooser is owned by the table, so it opens over it and stays there.
   table::SelectHooks hooks;
   static_cast<table::GameStartHooks&>(hooks) = table::game::StartHooks();
-  hooks.ShowStatistics = [] { records::ShowGameStat(); };
+  hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
   if (main_) main_->RunAsHandler([this, &hooks] { table::ShowSelect(std::move(hooks), main_); });
 }
 

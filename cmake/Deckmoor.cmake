@@ -36,10 +36,22 @@ function(deckmoor_test name)
     PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 
-# deckmoor_no_widgets_test(TARGET PROBE): a CTest test that compiles PROBE (a source that
-# includes <QWidget>) with TARGET's own include folders, definitions and options, and passes
-# only when the compiler cannot find the header: the layer's link lines keep Qt Widgets out.
-function(deckmoor_no_widgets_test target probe)
+# deckmoor_no_widgets_test(TARGET): a CTest test that compiles a probe including every header of
+# TARGET and then <QWidget>, with TARGET's own include folders, definitions and options. It passes
+# only when the compiler cannot find the widget header at the probe's own line: the layer's link
+# lines keep Qt Widgets out, and no header of the layer reaches for a widget itself (its error
+# would name that header instead).
+function(deckmoor_no_widgets_test target)
+  get_target_property(srcs ${target} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.h$")
+  list(SORT srcs)
+  set(probe ${CMAKE_CURRENT_BINARY_DIR}/${target}_no_widgets_probe.cpp)
+  set(text "// Written by deckmoor_no_widgets_test, never built into a program.\n")
+  foreach(header ${srcs})
+    string(APPEND text "#include \"${header}\"\n")
+  endforeach()
+  string(APPEND text "#include <QWidget>\n\nQWidget* probe = nullptr;\n")
+  file(CONFIGURE OUTPUT ${probe} CONTENT "${text}" @ONLY)
   add_test(NAME ${target}_has_no_widgets
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} -fsyntax-only
             "-I$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,;-I>"
@@ -48,6 +60,7 @@ function(deckmoor_no_widgets_test target probe)
             ${probe}
     COMMAND_EXPAND_LISTS)
   # The exit status alone would also pass on a typing error in the probe.
+  set(at "${target}_no_widgets_probe\\.cpp:[0-9]+:[0-9]+: fatal error: ")
   set_tests_properties(${target}_has_no_widgets PROPERTIES LABELS layers
-    PASS_REGULAR_EXPRESSION "QWidget: No such file or directory|'QWidget' file not found")
+    PASS_REGULAR_EXPRESSION "${at}QWidget: No such file or directory|${at}'QWidget' file not found")
 endfunction()

@@ -8,7 +8,7 @@
 #include "engine/view.h"
 #include "platform/twips.h"
 
-namespace engine {
+namespace controls {
 
 using platform::kTwipsPerPixel;
 
@@ -21,44 +21,44 @@ KezCard::KezCard(QWidget* parent) : QWidget(parent) {
   Refreshcard();
 }
 
-void KezCard::Bind(int PicID, const CardState* state) {
+void KezCard::Bind(int PicID, const engine::CardState* state) {
   picID_ = state ? PicID : -1;
   state_ = state ? state : &own_;
-  Sync(kChangePicture | kChangePlace | kChangeVisible);
+  Sync(engine::kChangePicture | engine::kChangePlace | engine::kChangeVisible);
 }
 
 void KezCard::Sync(unsigned what) {
-  if (what & kChangePicture) Refreshcard();
-  if (what & kChangePlace) PlaceFromState();
-  if (what & kChangeVisible) setVisible(state_->Visible);
+  if (what & engine::kChangePicture) Refreshcard();
+  if (what & engine::kChangePlace) PlaceFromState();
+  if (what & engine::kChangeVisible) setVisible(state_->Visible);
 }
 
 void KezCard::PlaceFromState() {
   move(platform::NearestPixel(state_->Left), platform::NearestPixel(state_->Top));
 }
 
-CardState& KezCard::Own() {
+engine::CardState& KezCard::Own() {
   ENGINE_CHECK(state_ == &own_, "a bound card is written through the engine's card store");
   return own_;
 }
 
 void KezCard::SetValue(std::int16_t mSuit, std::int16_t mNum, std::int16_t mSuitPile) {
-  if (cardops::SetValue(Own(), mSuit, mNum, mSuitPile)) Refreshcard();
+  if (engine::cardops::SetValue(Own(), mSuit, mNum, mSuitPile)) Refreshcard();
 }
 void KezCard::SetLoc(std::int32_t Cell, std::int32_t Pile, std::int32_t Pos) {
-  cardops::SetLoc(Own(), Cell, Pile, Pos);
+  engine::cardops::SetLoc(Own(), Cell, Pile, Pos);
 }
 void KezCard::DeckPic(const QPixmap& mPic) {
-  if (cardops::DeckPic(Own(), mPic)) Refreshcard();
+  if (engine::cardops::DeckPic(Own(), mPic)) Refreshcard();
 }
 void KezCard::MainPic(const QPixmap& mPic) {
-  if (cardops::MainPic(Own(), mPic)) Refreshcard();
+  if (engine::cardops::MainPic(Own(), mPic)) Refreshcard();
 }
 void KezCard::SetSelected(bool v) {
-  if (cardops::SetSelected(Own(), v)) Refreshcard();
+  if (engine::cardops::SetSelected(Own(), v)) Refreshcard();
 }
 void KezCard::SetFaceMode(std::int32_t v) {
-  if (cardops::SetFaceMode(Own(), v)) Refreshcard();
+  if (engine::cardops::SetFaceMode(Own(), v)) Refreshcard();
 }
 
 void KezCard::Refreshcard() {
@@ -111,4 +111,4 @@ void KezCard::mouseDoubleClickEvent(QMouseEvent*) {
   emit DblClick(picID_);
 }
 
-}  // namespace engine
+}  // namespace controls

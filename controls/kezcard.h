@@ -13,7 +13,7 @@
 
 #include "engine/cardstate.h"
 
-namespace engine {
+namespace controls {
 
 class KezCard : public QWidget {
   Q_OBJECT
@@ -25,9 +25,9 @@ class KezCard : public QWidget {
   explicit KezCard(QWidget* parent = nullptr);
 
   // Shows `state` (owned by the engine) as card PicID; null goes back to the own state.
-  void Bind(int PicID, const CardState* state);
+  void Bind(int PicID, const engine::CardState* state);
   int PicID() const { return picID_; }
-  const CardState& State() const { return *state_; }
+  const engine::CardState& State() const { return *state_; }
 
   // Shows what changed in the bound state (a Change bit set): redraw, place, visibility.
   void Sync(unsigned what);
@@ -69,15 +69,15 @@ class KezCard : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  CardState& Own();
+  engine::CardState& Own();
   void PlaceFromState();
 
-  CardState own_;
-  const CardState* state_ = &own_;
+  engine::CardState own_;
+  const engine::CardState* state_ = &own_;
   int picID_ = -1;
   QPixmap shown_;
   int redraws_ = 0;
   bool swallowRelease_ = false;  // the release that ends a double click
 };
 
-}  // namespace engine
+}  // namespace controls

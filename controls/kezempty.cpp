@@ -9,7 +9,7 @@
 #include "engine/view.h"
 #include "platform/twips.h"
 
-namespace engine {
+namespace controls {
 
 KezEmpty::KezEmpty(QWidget* parent) : QWidget(parent) {
   setFixedSize(KezCard::kWidthTwips / platform::kTwipsPerPixel,
@@ -22,20 +22,20 @@ KezEmpty::KezEmpty(QWidget* parent) : QWidget(parent) {
   Refreshcard();
 }
 
-void KezEmpty::Bind(const PlaceHolderState* state) {
+void KezEmpty::Bind(const engine::PlaceHolderState* state) {
   state_ = state ? state : &own_;
-  Sync(kChangePicture | kChangePlace | kChangeVisible);
+  Sync(engine::kChangePicture | engine::kChangePlace | engine::kChangeVisible);
 }
 
 void KezEmpty::Sync(unsigned what) {
-  if (what & kChangePicture) Refreshcard();
-  if (what & kChangePlace) {
+  if (what & engine::kChangePicture) Refreshcard();
+  if (what & engine::kChangePlace) {
     move(platform::NearestPixel(state_->Left), platform::NearestPixel(state_->Top));
   }
-  if (what & kChangeVisible) setVisible(state_->Visible);
+  if (what & engine::kChangeVisible) setVisible(state_->Visible);
 }
 
-PlaceHolderState& KezEmpty::Own() {
+engine::PlaceHolderState& KezEmpty::Own() {
   ENGINE_CHECK(state_ == &own_, "a bound place-holder is written through the engine's store");
   return own_;
 }
@@ -75,4 +75,4 @@ void KezEmpty::mouseReleaseEvent(QMouseEvent* e) {
 // The second press of a double click is no second Click: one redeal, not two.
 void KezEmpty::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
 
-}  // namespace engine
+}  // namespace controls

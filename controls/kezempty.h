@@ -9,7 +9,7 @@
 
 #include "engine/cardstate.h"
 
-namespace engine {
+namespace controls {
 
 class KezEmpty : public QWidget {
   Q_OBJECT
@@ -18,7 +18,7 @@ class KezEmpty : public QWidget {
   explicit KezEmpty(QWidget* parent = nullptr);
 
   // Shows `state` (owned by the engine); null goes back to the own state.
-  void Bind(const PlaceHolderState* state);
+  void Bind(const engine::PlaceHolderState* state);
   void Sync(unsigned what);
 
   // For an unbound place-holder.
@@ -40,13 +40,13 @@ class KezEmpty : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  PlaceHolderState& Own();
+  engine::PlaceHolderState& Own();
 
-  PlaceHolderState own_;
-  const PlaceHolderState* state_ = &own_;
+  engine::PlaceHolderState own_;
+  const engine::PlaceHolderState* state_ = &own_;
   QPixmap shown_;
   int redraws_ = 0;
   bool pressed_ = false;
 };
 
-}  // namespace engine
+}  // namespace controls

@@ -40,7 +40,7 @@ std::int32_t ElapsedSeconds(const EngineContext& ctx) {
 QString FormatDuration(std::int32_t seconds) { return core::DurationText(seconds); }
 
 std::int64_t RandomGameNumber(EngineContext& ctx) {
-  return RandomGameNumber(ctx, core::oData ? core::oData->RangeIndex() : 0);
+  return RandomGameNumber(ctx, core::oData->RangeIndex());
 }
 
 std::int64_t RandomGameNumber(EngineContext& ctx, int rangeIndex) {

@@ -8,6 +8,7 @@
 #include "core/cdata.h"
 #include "core/numbers.h"
 #include "engine/cardreads.h"
+#include "engine/check.h"
 #include "engine/context.h"
 #include "engine/mcards.h"
 #include "engine/mfunc_rules.h"
@@ -62,7 +63,7 @@ class Group {
   std::shared_ptr<cTrans> log_;
 };
 
-bool AutoplayOn() { return core::oData && core::oData->Autoplay() != 0; }
+bool AutoplayOn() { return core::oData->Autoplay() != 0; }
 
 std::int16_t WrapOf(const EngineContext& ctx, int cell) {
   return mFunc::WrapFlag(ctx.oGames.AK(cell));
@@ -300,7 +301,7 @@ void UpdateStockMark(EngineContext& ctx) {
       return;
   }
   ctx.Holders.SetMarker(kStock, 0, marker);
-  if (core::oData) ctx.Holders.Pic(kStock, 0, core::oData->RightPic(marker));
+  ctx.Holders.Pic(kStock, 0, core::oData->RightPic(marker));
 }
 
 bool StockClick(EngineContext& ctx) {
@@ -322,7 +323,12 @@ void AutoplaySwitchedOn(EngineContext& ctx) {
   }
 }
 
-void EnableAfterMovePass(EngineContext& ctx) { ctx.Play.AfterMovePass = true; }
+void EnableAfterMovePass(EngineContext& ctx) {
+  // The pass plays the player's options (Autoplay): only a context played against the data
+  // object takes it, and that is checked here once rather than at every move.
+  ENGINE_CHECK(core::oData != nullptr, "the after-move pass without the data object");
+  ctx.Play.AfterMovePass = true;
+}
 
 std::int16_t RedealCount(const EngineContext& ctx) { return ctx.Flow.RedealCount; }
 void SetRedealCount(EngineContext& ctx, std::int16_t v) { ctx.Flow.RedealCount = v; }

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "core/bgsurface.h"
-#include "platform/messagebox.h"
 
 namespace engine {
 
@@ -48,9 +47,11 @@ class View {
   // the game as won (mGen::EndGame with 1) while it loads. False: no dialog here, the engine
   // ends the game as won itself.
   virtual bool ShowGameWon() { return false; }
-  // A message box titled `title` (always ProdName).
+  // A message box titled `title` (always ProdName); the table's view shows it, a headless one
+  // has nobody to tell.
   virtual void ShowMessage(const QString& title, const QString& text) {
-    platform::ShowMessage(title, text, platform::MessageIcon::Warning);
+    (void)title;
+    (void)text;
   }
   // --- end of the game flow's calls ---
 };

@@ -11,10 +11,9 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+#include "platform/charttable.h"
 
-using ChartCell = std::optional<double>;          // empty: nothing drawn for it
-using ChartTable = std::vector<std::vector<ChartCell>>;  // [row][column]
+namespace platform {
 
 enum class ChartKind {
   Bars,   // a group of bars per row, one bar per column

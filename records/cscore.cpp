@@ -397,7 +397,7 @@ QString cScore::LoadProblemsText() const {
 
 void cScore::ShowLoadProblems() {
   const QString text = LoadProblemsText();
-  if (text.isEmpty() || !core::oData) return;
+  if (text.isEmpty()) return;
   QString seen = text;
   for (const FileReport& r : reports_) {
     const QFileInfo file(r.Path);

@@ -1,9 +1,5 @@
 #include "records/favlists.h"
 
-#include <QHeaderView>
-#include <QTreeView>
-#include <QTreeWidget>
-
 #include "core/cdata.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
@@ -12,7 +8,7 @@
 namespace records {
 
 void ShowFavProblems() {
-  if (!oScore || !core::oData) return;
+  if (!oScore) return;
   const QString text = oScore->TakeFavProblemText();
   if (!text.isEmpty())
     platform::ShowMessage(core::oData->ProdName(), text, platform::MessageIcon::Warning);
@@ -53,33 +49,6 @@ QVariant FavNumbersModel::headerData(int section, Qt::Orientation orientation, i
   if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
     return QStringLiteral("Game Number");
   return {};
-}
-
-namespace {
-
-template <typename List>
-void DressFavList(List& list) {
-  list.setRootIsDecorated(false);
-  list.setUniformRowHeights(true);
-  list.setSelectionMode(QAbstractItemView::SingleSelection);
-  list.header()->setSectionsClickable(false);
-  list.header()->setStretchLastSection(true);
-}
-
-}  // namespace
-
-QTreeWidget* NewFavList(QWidget* parent, const QString& heading) {
-  auto* list = new QTreeWidget(parent);
-  list->setHeaderLabels({heading});
-  DressFavList(*list);
-  return list;
-}
-
-QTreeView* NewFavNumbersList(QWidget* parent, FavNumbersModel* model) {
-  auto* list = new QTreeView(parent);
-  list->setModel(model);
-  DressFavList(*list);
-  return list;
 }
 
 }  // namespace records

@@ -1,14 +1,10 @@
 #pragma once
-// What the two favourites windows share: the message the favourites file's reading left, the
-// lists they show, and the numbers of one game as a model of their positions.
+// What the two favourites windows share of the store: the message the favourites file's reading
+// left, and the numbers of one game as a model of their positions.
 #include <QAbstractListModel>
 #include <QIcon>
 #include <QString>
 #include <vector>
-
-class QTreeView;
-class QTreeWidget;
-class QWidget;
 
 namespace records {
 
@@ -34,10 +30,5 @@ class FavNumbersModel : public QAbstractListModel {
   std::vector<int> positions_;  // 1 to FavTop
   QIcon picture_;
 };
-
-// A one-column list with a heading, as the favourites windows show their games.
-QTreeWidget* NewFavList(QWidget* parent, const QString& heading);
-// The "Game Number" list over its own model.
-QTreeView* NewFavNumbersList(QWidget* parent, FavNumbersModel* model);
 
 }  // namespace records

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/chart.h"
+#include "platform/charttable.h"
 #include "records/scorerecords.h"
 
 namespace records {

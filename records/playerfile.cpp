@@ -24,7 +24,7 @@ bool IsValidPlayerName(const QString& name) {
 }
 
 std::optional<QString> PlayerFilePath(const QString& name, const QString& extension) {
-  if (!IsSafePlayerFileName(name) || core::oData == nullptr) return std::nullopt;
+  if (!IsSafePlayerFileName(name)) return std::nullopt;
   return core::oData->AppDir() + name + extension;
 }
 

@@ -165,7 +165,7 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmCustomize"));
   setWindowTitle(QStringLiteral("Customize"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(6750, 5295),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
   BuildControls();
 }
 
@@ -276,7 +276,7 @@ void frmCustomize::BuildControls() {
   picDeckBack_ = new PicBack(frame11, QSize(2895, 2415));
   picDeckBack_->setObjectName(QStringLiteral("picDeckBack"));
   picDeckBack_->move(Twips(240, 840, 0, 0).topLeft());
-  picDeck_ = new engine::KezCard(picDeckBack_);
+  picDeck_ = new controls::KezCard(picDeckBack_);
   picDeck_->setObjectName(QStringLiteral("PicDeck"));
   picDeck_->SetFaceMode(1);
   picDeck_->move(Twips(840, 480, 0, 0).topLeft());
@@ -348,7 +348,7 @@ void frmCustomize::SetExportStat(std::function<void()> exportStat) {
 void frmCustomize::Form_Load() {
   loading_ = true;
   sstab1_->setCurrentIndex(0);
-  if (core::oData) setWindowIcon(core::oData->Icon());
+  setWindowIcon(core::oData->Icon());
   LoadGeneralTab();
   BuildBackgroundTree();
   LoadSpeedSliders();

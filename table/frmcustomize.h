@@ -18,7 +18,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace engine {
+namespace controls {
 class KezCard;
 }
 
@@ -85,7 +85,7 @@ class frmCustomize : public QDialog {
   QPushButton* cmdCustom() const { return cmdCustom_; }
   QTreeWidget* tvDeck() const { return tvDeck_; }
   table::PicBack* picDeckBack() const { return picDeckBack_; }
-  engine::KezCard* PicDeck() const { return picDeck_; }
+  controls::KezCard* PicDeck() const { return picDeck_; }
   QTreeWidget* lvSound() const { return lvSound_; }
   // Slider 1 to 4: card moving, undo/redo, undo all/redo all, replay.
   QSlider* Slider(int i) const;
@@ -133,7 +133,7 @@ class frmCustomize : public QDialog {
   QPushButton* cmdCustom_ = nullptr;
   QTreeWidget* tvDeck_ = nullptr;
   table::PicBack* picDeckBack_ = nullptr;
-  engine::KezCard* picDeck_ = nullptr;
+  controls::KezCard* picDeck_ = nullptr;
   QTreeWidget* lvSound_ = nullptr;
   QSlider* sliders_[4] = {};
   bool loading_ = false;

@@ -47,7 +47,7 @@ QLabel* LegendShape(QWidget* parent, const QColor& fill, const QRect& at) {
 frmHistory::frmHistory(Filler fill, QWidget* owner) : QDialog(owner), fill_(std::move(fill)) {
   setWindowTitle(QStringLiteral("Game History"));
   platform::FrameDialog(*this, owner, platform::TwipsSize(6855, 5340),
-                        core::oData ? core::oData->Icon() : QIcon());
+                        core::oData->Icon());
   icon_ = MoveIcon();
 
   lvHistory_ = new QTreeWidget(this);

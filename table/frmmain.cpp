@@ -272,12 +272,10 @@ void frmMain::setVisible(bool visible) {
 void frmMain::Form_Load() {
   HandlerScope scope(*this);
   game::InitTable();
-  if (core::oData) {
-    // The bar shows with the window unless the player hid it. Showing it now would lay it out in
-    // the hidden window and start the accessibility bridge before the splash is up.
-    if (core::oData->ShowToolbar() == 0) toolbar_->hide();
-    setWindowTitle(core::oData->ProdName());
-  }
+  // The bar shows with the window unless the player hid it. Showing it now would lay it out in
+  // the hidden window and start the accessibility bridge before the splash is up.
+  if (core::oData->ShowToolbar() == 0) toolbar_->hide();
+  setWindowTitle(core::oData->ProdName());
   LayoutTable();
 }
 
@@ -285,7 +283,7 @@ double frmMain::InnerWidthTwips() const { return double(client_->width()) * kTwi
 double frmMain::InnerHeightTwips() const { return double(client_->height()) * kTwipsPerPixel; }
 
 void frmMain::LayoutTable() {
-  const int show = core::oData ? (core::oData->ShowToolbar() != 0 ? 1 : 0) : 1;
+  const int show = core::oData->ShowToolbar() != 0 ? 1 : 0;
   layout_ = LayoutFor(InnerWidthTwips(), InnerHeightTwips(), show, isMinimized(), layout_);
   const auto px = [](double twips) { return int(core::RoundHalfEven(twips / kTwipsPerPixel)); };
   picMain_->setGeometry(px(layout_.MainLeft), px(layout_.MainTop), px(layout_.MainWidth),
@@ -345,7 +343,6 @@ bool RunHook(const std::map<std::pair<int, int>, std::function<void()>>& command
 
 void frmMain::mFile_Click(int Index) {
   HandlerScope scope(*this);
-  if (!core::oData) return;
   switch (Index) {
     case kNewGame: game::StartGame(core::oData->LastGName(), game::RandomGameNumber()); break;
     case kRestartGame: {
@@ -372,7 +369,7 @@ void frmMain::mFile_Click(int Index) {
 
 void frmMain::mRecent_Click(int Index) {
   HandlerScope scope(*this);
-  if (!core::oData || Index < 1 || Index > 5) return;
+  if (Index < 1 || Index > 5) return;
   const QString entry = core::oData->GetRecent(Index);
   if (entry.isEmpty()) return;
   game::StartGame(entry, game::RandomGameNumber());
@@ -384,7 +381,6 @@ bool frmMain::EngineBusy() const {
 
 void frmMain::mGame_Click(int Index) {
   HandlerScope scope(*this);
-  if (!core::oData) return;
   const bool moves = game::Running() && !EngineBusy();
   switch (Index) {
     case kUndo: if (moves) game::Undo(core::oData->UndoSpeed()); break;
@@ -396,7 +392,7 @@ void frmMain::mGame_Click(int Index) {
         core::oData->SetAutoplay(1);
         if (game::Running()) game::AutoplaySwitchedOn();
       }
-      mGame_[kAutoplay]->setChecked(core::oData && core::oData->Autoplay() != 0);
+      mGame_[kAutoplay]->setChecked(core::oData->Autoplay() != 0);
       break;
     case kUndoAll: if (moves) game::UndoAll(core::oData->UndoallSpeed()); break;
     case kRedoAll: if (moves) game::RedoAll(core::oData->UndoallSpeed()); break;
@@ -429,7 +425,6 @@ void frmMain::mReplay_Click(int Index) {
 
 void frmMain::mFav_Click(int Index) {
   HandlerScope scope(*this);
-  if (!core::oData) return;
   if (Index == kAddToFavorites) {
     if (!game::Running()) return;
     const QString name = core::oData->CurGName();
@@ -464,7 +459,6 @@ void frmMain::mTools_Click(int Index) {
 
 void frmMain::mHelp_Click(int Index) {
   HandlerScope scope(*this);
-  if (!core::oData) return;
   switch (Index) {
     case kRules:
       if (game::Running()) {
@@ -495,7 +489,6 @@ void frmMain::Toolbar1_ButtonClick(int Button) {
 }
 
 void frmMain::UpdateMenus() {
-  if (!core::oData) return;
   const bool running = game::Running();
   mGame_[kViewToolbar]->setChecked(core::oData->ShowToolbar() != 0);
   for (QAction* a :
@@ -520,13 +513,11 @@ void frmMain::UpdateMenus() {
 void frmMain::UpdateToolbar() {
   // The buttons share their menu items' actions, so they carry the same enabled state; what
   // remains is button 5's pressed look, which follows Autoplay exactly.
-  if (!core::oData) return;
   const std::int16_t autoplay = core::oData->Autoplay();
   if (autoplay == 1 || autoplay == 0) buttons_[5]->setChecked(autoplay == 1);
 }
 
 void frmMain::RefreshRecentMenu() {
-  if (!core::oData) return;
   for (int i = 1; i <= 5; ++i) {
     const QString entry = core::oData->GetRecent(i);
     QAction* a = mRecent_[i];
@@ -547,7 +538,7 @@ void frmMain::StopReplay() {
 }
 
 void frmMain::tmrMain_Timer() {
-  if (!core::oData || unloaded_) return;
+  if (unloaded_) return;
   UpdateMenus();
   UpdateToolbar();
   // A close that came while a deal started elsewhere (the chooser) was running.
@@ -555,7 +546,7 @@ void frmMain::tmrMain_Timer() {
 }
 
 void frmMain::tmrTime_Timer() {
-  if (!core::oData || unloaded_) return;
+  if (unloaded_) return;
   // A changed text in the bar makes QMenuBar lay out its items again, which drops its current
   // item: an open menu would stop taking Left and Right. So the read-out waits while one of the
   // bar's menus is open and catches up on the first tick after. Only an open menu holds it: a

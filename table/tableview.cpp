@@ -7,8 +7,9 @@
 #include "controls/kezempty.h"
 #include "engine/context.h"
 #include "engine/mgen.h"
-#include "records/frmhighscore.h"
-#include "records/frmgamestat.h"
+#include "platform/messagebox.h"
+#include "recordwindows/frmhighscore.h"
+#include "recordwindows/frmgamestat.h"
 #include "table/frmfinish.h"
 #include "table/frmmain.h"
 #include "table/gamelink.h"
@@ -22,20 +23,20 @@ TableView::TableView(frmMain& main, engine::EngineContext& ctx)
   for (int cell = 0; cell < 5; ++cell) {
     const int count = engine::HolderStore::kCount[cell];
     for (int i = 0; i < count; ++i) {
-      auto* h = new engine::KezEmpty(&surface_);
+      auto* h = new controls::KezEmpty(&surface_);
       h->Bind(&ctx_.Holders.Holder(cell, i));
-      if (cell == 1) QObject::connect(h, &engine::KezEmpty::Click, h, [] { game::StockClick(); });
+      if (cell == 1) QObject::connect(h, &controls::KezEmpty::Click, h, [] { game::StockClick(); });
       holders_[cell].push_back(h);
     }
   }
   for (int id = 0; id < engine::kMaxCards; ++id) {
-    auto* c = new engine::KezCard(&surface_);
+    auto* c = new controls::KezCard(&surface_);
     c->Bind(id, &ctx_.Cards.Card(id));
-    QObject::connect(c, &engine::KezCard::MouseDown, c,
+    QObject::connect(c, &controls::KezCard::MouseDown, c,
                      [](int PicID, float X, float Y) { game::CardMouseDown(PicID, X, Y); });
-    QObject::connect(c, &engine::KezCard::MouseMove, c,
+    QObject::connect(c, &controls::KezCard::MouseMove, c,
                      [](int PicID, float X, float Y) { game::CardMouseMove(PicID, X, Y); });
-    QObject::connect(c, &engine::KezCard::MouseUp, c,
+    QObject::connect(c, &controls::KezCard::MouseUp, c,
                      [](int PicID, float, float) { game::CardMouseUp(PicID); });
     cards_.push_back(c);
   }
@@ -45,14 +46,14 @@ TableView::TableView(frmMain& main, engine::EngineContext& ctx)
 TableView::~TableView() {
   if (&ctx_.view() == this) ctx_.SetView(nullptr);
   // The controls show the engine's states, which go with the context: they go first.
-  for (engine::KezCard* c : cards_) delete c;
+  for (controls::KezCard* c : cards_) delete c;
   for (auto& cell : holders_)
-    for (engine::KezEmpty* h : cell) delete h;
+    for (controls::KezEmpty* h : cell) delete h;
 }
 
 void TableView::CardChanged(int PicID, unsigned what) {
   if (PicID < 0 || PicID >= int(cards_.size())) return;
-  engine::KezCard* c = cards_[PicID];
+  controls::KezCard* c = cards_[PicID];
   // An animation frame repaints only where cards were and now are, not the whole surface.
   if (!c->isHidden()) dirty_ += c->geometry();
   c->Sync(what);
@@ -80,7 +81,7 @@ void TableView::ProcessPendingEvents() {
 void TableView::PlaceHolderChanged(int cell, int index, unsigned what) {
   if (cell < 0 || cell >= 5) return;
   if (index < 0 || index >= int(holders_[cell].size())) return;
-  engine::KezEmpty* h = holders_[cell][index];
+  controls::KezEmpty* h = holders_[cell][index];
   if (!h->isHidden()) dirty_ += h->geometry();
   h->Sync(what);
   if (!h->isHidden()) dirty_ += h->geometry();
@@ -107,10 +108,14 @@ bool TableView::ShowGameWon() {
   };
   hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
   hooks.SelectGame = [this] { main_.mFile_Click(frmMain::kSelectGame); };
-  hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
-  hooks.ShowStatistics = [] { records::ShowGameStat(); };
+  hooks.ShowHighScore = [] { recordwindows::ShowHighScore(QApplication::activeModalWidget()); };
+  hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
   ShowFinish(std::move(hooks), &main_);
   return true;
+}
+
+void TableView::ShowMessage(const QString& title, const QString& text) {
+  platform::ShowMessage(title, text, platform::MessageIcon::Warning);
 }
 
 }  // namespace table

@@ -13,10 +13,12 @@
 namespace core {
 class BackgroundSurface;
 }
-namespace engine {
-class EngineContext;
+namespace controls {
 class KezCard;
 class KezEmpty;
+}  // namespace controls
+namespace engine {
+class EngineContext;
 }  // namespace engine
 
 namespace table {
@@ -39,21 +41,22 @@ class TableView : public engine::View {
   void LayoutTable() override;
   core::BackgroundSurface* Surface() override;
   bool ShowGameWon() override;
+  void ShowMessage(const QString& title, const QString& text) override;
 
-  engine::KezCard* PicCards(int i) const { return cards_.at(i); }
-  engine::KezEmpty* PicHome(int i) const { return holders_[0].at(i); }
-  engine::KezEmpty* PicStock() const { return holders_[1].at(0); }
-  engine::KezEmpty* PicWaste(int i) const { return holders_[2].at(i); }
-  engine::KezEmpty* PicRight(int i) const { return holders_[3].at(i); }
-  engine::KezEmpty* PicRes(int i) const { return holders_[4].at(i); }
-  engine::KezEmpty* Holder(int cell, int index) const { return holders_.at(cell).at(index); }
+  controls::KezCard* PicCards(int i) const { return cards_.at(i); }
+  controls::KezEmpty* PicHome(int i) const { return holders_[0].at(i); }
+  controls::KezEmpty* PicStock() const { return holders_[1].at(0); }
+  controls::KezEmpty* PicWaste(int i) const { return holders_[2].at(i); }
+  controls::KezEmpty* PicRight(int i) const { return holders_[3].at(i); }
+  controls::KezEmpty* PicRes(int i) const { return holders_[4].at(i); }
+  controls::KezEmpty* Holder(int cell, int index) const { return holders_.at(cell).at(index); }
 
  private:
   frmMain& main_;
   PicBack& surface_;
   engine::EngineContext& ctx_;
-  std::vector<engine::KezCard*> cards_;
-  std::array<std::vector<engine::KezEmpty*>, 5> holders_;
+  std::vector<controls::KezCard*> cards_;
+  std::array<std::vector<controls::KezEmpty*>, 5> holders_;
   QRegion dirty_;  // what changed since the last frame, in the surface's pixels
 };
 

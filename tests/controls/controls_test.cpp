@@ -30,7 +30,7 @@ void DoubleClick(QWidget* w, QPoint p) {
 QColor Shown(const QPixmap& p) { return p.toImage().pixelColor(10, 10); }
 
 TEST(KezCard, ShowsBackFaceAndInvertedFace) {
-  engine::KezCard k;
+  controls::KezCard k;
   EXPECT_EQ(k.size(), QSize(71, 96));
   EXPECT_EQ(k.palette().color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_TRUE(k.Shown().isNull());
@@ -50,7 +50,7 @@ TEST(KezCard, ShowsBackFaceAndInvertedFace) {
 }
 
 TEST(KezCard, RedrawsOnlyOnRealChanges) {
-  engine::KezCard k;
+  controls::KezCard k;
   const int start = k.RedrawCount();
   k.SetLoc(0, 1, 2);
   k.DeckPic(QPixmap());
@@ -71,7 +71,7 @@ TEST(KezCard, RedrawsOnlyOnRealChanges) {
 
 TEST(KezCard, BoundCardFollowsTheStoreAndSitsAtItsTwips) {
   engine::EngineContext ctx;
-  engine::KezCard k;
+  controls::KezCard k;
   k.Bind(7, &ctx.Cards[7]);
   ctx.Cards.MainPic(7, Solid(Qt::white));
   ctx.Cards.SetFaceMode(7, 0);
@@ -85,12 +85,12 @@ TEST(KezCard, BoundCardFollowsTheStoreAndSitsAtItsTwips) {
 
 TEST(KezCard, MouseEventsCarryPicIDAndTwipsForAnyButton) {
   engine::EngineContext ctx;
-  engine::KezCard k;
+  controls::KezCard k;
   k.Bind(12, &ctx.Cards[12]);
   k.show();
-  QSignalSpy down(&k, &engine::KezCard::MouseDown);
-  QSignalSpy up(&k, &engine::KezCard::MouseUp);
-  QSignalSpy dbl(&k, &engine::KezCard::DblClick);
+  QSignalSpy down(&k, &controls::KezCard::MouseDown);
+  QSignalSpy up(&k, &controls::KezCard::MouseUp);
+  QSignalSpy dbl(&k, &controls::KezCard::DblClick);
   QTest::mousePress(&k, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 20));
   QTest::mouseRelease(&k, Qt::RightButton, Qt::NoModifier, QPoint(10, 20));
   ASSERT_EQ(down.count(), 1);
@@ -106,7 +106,7 @@ TEST(KezCard, MouseEventsCarryPicIDAndTwipsForAnyButton) {
 }
 
 TEST(KezEmpty, ShowsItsPictureAndClicksOncePerLeftClick) {
-  engine::KezEmpty e;
+  controls::KezEmpty e;
   e.show();
   EXPECT_EQ(e.size(), QSize(71, 96));
   EXPECT_EQ(e.Mode(), 0);
@@ -119,7 +119,7 @@ TEST(KezEmpty, ShowsItsPictureAndClicksOncePerLeftClick) {
   EXPECT_EQ(e.Mode(), 3);
   EXPECT_EQ(Shown(e.Shown()), QColor(Qt::darkGreen));
 
-  QSignalSpy click(&e, &engine::KezEmpty::Click);
+  QSignalSpy click(&e, &controls::KezEmpty::Click);
   QTest::mouseClick(&e, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
   EXPECT_EQ(click.count(), 1);
   QTest::mouseClick(&e, Qt::RightButton, Qt::NoModifier, QPoint(30, 30));
@@ -130,7 +130,7 @@ TEST(KezEmpty, ShowsItsPictureAndClicksOncePerLeftClick) {
 
 TEST(KezEmpty, BoundPlaceHolderFollowsTheStore) {
   engine::EngineContext ctx;
-  engine::KezEmpty e;
+  controls::KezEmpty e;
   e.Bind(&ctx.Holders.Holder(4, 2));
   ctx.Holders.Pic(4, 2, Solid(Qt::gray));
   ctx.Holders.Move(4, 2, 300, 150);

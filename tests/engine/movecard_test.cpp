@@ -2,7 +2,9 @@
 // to waste, the foundations, and the refusal of broken calls.
 #include <gtest/gtest.h>
 
+#include "core/cdata.h"
 #include "engine/cardreads.h"
+#include "engine/mplay.h"
 #include "tests/engine/enginefixture.h"
 
 namespace {
@@ -299,6 +301,12 @@ TEST_F(MoveCardDeathTest, BrokenCallsStop) {
   EXPECT_DEATH(arr().GetTop(0, -1), "pile");
   EXPECT_DEATH(arr().GetPicID(0, 0, 53), "position");
   EXPECT_DEATH(engine::mFunc::CardCell(*ctx, 104), "PicID");
+}
+
+TEST_F(MoveCardDeathTest, TheAfterMovePassIsTakenOnlyWithTheDataObject) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(core::oData, nullptr);
+  EXPECT_DEATH(engine::mPlay::EnableAfterMovePass(*ctx), "without the data object");
 }
 
 }  // namespace

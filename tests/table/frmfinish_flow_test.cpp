@@ -13,7 +13,7 @@
 #include "engine/context.h"
 #include "engine/mfunc_time.h"
 #include "engine/mgen.h"
-#include "records/frmhighscore.h"
+#include "recordwindows/frmhighscore.h"
 #include "table/frmfinish.h"
 #include "tests/records/score_fixture.h"
 
@@ -162,9 +162,9 @@ TEST_F(WonGameTest, HighScoreOverTheWonDialogListsTheGameJustWon) {
         if (auto* f = dynamic_cast<table::frmFinish*>(w); f && f->isVisible()) won = f;
       ASSERT_NE(won, nullptr);
       QTimer::singleShot(0, [&, won] {
-        records::frmHighScore* high = nullptr;
+        recordwindows::frmHighScore* high = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* h = dynamic_cast<records::frmHighScore*>(w); h && h->isVisible()) high = h;
+          if (auto* h = dynamic_cast<recordwindows::frmHighScore*>(w); h && h->isVisible()) high = h;
         if (high) {
           wonDialogShown = won->isVisible();
           ownedByIt = high->parentWidget() == won;
@@ -184,7 +184,7 @@ TEST_F(WonGameTest, HighScoreOverTheWonDialogListsTheGameJustWon) {
     });
     table::FinishHooks hooks = Hooks();
     // As the table's view gives it: the window over the won dialog.
-    hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
+    hooks.ShowHighScore = [] { recordwindows::ShowHighScore(QApplication::activeModalWidget()); };
     table::ShowFinish(std::move(hooks));
     return true;
   };

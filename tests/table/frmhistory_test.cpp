@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/context.h"
+#include "tests/core/cdata_fixture.h"
 #include "tests/support/qtprint.h"
 
 namespace {
@@ -15,7 +16,10 @@ struct Rows : engine::HistoryList {
   void AddRow(const engine::HistoryRow& r) override { rows.push_back(r); }
 };
 
-TEST(frmHistory, ShowsTheLogsRowsWithTheirColoursOnce) {
+// The window takes the program's icon from the data object, as every dialog does.
+using frmHistoryTest = DataTest;
+
+TEST_F(frmHistoryTest, ShowsTheLogsRowsWithTheirColoursOnce) {
   int fills = 0;
   table::frmHistory h([&fills](engine::HistoryList& lv) {
     ++fills;
@@ -49,7 +53,7 @@ TEST(frmHistory, ShowsTheLogsRowsWithTheirColoursOnce) {
   EXPECT_EQ(fills, 1);
 }
 
-TEST(frmHistory, ListsARealMoveLog) {
+TEST_F(frmHistoryTest, ListsARealMoveLog) {
   engine::EngineContext ctx;
   ctx.NewTrans();
   ctx.Cards.SetLoc(5, 0, 3, 5);

@@ -1,0 +1,41 @@
+#pragma once
+// The pieces both statistics windows are built of: report lists and charts placed in twips.
+#include <QStringList>
+
+#include "platform/chart.h"
+#include "records/gamestat_figures.h"
+
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace recordwindows {
+
+// The window a statistics window opens over: the modal dialog open now (the chooser or the won
+// dialog whose Statistics button asked: nothing else takes input while it is open), else `owner`.
+QWidget* StatisticsOwner(QWidget* owner);
+
+// A new page of `tabs` under this caption.
+QWidget* AddTabPage(QTabWidget* tabs, const QString& caption);
+// Places `child` of a page at x, y twips from the tab control's corner, its tab strip included.
+void PlaceOnTab(QWidget* child, int x, int y);
+// Moves the placed children once the pages have their places (the strip's height is the style's).
+void AlignTabPages(QTabWidget* tabs);
+
+// A report list (rows with a small picture, no tree lines) with these column headers.
+QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
+                            const QStringList& headers);
+// A row of texts with the picture; the first text is the row's own.
+QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int picture);
+
+// The charts' kinds: won and lost as two bars; several figures a row as bars, or as lines when
+// there are many rows, each on the Log scale so seconds do not flatten scores.
+platform::ChartStyle WonLostStyle();
+platform::ChartStyle FiguresStyle(platform::ChartKind kind = platform::ChartKind::Bars);
+platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h,
+                           const platform::ChartStyle& style);
+// The table, then each column's label by number.
+void ShowChart(platform::Chart& chart, const records::ChartData& data);
+
+}  // namespace recordwindows
