@@ -620,24 +620,22 @@ void frmMain::tmrTime_Timer() {
   QMenuBar* bar = menuBar();
   const bool barInUse = bar->activeAction() && QApplication::activePopupWidget();
   const bool running = Running();
-  const std::int16_t score = running ? engine::mGen::CurrentScore(*ctx_) : 0;
-  const std::int32_t seconds = running ? engine::mFunc::ElapsedSeconds(*ctx_) : 0;
-  const std::int32_t moves = running ? ctx_->oTrans->GetTransID() : 0;
+  // The stored result follows every tick; a game ended as lost keeps the figures of its last.
+  const engine::mGen::GameFigures figures =
+      engine::mGen::StoreFigures(*ctx_, engine::mGen::FiguresAt::Tick);
   if (!barInUse) {
     const auto show = [running](std::int16_t option, const QString& text) {
       return running && option == 1 ? text : QString();
     };
     mScore_->setText(
-        show(core::oData->ShowScore(), QStringLiteral("Score :") + QString::number(score)));
+        show(core::oData->ShowScore(), QStringLiteral("Score :") + QString::number(figures.Score)));
     mTime_->setText(
-        show(core::oData->ShowTime(), QStringLiteral("Time :") + engine::mFunc::FormatDuration(seconds)));
+        show(core::oData->ShowTime(),
+             QStringLiteral("Time :") + engine::mFunc::FormatDuration(figures.Time)));
     mMoves_->setText(
-        show(core::oData->ShowMoves(), QStringLiteral("Moves :") + QString::number(moves)));
+        show(core::oData->ShowMoves(), QStringLiteral("Moves :") + QString::number(figures.Moves)));
   }
   if (!running) return;
-  core::oData->SetCurScore(score);
-  core::oData->SetCurTime(seconds);
-  core::oData->SetCurMoves(moves);
   engine::mPlay::UpdateStockMark(*ctx_);
 }
 

@@ -9,7 +9,6 @@
 #include "controls/kezempty.h"
 #include "engine/context.h"
 #include "engine/mfunc_time.h"
-#include "engine/mgen.h"
 #include "engine/mplay.h"
 #include "records/frmhighscore.h"
 #include "records/frmgamestat.h"
@@ -101,17 +100,12 @@ void TableView::LayoutTable() { main_.LayoutTable(); }
 
 core::BackgroundSurface* TableView::Surface() { return &surface_; }
 
-bool TableView::ShowGameWon() {
+void TableView::ShowGameWon() {
   FinishHooks hooks;
-  hooks.ElapsedSeconds = [this] { return engine::mFunc::ElapsedSeconds(ctx_); };
-  hooks.TransID = [this] { return ctx_.oTrans->GetTransID(); };
-  hooks.CurrentScore = [this] { return std::int32_t(engine::mGen::CurrentScore(ctx_)); };
   hooks.FormatDuration = [](std::int64_t s) {
     return engine::mFunc::FormatDuration(
         static_cast<std::int32_t>(std::clamp<std::int64_t>(s, -1, INT32_MAX)));
   };
-  // The dialog ends the game while it loads, inside this call: the view's own context is there.
-  hooks.EndGame = [this](std::int16_t won) { engine::mGen::EndGame(ctx_, won); };
   const core::GameStartHooks start = main_.StartHooks();
   hooks.StartGame = start.StartGame;
   hooks.RandomGameNumber = start.RandomGameNumber;
@@ -119,7 +113,6 @@ bool TableView::ShowGameWon() {
   hooks.ShowHighScore = [] { records::ShowHighScore(QApplication::activeModalWidget()); };
   hooks.ShowStatistics = [] { records::ShowGameStat(); };
   ShowFinish(std::move(hooks), &main_);
-  return true;
 }
 
 }  // namespace table

@@ -38,7 +38,7 @@ class TableView : public engine::View {
   void RefreshRecentMenu() override;
   void LayoutTable() override;
   core::BackgroundSurface* Surface() override;
-  bool ShowGameWon() override;
+  void ShowGameWon() override;
 
   engine::KezCard* PicCards(int i) const { return cards_.at(i); }
   engine::KezEmpty* PicHome(int i) const { return holders_[0].at(i); }

@@ -367,8 +367,8 @@ TEST_F(TableWindowTest, ReadOutShowsWhatItsOptionsAllowAndStoresTheResult) {
   EXPECT_EQ(core::oData->CurTime(), 3661);
 }
 
-// The read-out's tick (a lost game) and the won dialog store moves at the store's width, so a
-// long game keeps its count either way.
+// The read-out's tick (a lost game) and the win store moves at the store's width, so a long
+// game keeps its count either way.
 TEST_F(TableWindowTest, FortyThousandMovesAreStoredWhetherTheGameIsLostOrWon) {
   PassSplash();
   const auto playMoves = [&] {
@@ -387,7 +387,7 @@ TEST_F(TableWindowTest, FortyThousandMovesAreStoredWhetherTheGameIsLostOrWon) {
   QTimer::singleShot(0, [] {
     if (QWidget* w = QApplication::activeModalWidget()) w->close();
   });
-  ctx().view().ShowGameWon();
+  engine::mGen::WinGame(ctx());
   EXPECT_EQ(lastMoves(), "40000 won 1");
   EXPECT_EQ(ScoreLines(ScoreFile()), 2);
 }
@@ -748,7 +748,7 @@ TEST_F(TableWindowTest, EveryStatisticsOpenerShowsItsWindowModally) {
   through([&] { host->ProgramHost::ShowChooser(); }, pressButton);
   through([&] { main->mFile(2)->trigger(); }, pressButton);
   Start();
-  through([&] { ctx().view().ShowGameWon(); }, [](QWidget* w) {
+  through([&] { engine::mGen::WinGame(ctx()); }, [](QWidget* w) {
     QAction* a = w->findChild<QAction*>(QStringLiteral("Statistics"));
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
