@@ -64,7 +64,7 @@ enum class FiguresAt {
 };
 
 struct GameFigures {
-  std::int32_t Time = 0;   // seconds
+  std::int32_t Time = 0;  // seconds
   std::int32_t Moves = 0;
   std::int16_t Score = 0;
 };

@@ -313,8 +313,8 @@ void frmMain::setVisible(bool visible) {
 
 void frmMain::Form_Load() {
   HandlerScope scope(*this);
-  if (core::oData) engine::mGen::InitTable(*ctx_);
   if (core::oData) {
+    engine::mGen::InitTable(*ctx_);
     // The bar shows with the window unless the player hid it. Showing it now would lay it out in
     // the hidden window and start the accessibility bridge before the splash is up.
     if (core::oData->ShowToolbar() == 0) toolbar_->hide();
@@ -484,14 +484,15 @@ void frmMain::mFav_Click(int Index) {
     const QString name = core::oData->CurGName();
     const core::GameNumber number = core::oData->CurGNo();
     const core::StoreResult added = records::oScore->AddFav(name, number);
-    if (!added)
+    if (!added) {
       platform::ShowMessage(core::oData->ProdName(), added.Message,
                             platform::MessageIcon::Critical);
-    else
-      platform::ShowMessage(core::oData->ProdName(),
-                            "Game <" + number.Text() + "> Successfully Added to Favorites Under <" +
-                                name + "> Folder",
-                            platform::MessageIcon::Information);
+      return;
+    }
+    platform::ShowMessage(core::oData->ProdName(),
+                          "Game <" + number.Text() + "> Successfully Added to Favorites Under <" +
+                              name + "> Folder",
+                          platform::MessageIcon::Information);
     return;
   }
   RunHook(commands_, Fav, Index);  // kOrganizeFavorites, kPlayFromFavorites
