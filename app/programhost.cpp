@@ -17,15 +17,11 @@
 #include "recordwindows/frmlogstat.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
-#include "table/gamelink.h"
-#include "table/tableview.h"
 
 namespace app {
 
 ProgramHost::ProgramHost() = default;
-ProgramHost::~ProgramHost() {
-  table::game::SetContext(nullptr);
-}
+ProgramHost::~ProgramHost() = default;
 
 QIcon ProgramHost::LoadMainWindow() {
   if (!main_) {
@@ -39,26 +35,24 @@ QIcon ProgramHost::LoadMainWindow() {
                       [this] { recordwindows::ShowGameStat(main_); });
     main_->SetCommand(table::frmMain::Stat, table::frmMain::kSessionStatistics,
                       [this] { recordwindows::ShowSesStat(main_); });
-    ctx_ = std::make_unique<engine::EngineContext>();
+    engine::EngineContext& ctx = main_->Context();
     records::CreateScore();
     // A rename or deletion of a player that a previous run left half done.
     if (const QString undone = records::SettlePlayerMove(); !undone.isEmpty())
       platform::ShowMessage(core::oData->ProdName(), undone, platform::MessageIcon::Warning);
-    ctx_->Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
-    ctx_->Flow.Links.SetupLayout = [](const QString& name, engine::cGames& games) {
+    ctx.Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
+    ctx.Flow.Links.SetupLayout = [](const QString& name, engine::cGames& games) {
       return catalogue::SetupLayout(name, games);
     };
-    ctx_->Flow.Links.Score = records::oScore;
-    engine::mPlay::EnableAfterMovePass(*ctx_);
-    view_ = std::make_unique<table::TableView>(*main_, *ctx_);
-    table::game::SetContext(ctx_.get());
+    ctx.Flow.Links.Score = records::oScore;
+    engine::mPlay::EnableAfterMovePass(ctx);
     main_->SetCommand(table::frmMain::Stat, table::frmMain::kHighScores,
                       [this] { recordwindows::ShowHighScore(main_); });
     // Favourites and players, opened over the table.
     main_->SetCommand(table::frmMain::Fav, table::frmMain::kOrganizeFavorites,
                       [this] { recordwindows::ShowOrgFav(main_); });
     main_->SetCommand(table::frmMain::Fav, table::frmMain::kPlayFromFavorites,
-                      [this] { recordwindows::ShowPlayFav(table::game::StartHooks(), main_); });
+                      [this] { recordwindows::ShowPlayFav(main_->StartHooks(), main_); });
     main_->SetCommand(table::frmMain::Tools, table::frmMain::kPlayers,
                       [this] { recordwindows::ShowPlayers(main_); });
     main_->Form_Load();
@@ -75,18 +69,16 @@ void ProgramHost::ShowMainWindow() {
 void ProgramHost::ShowChooser() {
   // After the splash too the chooser is owned by the table, so it opens over it and stays there.
   table::SelectHooks hooks;
-  static_cast<table::GameStartHooks&>(hooks) = table::game::StartHooks();
+  if (main_) static_cast<table::GameStartHooks&>(hooks) = main_->StartHooks();
   hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
   if (main_) main_->RunAsHandler([this, &hooks] { table::ShowSelect(std::move(hooks), main_); });
 }
 
 void ProgramHost::ReleaseObject(const QString& name) {
-  // oGames, oTrans and oArray live in the one engine context, released with the first of them.
+  // oGames, oTrans and oArray live in the table's one engine context, released with the first
+  // of them; what is left of it goes with the window.
   if (name == QLatin1String("oGames")) {
-    table::game::SetContext(nullptr);
-    if (ctx_) ctx_->SetView(nullptr);
-    view_.reset();
-    ctx_.reset();
+    if (table::frmMain* main = table::MainWindow()) main->ReleaseEngine();
   } else if (name == QLatin1String("oScore")) {
     records::ReleaseScore();
   }

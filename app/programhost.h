@@ -5,13 +5,9 @@
 
 #include "startup/mload.h"
 
-namespace engine {
-class EngineContext;
-}
 namespace table {
 class frmMain;
-class TableView;
-}  // namespace table
+}
 
 namespace app {
 
@@ -30,8 +26,6 @@ class ProgramHost : public core::StartupHost {
 
  private:
   table::frmMain* main_ = nullptr;  // deletes itself once closed; File > Exit leaves it
-  std::unique_ptr<engine::EngineContext> ctx_;
-  std::unique_ptr<table::TableView> view_;
 };
 
 }  // namespace app

@@ -1,6 +1,10 @@
 #include "core/gamenumber.h"
 
+#include "core/gamenumberreader.h"
+
 namespace core {
+
+GameNumber::GameNumber(const QString& text) : value_(text), typedValue_(ReadGameNumber(text)) {}
 
 QString GameNumber::Text() const {
   if (IsNumber()) return QString::number(std::get<std::int64_t>(value_));
@@ -15,6 +19,11 @@ QString GameNumber::FieldText() const {
   for (QChar& c : t)
     if (c == '"' || c == '\r' || c == '\n') c = ' ';
   return '"' + t + '"';
+}
+
+std::optional<double> GameNumber::Value() const {
+  if (IsNumber()) return static_cast<double>(std::get<std::int64_t>(value_));
+  return typedValue_;
 }
 
 }  // namespace core

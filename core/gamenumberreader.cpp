@@ -9,6 +9,10 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+bool InRange(const std::optional<double>& value, double max) {
+  return value && *value > 0 && *value <= max;
+}
+
 }  // namespace
 
 std::optional<double> ReadGameNumber(const QString& text, const QLocale& locale) {
@@ -82,8 +86,11 @@ std::optional<double> ReadGameNumber(const QString& text, const QLocale& locale)
 }
 
 bool IsGameNumberInRange(const QString& text, double max, const QLocale& locale) {
-  const std::optional<double> value = ReadGameNumber(text, locale);
-  return value && *value > 0 && *value <= max;
+  return InRange(ReadGameNumber(text, locale), max);
+}
+
+bool IsGameNumberInRange(const GameNumber& GameNo, double max) {
+  return InRange(GameNo.Value(), max);
 }
 
 std::int64_t MaxGameNumber(int RangeIndex) {
@@ -102,9 +109,7 @@ QString FormatGrouped(std::int64_t value) {
 }
 
 bool IsPlayableNumber(const GameNumber& GameNo) {
-  if (GameNo.IsNumber()) return GameNo.Number() > 0;
-  if (!GameNo.IsText()) return false;
-  const std::optional<double> v = ReadGameNumber(GameNo.Text());
+  const std::optional<double> v = GameNo.Value();
   return v && *v > 0;
 }
 

@@ -22,6 +22,8 @@ std::optional<double> ReadGameNumber(const QString& text, const QLocale& locale 
 
 // True when the text reads as a number above 0 and not above `max`.
 bool IsGameNumberInRange(const QString& text, double max, const QLocale& locale = QLocale());
+// The same for a game number, by the value it was read as when it was made.
+bool IsGameNumberInRange(const GameNumber& GameNo, double max);
 
 // Whether a game number reads as a number above 0 (a number, or a text such as "12").
 bool IsPlayableNumber(const GameNumber& GameNo);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/gamenumberreader.h"
+#include "core/gamenumber.h"
 #include "core/numbers.h"
 #include "engine/check.h"
 #include "engine/context.h"
@@ -54,14 +54,9 @@ int cArray::ClosedCards(int pile) const {
 }
 
 double cArray::GameNumberValue(const core::GameNumber& GameNo) {
-  double v = 0;
-  if (GameNo.IsNumber()) {
-    v = static_cast<double>(GameNo.Number());
-  } else {
-    const std::optional<double> typed = core::ReadGameNumber(GameNo.Text());
-    ENGINE_CHECK(typed.has_value(), "a game number text that reads as no number");
-    v = typed.value_or(0);
-  }
+  const std::optional<double> value = GameNo.Value();
+  ENGINE_CHECK(value.has_value(), "a game number text that reads as no number");
+  const double v = value.value_or(0);
   ENGINE_CHECK(std::isfinite(v), "a game number that is not finite");
   return v;
 }

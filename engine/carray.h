@@ -94,8 +94,8 @@ class cArray final : public FaceDownCounts {
   std::uint64_t SlotGeneration() const { return slotGeneration_; }
   const std::vector<std::int16_t>& Deck() const { return deck_; }
 
-  // The numeric value of a game number: the number, or the text read as a number ("12" is 12,
-  // "1e3" is 1000). A value that is not finite stops the program.
+  // The numeric value of a game number: the number, or the value its text was read as when the
+  // game number was made ("12" is 12, "1e3" is 1000). A text that is no number stops the program.
   static double GameNumberValue(const core::GameNumber& GameNo);
   // The pool index of one shuffle draw: r x n rounded, halves to the even neighbour.
   static int ShuffleIndex(float r, int n);

@@ -13,6 +13,7 @@
 #include "engine/check.h"
 #include "engine/context.h"
 #include "engine/mcards.h"
+#include "engine/mfunc_time.h"
 #include "engine/mplay.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
@@ -101,7 +102,7 @@ bool StartGame(EngineContext& ctx, const QString& GName, const core::GameNumber&
 
   ctx.Flow.GameStart = platform::Now();
   d.SetGameStartTime(core::DateText(ctx.Flow.GameStart));
-  DealTable(ctx, d.CurGNo());
+  DealTable(ctx, GameNo);
 
   ctx.Flow.DealInProgress = false;
   d.SetGameRunning(true);
@@ -146,7 +147,28 @@ void EndGame(EngineContext& ctx, std::int16_t mWon) {
 void CheckWin(EngineContext& ctx) {
   if (!Data().GameRunning()) return;
   if (ctx.oArray.TotalGoalCards() != ctx.oGames.TotalCards()) return;
-  if (!ctx.view().ShowGameWon()) EndGame(ctx, 1);
+  WinGame(ctx);
+}
+
+void WinGame(EngineContext& ctx) {
+  if (!Data().GameRunning()) return;
+  StoreFigures(ctx, FiguresAt::Win);
+  EndGame(ctx, 1);
+  ctx.view().ShowGameWon();
+}
+
+GameFigures StoreFigures(EngineContext& ctx, FiguresAt when) {
+  core::cData& d = Data();
+  if (!d.GameRunning()) return {};
+  GameFigures f;
+  if (when == FiguresAt::Tick) f.Score = CurrentScore(ctx);
+  f.Time = mFunc::ElapsedSeconds(ctx);
+  f.Moves = ctx.oTrans->GetTransID();
+  d.SetCurTime(f.Time);
+  d.SetCurMoves(f.Moves);
+  if (when == FiguresAt::Win) f.Score = CurrentScore(ctx);
+  d.SetCurScore(f.Score);
+  return f;
 }
 
 std::int16_t CurrentScore(const EngineContext& ctx) {

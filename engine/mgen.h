@@ -46,9 +46,33 @@ void LoadGameDefinition(EngineContext& ctx, const QString& GName);
 // game counter. mWon: 1 won, 0 lost. Does nothing when no game runs.
 void EndGame(EngineContext& ctx, std::int16_t mWon);
 
-// After every move of a running game: all cards on the foundations opens the game-won dialog
-// (View::ShowGameWon), which ends the game as won; a view without one ends it here.
+// After every move of a running game: all cards on the foundations is a win (WinGame).
 void CheckWin(EngineContext& ctx);
+
+// The win: the final figures (StoreFigures at FiguresAt::Win), the game ended and stored as won,
+// then the game-won dialog (View::ShowGameWon), which shows what was stored.
+void WinGame(EngineContext& ctx);
+
+// When the running game's figures are taken.
+enum class FiguresAt {
+  // The read-out's 500 ms tick: the score from the figures stored last, then the time and moves
+  // now. A game ended as lost keeps the figures of its last tick.
+  Tick,
+  // The win: the time and moves now, then the score from them, so the result counts the
+  // winning move and every automatic move after it.
+  Win,
+};
+
+struct GameFigures {
+  std::int32_t Time = 0;  // seconds
+  std::int32_t Moves = 0;
+  std::int16_t Score = 0;
+};
+
+// The one place the running game's figures are set: oData's CurTime, CurMoves and CurScore,
+// which EndGame's result (cScore.AddScore, AddSesGame) and the windows read. Returns them;
+// with no game running, stores nothing and returns zeros.
+GameFigures StoreFigures(EngineContext& ctx, FiguresAt when);
 
 // TotalGoalCards x 10 - (CurTime / 3 + CurMoves / 2) from oData's stored values, rounded
 // halves to even and saturated to 16 bits; 0 when no game runs.

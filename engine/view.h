@@ -43,10 +43,9 @@ class View {
   virtual void LayoutTable() {}
   // The table surface the background is painted on (frmMain.PicBack); null: there is none.
   virtual core::BackgroundSurface* Surface() { return nullptr; }
-  // The game-won dialog, modal: it brings CurTime, CurMoves and CurScore up to date and ends
-  // the game as won (mGen::EndGame with 1) while it loads. False: no dialog here, the engine
-  // ends the game as won itself.
-  virtual bool ShowGameWon() { return false; }
+  // The game-won dialog, modal, once the game is ended and stored as won (mGen::WinGame): it
+  // shows the stored figures and may start the next game.
+  virtual void ShowGameWon() {}
   // A message box titled `title` (always ProdName); the table's view shows it, a headless one
   // has nobody to tell.
   virtual void ShowMessage(const QString& title, const QString& text) {

@@ -103,7 +103,10 @@ void frmChoose::FillPlayers() {
 }
 
 void frmChoose::cmdSelect_Click() {
-  if (!core::IsGameNumberInRange(text1_->text(), double(MaxGameNumber()))) {
+  // Read once, here: the game number keeps the text exactly as typed and the value the deal
+  // takes from it.
+  const core::GameNumber typed(text1_->text());
+  if (!core::IsGameNumberInRange(typed, double(MaxGameNumber()))) {
     RejectNumber();
     return;
   }
@@ -111,9 +114,7 @@ void frmChoose::cmdSelect_Click() {
   hide();
   const QString player = chooser::ChosenPlayer(*cmPlayer_);
   if (!player.isNull()) chooser::TakePlayer(player, hooks_);
-  // The number goes on exactly as typed; the deal reads it as a number.
-  core::Wired(hooks_.StartGame, "GameStartHooks::StartGame")(cmGames_->currentText(),
-                                                             core::GameNumber(text1_->text()));
+  core::Wired(hooks_.StartGame, "GameStartHooks::StartGame")(cmGames_->currentText(), typed);
   started_ = true;
   done(QDialog::Accepted);
 }

@@ -6,8 +6,6 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <algorithm>
-#include <limits>
-#include <type_traits>
 
 #include "core/cdata.h"
 #include "core/wiredhook.h"
@@ -21,13 +19,6 @@ namespace {
 
 using platform::kTwipsPerPixel;
 using platform::Twips;
-
-// Narrows to whatever width the data object stores, saturating at its ends.
-template <typename T>
-T Narrow(std::int64_t v) {
-  return static_cast<T>(std::clamp<std::int64_t>(v, std::numeric_limits<T>::min(),
-                                                 std::numeric_limits<T>::max()));
-}
 
 struct Button {
   const char* caption;
@@ -85,15 +76,7 @@ frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_
 }
 
 void frmFinish::Load() {
-  core::cData& d = *core::oData;
-  using Moves = std::remove_cvref_t<decltype(d.CurMoves())>;
-  using Score = std::remove_cvref_t<decltype(d.CurScore())>;
-  using Time = std::remove_cvref_t<decltype(d.CurTime())>;
-  // The read-out has not seen the winning move and its cascade: count them all now.
-  d.SetCurTime(Narrow<Time>(hooks_.ElapsedSeconds ? hooks_.ElapsedSeconds() : d.CurTime()));
-  d.SetCurMoves(Narrow<Moves>(hooks_.TransID ? hooks_.TransID() : d.CurMoves()));
-  d.SetCurScore(Narrow<Score>(hooks_.CurrentScore ? hooks_.CurrentScore() : d.CurScore()));
-
+  const core::cData& d = *core::oData;
   frame1_->setTitle(d.CurGName());
   setWindowIcon(d.Icon());
   const QString time = hooks_.FormatDuration ? hooks_.FormatDuration(d.CurTime())
@@ -110,7 +93,6 @@ void frmFinish::Load() {
   chFin_->SetColumnLabel(2, QStringLiteral("Moves"));
   chFin_->SetColumnLabel(3, QStringLiteral("Time"));
   d.PlaySound(QStringLiteral("Win"));
-  if (hooks_.EndGame) hooks_.EndGame(1);
 }
 
 void frmFinish::ButtonClick(const QString& key) {

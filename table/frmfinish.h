@@ -1,7 +1,7 @@
 #pragma once
-// frmFinish, "Congrats": announces a won game. Before it shows, it brings the stored result up
-// to date, fills its list and chart, plays the win sound and ends the game as won; then it
-// offers the next step. It runs modally inside the winning move.
+// frmFinish, "Congrats": announces a won game, which the engine has already ended and stored
+// with its final figures. Before it shows, it fills its list and chart from those figures and
+// plays the win sound; then it offers the next step. It runs modally inside the winning move.
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -20,11 +20,7 @@ namespace table {
 
 // What the won dialog needs of the game flow; the main window binds these to the engine.
 struct FinishHooks {
-  std::function<std::int32_t()> ElapsedSeconds;  // mFunc.ElapsedSeconds
-  std::function<std::int32_t()> TransID;         // oTrans.GetTransID
-  std::function<std::int32_t()> CurrentScore;  // mGen.CurrentScore, from the stored time and moves
   std::function<QString(std::int64_t)> FormatDuration;  // mFunc.FormatDuration
-  std::function<void(std::int16_t)> EndGame;            // mGen.EndGame
   std::function<void(const QString&, const core::GameNumber&)> StartGame;  // mGen.StartGame
   std::function<core::GameNumber()> RandomGameNumber;  // mFunc.RandomGameNumber
   std::function<void()> SelectGame;      // frmSelect, modal, owner frmMain
@@ -37,8 +33,8 @@ class frmFinish : public QDialog {
   // Owned by `owner` (the window the game runs in when null).
   explicit frmFinish(FinishHooks hooks, QWidget* owner = nullptr);
 
-  // Form.Load, in order: CurTime, CurMoves, then CurScore; the caption, list and chart; the
-  // "Win" sound; EndGame with 1. The won line is stored before the dialog is seen.
+  // Form.Load: the caption, list and chart from the stored CurTime, CurMoves and CurScore, then
+  // the "Win" sound.
   void Load();
   // Toolbar1.ButtonClick by key: "New", "Select" and "Restart" unload the dialog first, then
   // start the next step; "Statistics" and "Highscore" open over it; "Close" unloads.

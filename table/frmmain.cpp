@@ -9,21 +9,42 @@
 
 #include "core/cdata.h"
 #include "core/numbers.h"
+#include "engine/context.h"
+#include "engine/mfunc_time.h"
+#include "engine/mgen.h"
+#include "engine/mplay.h"
 #include "platform/messagebox.h"
 #include "platform/widgetstyle.h"
+#include "records/cscore.h"
 #include "startup/frmabout.h"
 #include "startup/mload.h"
 #include "table/frmchoose.h"
 #include "table/frmcustomize.h"
+#include "table/frmhistory.h"
 #include "table/frmselect.h"
-#include "table/gamelink.h"
 #include "table/picback.h"
+#include "table/tableview.h"
 #include "table/toolbarart.h"
 
 namespace table {
 
 namespace {
 frmMain* gMain = nullptr;
+
+enum class LogStep { Undo, Redo, UndoAll, RedoAll };
+
+// One step of the running game's move log. It holds the log it started on: a log replaced
+// during its own call (a won game, a new deal) lives until the call returns.
+bool StepLog(engine::EngineContext& ctx, LogStep step, int Speed) {
+  const std::shared_ptr<engine::cTrans> log = ctx.oTrans;
+  switch (step) {
+    case LogStep::Undo: return log->Undo(Speed);
+    case LogStep::Redo: return log->Redo(Speed);
+    case LogStep::UndoAll: log->UndoAll(Speed); return true;
+    case LogStep::RedoAll: log->RedoAll(Speed); return true;
+  }
+  return false;
+}
 }  // namespace
 
 frmMain* MainWindow() { return gMain; }
@@ -42,7 +63,7 @@ class HandlerScope {
   frmMain& w_;
 };
 
-frmMain::frmMain() {
+frmMain::frmMain() : ctx_(std::make_unique<engine::EngineContext>()) {
   gMain = this;
   setObjectName(QStringLiteral("frmMain"));
   QFont f(QStringLiteral("Tahoma"));
@@ -65,6 +86,7 @@ frmMain::frmMain() {
   QPalette backPalette = picBack_->palette();
   backPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
   picBack_->setPalette(backPalette);
+  view_ = std::make_unique<TableView>(*this, *ctx_);
 
   BuildMenus();
   BuildToolbar();
@@ -93,6 +115,26 @@ frmMain::~frmMain() {
   tmrBackward_.stop();
   if (gMain == this) gMain = nullptr;
 }
+
+core::GameStartHooks frmMain::StartHooks() {
+  engine::EngineContext& ctx = *ctx_;
+  core::GameStartHooks hooks;
+  hooks.StartGame = [&ctx](const QString& name, const core::GameNumber& no) {
+    engine::mGen::StartGame(ctx, name, no);
+  };
+  hooks.EndGame = [&ctx](std::int16_t won) { engine::mGen::EndGame(ctx, won); };
+  hooks.RandomGameNumber = [&ctx] {
+    return core::GameNumber(engine::mFunc::RandomGameNumber(ctx));
+  };
+  return hooks;
+}
+
+void frmMain::ReleaseEngine() {
+  view_.reset();
+  ctx_->Flow.Links = {};
+}
+
+bool frmMain::Running() const { return core::oData && core::oData->GameRunning(); }
 
 std::vector<QAction*> frmMain::AddItems(QMenu* menu, Menu id, std::initializer_list<Item> items) {
   std::vector<QAction*> out{nullptr};  // indexes start at 1
@@ -271,7 +313,7 @@ void frmMain::setVisible(bool visible) {
 
 void frmMain::Form_Load() {
   HandlerScope scope(*this);
-  game::InitTable();
+  engine::mGen::InitTable(*ctx_);
   // The bar shows with the window unless the player hid it. Showing it now would lay it out in
   // the hidden window and start the accessibility bridge before the splash is up.
   if (core::oData->ShowToolbar() == 0) toolbar_->hide();
@@ -313,7 +355,7 @@ void frmMain::SetCommand(Menu menu, int Index, std::function<void()> open) {
 
 void frmMain::Dispatch(Menu menu, int Index) {
   // While the deal lays out its cards no command reaches the game.
-  if (game::DealInProgress() || unloaded_) return;
+  if (unloaded_ || engine::mGen::DealInProgress(*ctx_)) return;
   HandlerScope scope(*this);
   RunCommand(menu, Index);
 }
@@ -344,24 +386,27 @@ bool RunHook(const std::map<std::pair<int, int>, std::function<void()>>& command
 void frmMain::mFile_Click(int Index) {
   HandlerScope scope(*this);
   switch (Index) {
-    case kNewGame: game::StartGame(core::oData->LastGName(), game::RandomGameNumber()); break;
+    case kNewGame:
+      engine::mGen::StartGame(*ctx_, core::oData->LastGName(),
+                              engine::mFunc::RandomGameNumber(*ctx_));
+      break;
     case kRestartGame: {
       // StartGame ends the running game first; the name and number are taken before it.
       const QString name = core::oData->CurGName();
       const core::GameNumber number = core::oData->CurGNo();
-      game::StartGame(name, number);
+      engine::mGen::StartGame(*ctx_, name, number);
       break;
     }
-    case kCloseGame: game::EndGame(0); break;
+    case kCloseGame: engine::mGen::EndGame(*ctx_, 0); break;
     case kSelectGame: {
       SelectHooks hooks;
-      static_cast<GameStartHooks&>(hooks) = game::StartHooks();
+      static_cast<GameStartHooks&>(hooks) = StartHooks();
       if (const auto it = commands_.find({int(Stat), kGameStatistics}); it != commands_.end())
         hooks.ShowStatistics = it->second;
       ShowSelect(std::move(hooks), this);
       break;
     }
-    case kSelectNumber: ShowChoose(game::StartHooks(), this); break;
+    case kSelectNumber: ShowChoose(StartHooks(), this); break;
     case kExit: if (exit_) exit_(); break;
     default: break;
   }
@@ -372,30 +417,34 @@ void frmMain::mRecent_Click(int Index) {
   if (Index < 1 || Index > 5) return;
   const QString entry = core::oData->GetRecent(Index);
   if (entry.isEmpty()) return;
-  game::StartGame(entry, game::RandomGameNumber());
+  engine::mGen::StartGame(*ctx_, entry, engine::mFunc::RandomGameNumber(*ctx_));
 }
 
 bool frmMain::EngineBusy() const {
-  return game::Dragging() || game::DealInProgress() || replayStepping_;
+  return ctx_->Drag.Dragging || engine::mGen::DealInProgress(*ctx_) || replayStepping_;
 }
 
 void frmMain::mGame_Click(int Index) {
   HandlerScope scope(*this);
-  const bool moves = game::Running() && !EngineBusy();
+  const bool moves = Running() && !EngineBusy();
   switch (Index) {
-    case kUndo: if (moves) game::Undo(core::oData->UndoSpeed()); break;
-    case kRedo: if (moves) game::Redo(core::oData->UndoSpeed()); break;
+    case kUndo: if (moves) StepLog(*ctx_, LogStep::Undo, core::oData->UndoSpeed()); break;
+    case kRedo: if (moves) StepLog(*ctx_, LogStep::Redo, core::oData->UndoSpeed()); break;
     case kAutoplay:
       if (core::oData->Autoplay() == 1) {
         core::oData->SetAutoplay(0);
       } else {
         core::oData->SetAutoplay(1);
-        if (game::Running()) game::AutoplaySwitchedOn();
+        if (Running()) engine::mPlay::AutoplaySwitchedOn(*ctx_);
       }
       mGame_[kAutoplay]->setChecked(core::oData->Autoplay() != 0);
       break;
-    case kUndoAll: if (moves) game::UndoAll(core::oData->UndoallSpeed()); break;
-    case kRedoAll: if (moves) game::RedoAll(core::oData->UndoallSpeed()); break;
+    case kUndoAll:
+      if (moves) StepLog(*ctx_, LogStep::UndoAll, core::oData->UndoallSpeed());
+      break;
+    case kRedoAll:
+      if (moves) StepLog(*ctx_, LogStep::RedoAll, core::oData->UndoallSpeed());
+      break;
     case kViewToolbar:
       core::oData->SetShowToolbar(core::oData->ShowToolbar() == 1 ? 0 : 1);
       toolbar_->setVisible(core::oData->ShowToolbar() != 0);
@@ -412,10 +461,10 @@ void frmMain::mReplay_Click(int Index) {
     case kForward: tmrForward_.start(); break;
     case kBack: tmrBackward_.start(); break;
     case kReplayAll: {
-      if (!game::Running() || EngineBusy()) break;
-      const std::uint64_t counter = game::GameCounter();
-      game::UndoAll(1);
-      if (game::GameCounter() == counter) tmrForward_.start();
+      if (!Running() || EngineBusy()) break;
+      const std::uint64_t counter = ctx_->GameCounter;
+      StepLog(*ctx_, LogStep::UndoAll, 1);
+      if (ctx_->GameCounter == counter) tmrForward_.start();
       break;
     }
     case kStop: StopReplay(); break;
@@ -426,14 +475,19 @@ void frmMain::mReplay_Click(int Index) {
 void frmMain::mFav_Click(int Index) {
   HandlerScope scope(*this);
   if (Index == kAddToFavorites) {
-    if (!game::Running()) return;
+    if (!Running() || !records::oScore) return;
     const QString name = core::oData->CurGName();
     const core::GameNumber number = core::oData->CurGNo();
-    if (game::AddFav(name, number))
-      platform::ShowMessage(core::oData->ProdName(),
-                            "Game <" + number.Text() + "> Successfully Added to Favorites Under <" +
-                                name + "> Folder",
-                            platform::MessageIcon::Information);
+    const core::StoreResult added = records::oScore->AddFav(name, number);
+    if (!added) {
+      platform::ShowMessage(core::oData->ProdName(), added.Message,
+                            platform::MessageIcon::Critical);
+      return;
+    }
+    platform::ShowMessage(core::oData->ProdName(),
+                          "Game <" + number.Text() + "> Successfully Added to Favorites Under <" +
+                              name + "> Folder",
+                          platform::MessageIcon::Information);
     return;
   }
   RunHook(commands_, Fav, Index);  // kOrganizeFavorites, kPlayFromFavorites
@@ -451,7 +505,10 @@ void frmMain::mTools_Click(int Index) {
     return;
   }
   if (Index == kHistory) {
-    game::ShowHistory(this);
+    if (Running()) {
+      const std::shared_ptr<engine::cTrans> log = ctx_->oTrans;
+      ShowHistory(*log, this);
+    }
     return;
   }
   RunHook(commands_, Tools, Index);  // kPlayers
@@ -461,7 +518,7 @@ void frmMain::mHelp_Click(int Index) {
   HandlerScope scope(*this);
   switch (Index) {
     case kRules:
-      if (game::Running()) {
+      if (Running()) {
         core::oData->ShowRules(core::oData->CurGName());
       } else {
         core::oData->ShowContents();
@@ -489,20 +546,20 @@ void frmMain::Toolbar1_ButtonClick(int Button) {
 }
 
 void frmMain::UpdateMenus() {
-  const bool running = game::Running();
+  const bool running = Running();
   mGame_[kViewToolbar]->setChecked(core::oData->ShowToolbar() != 0);
   for (QAction* a :
        {mFile_[kRestartGame], mFile_[kCloseGame], mFav_[kAddToFavorites], mTools_[kHistory]})
     a->setEnabled(running);
   mGame_[kAutoplay]->setChecked(core::oData->Autoplay() != 0);
-  mGame_[kAutoplay]->setEnabled(!game::DisAutoPlay());
+  mGame_[kAutoplay]->setEnabled(!ctx_->oGames.DisAutoPlay());
   if (tmrBackward_.isActive() || tmrForward_.isActive() || !running) {
     for (QAction* a : {mGame_[kUndo], mGame_[kRedo], mGame_[kUndoAll], mGame_[kRedoAll],
                        mReplay_[kForward], mReplay_[kBack], mReplay_[kReplayAll]})
       a->setEnabled(false);
   } else {
-    const bool undo = game::UndoPossible();
-    const bool redo = game::RedoPossible();
+    const bool undo = ctx_->oTrans->UndoPossible();
+    const bool redo = ctx_->oTrans->RedoPossible();
     for (QAction* a : {mGame_[kUndo], mGame_[kUndoAll], mReplay_[kBack]}) a->setEnabled(undo);
     for (QAction* a : {mGame_[kRedo], mGame_[kRedoAll], mReplay_[kForward]}) a->setEnabled(redo);
     mReplay_[kReplayAll]->setEnabled(undo || redo);
@@ -554,32 +611,30 @@ void frmMain::tmrTime_Timer() {
   // player likes, and the read-out must not freeze that long.
   QMenuBar* bar = menuBar();
   const bool barInUse = bar->activeAction() && QApplication::activePopupWidget();
-  const bool running = game::Running();
-  const std::int16_t score = running ? game::CurrentScore() : 0;
-  const std::int32_t seconds = running ? game::ElapsedSeconds() : 0;
-  const std::int32_t moves = running ? game::GetTransID() : 0;
+  const bool running = Running();
+  // The stored result follows every tick; a game ended as lost keeps the figures of its last.
+  const engine::mGen::GameFigures figures =
+      engine::mGen::StoreFigures(*ctx_, engine::mGen::FiguresAt::Tick);
   if (!barInUse) {
     const auto show = [running](std::int16_t option, const QString& text) {
       return running && option == 1 ? text : QString();
     };
     mScore_->setText(
-        show(core::oData->ShowScore(), QStringLiteral("Score :") + QString::number(score)));
+        show(core::oData->ShowScore(), QStringLiteral("Score :") + QString::number(figures.Score)));
     mTime_->setText(
-        show(core::oData->ShowTime(), QStringLiteral("Time :") + game::FormatDuration(seconds)));
+        show(core::oData->ShowTime(),
+             QStringLiteral("Time :") + engine::mFunc::FormatDuration(figures.Time)));
     mMoves_->setText(
-        show(core::oData->ShowMoves(), QStringLiteral("Moves :") + QString::number(moves)));
+        show(core::oData->ShowMoves(), QStringLiteral("Moves :") + QString::number(figures.Moves)));
   }
   if (!running) return;
-  core::oData->SetCurScore(score);
-  core::oData->SetCurTime(seconds);
-  core::oData->SetCurMoves(moves);
-  game::UpdateStockMark();
+  engine::mPlay::UpdateStockMark(*ctx_);
 }
 
 void frmMain::ReplayStep(bool forward) {
   // A tick that comes during a drag, a deal or its own step waits for the next.
-  if (game::Dragging() || game::DealInProgress() || replayStepping_ || unloaded_) return;
-  if (!game::Running()) {
+  if (unloaded_ || EngineBusy()) return;
+  if (!Running()) {
     StopReplay();
     return;
   }
@@ -588,7 +643,7 @@ void frmMain::ReplayStep(bool forward) {
   (forward ? tmrBackward_ : tmrForward_).stop();
   mReplay_[kStop]->setEnabled(true);
   const int speed = core::oData->ReplaySpeed();
-  const bool stepped = forward ? game::Redo(speed) : game::Undo(speed);
+  const bool stepped = StepLog(*ctx_, forward ? LogStep::Redo : LogStep::Undo, speed);
   replayStepping_ = false;
   if (!stepped) StopReplay();
 }
@@ -603,7 +658,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
   }
   // A close during a deal or inside one of this window's handlers (a nested event loop) waits
   // until that work has returned, so the table is never torn down under it.
-  if (depth_ > 0 || game::DealInProgress()) {
+  if (depth_ > 0 || engine::mGen::DealInProgress(*ctx_)) {
     closePending_ = true;
     e->ignore();
     return;
@@ -613,7 +668,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 void frmMain::RunPendingClose() {
-  if (depth_ > 0 || game::DealInProgress() || unloaded_) return;
+  if (depth_ > 0 || unloaded_ || engine::mGen::DealInProgress(*ctx_)) return;
   closePending_ = false;
   QTimer::singleShot(0, this, [this] { close(); });
 }
@@ -623,7 +678,7 @@ void frmMain::Unload() {
   tmrMain_.stop();
   tmrTime_.stop();
   StopReplay();
-  if (game::Running()) game::EndGame(0);
+  if (Running()) engine::mGen::EndGame(*ctx_, 0);
   core::mLoad::Shutdown();
 }
 

@@ -9,16 +9,22 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "core/gamestarthooks.h"
 #include "table/layout.h"
 
 class QMenu;
 class QToolBar;
+namespace engine {
+class EngineContext;
+}
 
 namespace table {
 
 class PicBack;
+class TableView;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -53,8 +59,17 @@ class frmMain : public QMainWindow {
   enum ToolsItem { kCustomize = 1, kPlayers = 3, kHistory = 5 };
   enum HelpItem { kRules = 1, kContents = 2, kAbout = 4 };
 
+  // Makes the window with its table: the engine context and the card controls that show it.
   frmMain();
   ~frmMain() override;
+
+  // The table's one engine state, for as long as the window lives; the wiring, the dialogs and
+  // tests reach the game through it.
+  engine::EngineContext& Context() const { return *ctx_; }
+  // The game flow as the choosers and dialogs reach it, bound to this table.
+  core::GameStartHooks StartHooks();
+  // At shutdown: the card controls go, and the engine reaches neither them nor the score store.
+  void ReleaseEngine();
 
   // Form.Load: the engine start-up, then the caption ProdName.
   void Form_Load();
@@ -144,8 +159,11 @@ class frmMain : public QMainWindow {
   // A close asked while the engine is busy runs once the outermost handler has returned.
   void RunPendingClose();
   bool EngineBusy() const;
+  bool Running() const;
   void ReplayStep(bool forward);
 
+  std::unique_ptr<engine::EngineContext> ctx_;
+  std::unique_ptr<TableView> view_;  // before the context goes: it shows the context's stores
   QWidget* client_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   QWidget* picMain_ = nullptr;

@@ -2,17 +2,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 
 #include "controls/kezcard.h"
 #include "controls/kezempty.h"
 #include "engine/context.h"
-#include "engine/mgen.h"
+#include "engine/mfunc_time.h"
+#include "engine/mplay.h"
 #include "platform/messagebox.h"
 #include "recordwindows/frmhighscore.h"
 #include "recordwindows/frmgamestat.h"
 #include "table/frmfinish.h"
 #include "table/frmmain.h"
-#include "table/gamelink.h"
 #include "table/picback.h"
 
 namespace table {
@@ -25,19 +27,23 @@ TableView::TableView(frmMain& main, engine::EngineContext& ctx)
     for (int i = 0; i < count; ++i) {
       auto* h = new controls::KezEmpty(&surface_);
       h->Bind(&ctx_.Holders.Holder(cell, i));
-      if (cell == 1) QObject::connect(h, &controls::KezEmpty::Click, h, [] { game::StockClick(); });
+      if (cell == 1)
+        QObject::connect(h, &controls::KezEmpty::Click, h,
+                         [this] { engine::mPlay::StockClick(ctx_); });
       holders_[cell].push_back(h);
     }
   }
   for (int id = 0; id < engine::kMaxCards; ++id) {
     auto* c = new controls::KezCard(&surface_);
     c->Bind(id, &ctx_.Cards.Card(id));
-    QObject::connect(c, &controls::KezCard::MouseDown, c,
-                     [](int PicID, float X, float Y) { game::CardMouseDown(PicID, X, Y); });
-    QObject::connect(c, &controls::KezCard::MouseMove, c,
-                     [](int PicID, float X, float Y) { game::CardMouseMove(PicID, X, Y); });
+    QObject::connect(c, &controls::KezCard::MouseDown, c, [this](int PicID, float X, float Y) {
+      engine::mPlay::CardMouseDown(ctx_, PicID, X, Y);
+    });
+    QObject::connect(c, &controls::KezCard::MouseMove, c, [this](int PicID, float X, float Y) {
+      engine::mPlay::CardMouseMove(ctx_, PicID, X, Y);
+    });
     QObject::connect(c, &controls::KezCard::MouseUp, c,
-                     [](int PicID, float, float) { game::CardMouseUp(PicID); });
+                     [this](int PicID, float, float) { engine::mPlay::CardMouseUp(ctx_, PicID); });
     cards_.push_back(c);
   }
   ctx_.SetView(this);
@@ -95,23 +101,19 @@ void TableView::LayoutTable() { main_.LayoutTable(); }
 
 core::BackgroundSurface* TableView::Surface() { return &surface_; }
 
-bool TableView::ShowGameWon() {
+void TableView::ShowGameWon() {
   FinishHooks hooks;
-  hooks.ElapsedSeconds = [] { return game::ElapsedSeconds(); };
-  hooks.TransID = [] { return game::GetTransID(); };
-  hooks.CurrentScore = [] { return std::int32_t(game::CurrentScore()); };
-  hooks.FormatDuration = [](std::int64_t s) { return game::FormatDuration(s); };
-  // The dialog ends the game while it loads, inside this call: the view's own context is there.
-  hooks.EndGame = [this](std::int16_t won) { engine::mGen::EndGame(ctx_, won); };
-  hooks.StartGame = [](const QString& name, const core::GameNumber& no) {
-    game::StartGame(name, no);
+  hooks.FormatDuration = [](std::int64_t s) {
+    return engine::mFunc::FormatDuration(
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(s, -1, INT32_MAX)));
   };
-  hooks.RandomGameNumber = [] { return game::RandomGameNumber(); };
+  const core::GameStartHooks start = main_.StartHooks();
+  hooks.StartGame = start.StartGame;
+  hooks.RandomGameNumber = start.RandomGameNumber;
   hooks.SelectGame = [this] { main_.mFile_Click(frmMain::kSelectGame); };
   hooks.ShowHighScore = [] { recordwindows::ShowHighScore(QApplication::activeModalWidget()); };
   hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
   ShowFinish(std::move(hooks), &main_);
-  return true;
 }
 
 void TableView::ShowMessage(const QString& title, const QString& text) {

@@ -40,7 +40,7 @@ class TableView : public engine::View {
   void RefreshRecentMenu() override;
   void LayoutTable() override;
   core::BackgroundSurface* Surface() override;
-  bool ShowGameWon() override;
+  void ShowGameWon() override;
   void ShowMessage(const QString& title, const QString& text) override;
 
   controls::KezCard* PicCards(int i) const { return cards_.at(i); }

@@ -18,7 +18,8 @@
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
 #include "table/frmmain.h"
-#include "table/gamelink.h"
+#include "engine/mgen.h"
+#include "engine/mplay.h"
 #include "table/picback.h"
 
 namespace {
@@ -56,7 +57,7 @@ struct Program {
     main->resize(1200, 860);
     QCoreApplication::processEvents();
   }
-  engine::EngineContext& ctx() { return *table::game::Context(); }
+  engine::EngineContext& ctx() { return main->Context(); }
 };
 
 Program& Prog() {
@@ -66,7 +67,7 @@ Program& Prog() {
 
 void Repaint(benchmark::State& state, qreal ratio) {
   Program& p = Prog();
-  table::game::StartGame("Spider", core::GameNumber(1));
+  engine::mGen::StartGame(p.ctx(), "Spider", core::GameNumber(1));
   table::PicBack* back = p.main->PicBack();
   QImage target(back->size() * ratio, QImage::Format_ARGB32_Premultiplied);
   target.setDevicePixelRatio(ratio);
@@ -90,7 +91,7 @@ BENCHMARK(BM_FullRepaintSpiderRatio2)->Unit(benchmark::kMillisecond);
 // The surface as the screen shows it: the window's own repaint of PicBack.
 void BM_WidgetRepaintSpider(benchmark::State& state) {
   Program& p = Prog();
-  table::game::StartGame("Spider", core::GameNumber(1));
+  engine::mGen::StartGame(p.ctx(), "Spider", core::GameNumber(1));
   for (auto _ : state) p.main->PicBack()->repaint();
 }
 BENCHMARK(BM_WidgetRepaintSpider)->Unit(benchmark::kMillisecond);
@@ -98,7 +99,7 @@ BENCHMARK(BM_WidgetRepaintSpider)->Unit(benchmark::kMillisecond);
 void BM_DragThirteenCardRun(benchmark::State& state) {
   Program& p = Prog();
   engine::EngineContext& ctx = p.ctx();
-  table::game::StartGame("Spider", core::GameNumber(1));
+  engine::mGen::StartGame(p.ctx(), "Spider", core::GameNumber(1));
   // A run of Spades from King to Ace laid on tableau pile 0 by deal moves (nothing recorded).
   std::vector<int> run;
   for (int i = 0; i < 13; ++i) {
@@ -110,7 +111,7 @@ void BM_DragThirteenCardRun(benchmark::State& state) {
   }
   QCoreApplication::processEvents();
   const int king = run[0];
-  table::game::CardMouseDown(king, 500, 300);
+  engine::mPlay::CardMouseDown(p.ctx(), king, 500, 300);
   if (!ctx.Drag.Dragging || ctx.Drag.DragCount != 12) {
     state.SkipWithError("the run was not picked up");
     return;
@@ -120,9 +121,9 @@ void BM_DragThirteenCardRun(benchmark::State& state) {
   for (auto _ : state) {
     x += step;
     if (x > 3000 || x < 0) step = -step;
-    table::game::CardMouseMove(king, x, 300);
+    engine::mPlay::CardMouseMove(p.ctx(), king, x, 300);
   }
-  table::game::CardMouseUp(king);
+  engine::mPlay::CardMouseUp(p.ctx(), king);
   state.counters["carried"] = 13;
 }
 BENCHMARK(BM_DragThirteenCardRun)->Unit(benchmark::kMicrosecond);

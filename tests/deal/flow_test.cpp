@@ -144,6 +144,23 @@ TEST_F(FlowTest, TheDigitsOfANumberDealAsTheNumberDid) {
   }
 }
 
+// A number typed in any form the chooser takes reaches the deal as its value and stays the
+// text it was typed as.
+TEST_F(FlowTest, ATypedNumberDealsAsItsValueAndIsKeptAsTyped) {
+  mGen::InitTable(*ctx);
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 42));
+  const auto dealt = Snapshot();
+  for (const char* typed : {" 42 ", "+42", "4.2e1", "42.000", "420e-1"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", GameNumber(QString::fromLatin1(typed))));
+    EXPECT_EQ(Snapshot(), dealt);
+    EXPECT_EQ(data().CurGNo().Text(), QString::fromLatin1(typed));
+    EXPECT_TRUE(view->captions.back().endsWith("[" + QString::fromLatin1(typed) + "]"));
+  }
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", GameNumber(QString("41.5"))));
+  EXPECT_NE(Snapshot(), dealt);
+}
+
 TEST_F(FlowTest, BadNamesAndNumbersChangeNothing) {
   mGen::InitTable(*ctx);
   ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 7));
@@ -272,14 +289,15 @@ TEST_F(FlowTest, TheLastCardHomeEndsTheGameAsWonOnce) {
   EXPECT_FALSE(data().GameRunning());
 }
 
-TEST_F(FlowTest, TheGameWonDialogEndsTheGameAndMayStartTheNext) {
+TEST_F(FlowTest, TheGameWonDialogFindsTheGameEndedAndMayStartTheNext) {
   mGen::InitTable(*ctx);
   ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 1));
   view->onWon = [&] {
-    data().SetCurTime(12);  // the dialog brings the figures up to date, then ends the game
-    mGen::EndGame(*ctx, 1);
+    // Ended and stored as won before the dialog shows.
+    EXPECT_FALSE(data().GameRunning());
+    EXPECT_EQ(score.calls.size(), 2u);
+    mGen::EndGame(*ctx, 1);  // a second end stores nothing
     EXPECT_TRUE(mGen::StartGame(*ctx, "Rows", 2));
-    return true;
   };
   PlayHome(*ctx);
   EXPECT_EQ(view->wonDialogs, 1);
@@ -287,6 +305,76 @@ TEST_F(FlowTest, TheGameWonDialogEndsTheGameAndMayStartTheNext) {
   EXPECT_EQ(score.calls[0].won, 1);
   EXPECT_TRUE(data().GameRunning());
   EXPECT_EQ(data().CurGName(), "Rows");
+}
+
+// The one routine that sets a game's figures: the read-out's tick scores from the figures it
+// stored last, the win from its own final time and moves.
+TEST_F(FlowTest, StoreFiguresScoresATickFromTheLastFiguresAndAWinFromItsOwn) {
+  mGen::InitTable(*ctx);
+  const QDateTime start(QDate(2026, 5, 4), QTime(9, 0, 0));
+  platform::SetClock([start] { return start; });
+  EXPECT_EQ(mGen::StoreFigures(*ctx, mGen::FiguresAt::Tick).Time, 0);  // no game: nothing
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 1));
+  const int home = 4;
+  for (int i = 0; i < home; ++i)
+    ctx->oArray.MoveCard(arr().GetTopPicID(engine::kStock, 0), engine::kGoal, 0,
+                         arr().GetTop(engine::kGoal, 0) + 1, engine::kModPlain, 0, 0, 0, true);
+  ASSERT_EQ(ctx->oTrans->GetTransID(), home);
+  platform::SetClock([start] { return start.addSecs(90); });
+  struct Case {
+    mGen::FiguresAt when;
+    int score;  // 4 cards home: 40 - (time / 3 + moves / 2)
+  };
+  for (const Case& c : {Case{mGen::FiguresAt::Tick, 40}, Case{mGen::FiguresAt::Win, 8}}) {
+    data().SetCurTime(0);
+    data().SetCurMoves(0);
+    const mGen::GameFigures f = mGen::StoreFigures(*ctx, c.when);
+    EXPECT_EQ(f.Time, 90);
+    EXPECT_EQ(f.Moves, home);
+    EXPECT_EQ(f.Score, c.score);
+    EXPECT_EQ(data().CurTime(), 90);
+    EXPECT_EQ(data().CurMoves(), home);
+    EXPECT_EQ(data().CurScore(), c.score);
+  }
+  platform::SetClock({});
+}
+
+// A lost game stores what the last tick stored; a won one its final figures, taken as it ends,
+// and the won dialog finds them stored.
+TEST_F(FlowTest, ALossStoresTheLastTicksFiguresAndAWinItsFinalOnes) {
+  mGen::InitTable(*ctx);
+  const QDateTime start(QDate(2026, 5, 4), QTime(9, 0, 0));
+  platform::SetClock([start] { return start; });
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 1));
+  platform::SetClock([start] { return start.addSecs(30); });
+  mGen::StoreFigures(*ctx, mGen::FiguresAt::Tick);
+  platform::SetClock([start] { return start.addSecs(40); });  // no tick since
+  mGen::EndGame(*ctx, 0);
+  ASSERT_EQ(score.calls.size(), 2u);
+  for (const auto& call : score.calls) {
+    EXPECT_EQ(call.time, 30) << call.what.toStdString();
+    EXPECT_EQ(call.moves, 0);
+    EXPECT_EQ(call.score, 0);
+  }
+
+  score.calls.clear();
+  platform::SetClock([start] { return start.addSecs(100); });
+  ASSERT_TRUE(mGen::StartGame(*ctx, "Thirteen", 1));
+  mGen::StoreFigures(*ctx, mGen::FiguresAt::Tick);  // the read-out has seen no move yet
+  platform::SetClock([start] { return start.addSecs(195); });
+  std::vector<std::int32_t> shown;
+  view->onWon = [&] { shown = {data().CurTime(), data().CurMoves(), data().CurScore()}; };
+  PlayHome(*ctx);
+  platform::SetClock({});
+  // 13 cards home after 95 s and 13 moves: 130 - (95 / 3 + 13 / 2) = 91.83..., rounded 92.
+  ASSERT_EQ(score.calls.size(), 2u);
+  for (const auto& call : score.calls) {
+    EXPECT_EQ(call.won, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{call.time, call.moves, call.score}),
+              (std::vector<std::int32_t>{95, 13, 92}))
+        << call.what.toStdString();
+  }
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{95, 13, 92}));
 }
 
 TEST_F(FlowTest, CurrentScore) {

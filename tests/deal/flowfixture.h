@@ -22,9 +22,9 @@ class FlowView : public FakeView {
   void RefreshRecentMenu() override { ++recentRefreshes; }
   void LayoutTable() override { ++layouts; }
   core::BackgroundSurface* Surface() override { return surface.get(); }
-  bool ShowGameWon() override {
+  void ShowGameWon() override {
     ++wonDialogs;
-    return onWon ? onWon() : false;
+    if (onWon) onWon();
   }
   void ShowMessage(const QString& title, const QString& text) override {
     messages << title + ": " + text;
@@ -35,7 +35,7 @@ class FlowView : public FakeView {
   int recentRefreshes = 0;
   int layouts = 0;
   int wonDialogs = 0;
-  std::function<bool()> onWon;
+  std::function<void()> onWon;
   std::unique_ptr<core::ImageSurface> surface;
 };
 
@@ -46,9 +46,10 @@ class RecordingScore : public core::ScoreLink {
     int won;
     QString game;
     bool running;  // GameRunning when called
+    std::int32_t time, moves, score;  // the figures oData holds for the result
   };
   core::StoreResult AddScore(std::int16_t mWon) override {
-    calls.push_back({"score", mWon, core::oData->CurGName(), core::oData->GameRunning()});
+    calls.push_back(Of("score", mWon));
     core::StoreResult r;
     if (fail) {
       r.Stored = false;
@@ -57,7 +58,11 @@ class RecordingScore : public core::ScoreLink {
     return r;
   }
   void AddSesGame(std::int16_t mWon) override {
-    calls.push_back({"session", mWon, core::oData->CurGName(), core::oData->GameRunning()});
+    calls.push_back(Of("session", mWon));
+  }
+  static Call Of(const QString& what, std::int16_t mWon) {
+    const core::cData& d = *core::oData;
+    return {what, mWon, d.CurGName(), d.GameRunning(), d.CurTime(), d.CurMoves(), d.CurScore()};
   }
   std::vector<Call> calls;
   bool fail = false;

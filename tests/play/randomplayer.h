@@ -75,16 +75,16 @@ class PlayView : public engine::View {
   void RepaintSurface() override { ++repaints; }
   void ProcessPendingEvents() override {}
   void PlaceHolderChanged(int, int, unsigned) override {}
-  bool ShowGameWon() override {
+  void ShowGameWon() override {
     ++wonDialogs;
-    return onWon ? onWon() : false;
+    if (onWon) onWon();
   }
   void ShowMessage(const QString& title, const QString& text) override {
     messages << title + ": " + text;
   }
 
   std::array<Shown, engine::kMaxCards> shown{};
-  std::function<bool()> onWon;
+  std::function<void()> onWon;
   int wonDialogs = 0;
   std::int64_t repaints = 0;
   QStringList messages;
@@ -342,15 +342,19 @@ inline PlayoutReport PlayOut(engine::EngineContext& ctx, PlayView& view, const Q
 
   int step = 0;
   TableMark freshDeal;
+  // The won table, checked before the win ends the game and clears it.
+  ctx.Hooks.CheckWin = [&] {
+    if (opt.checks && ctx.GameRunning() &&
+        ctx.oArray.TotalGoalCards() == ctx.oGames.TotalCards())
+      undoRedo(MarkTable(ctx), step);
+    engine::mGen::CheckWin(ctx);
+  };
   view.onWon = [&] {
     rep.won = true;
-    if (opt.checks) undoRedo(MarkTable(ctx), step);
-    if (!dealAnew) return false;
-    engine::mGen::EndGame(ctx, 1);
+    if (!dealAnew) return;
     engine::mGen::StartGame(ctx, name, core::GameNumber(number + 7));
     rep.dealtAnew = true;
     freshDeal = MarkTable(ctx);
-    return true;
   };
   RandomPlayer player(ctx, seed, opt.checks);
   for (step = 1; step <= opt.cap && rep.failure.empty(); ++step) {
@@ -367,6 +371,7 @@ inline PlayoutReport PlayOut(engine::EngineContext& ctx, PlayView& view, const Q
     if (o == RandomPlayer::Outcome::GameOver) break;
   }
   view.onWon = nullptr;
+  ctx.Hooks.CheckWin = nullptr;
   if (!opt.checks || !rep.failure.empty()) return rep;
   if (rep.dealtAnew && MarkTable(ctx) != freshDeal)
     rep.failure = where(step) + "the old cascade touched the game dealt from the won dialog";

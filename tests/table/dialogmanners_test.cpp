@@ -37,7 +37,8 @@
 #include "table/frmhistory.h"
 #include "table/frmmain.h"
 #include "table/frmselect.h"
-#include "table/gamelink.h"
+#include "engine/mgen.h"
+#include "engine/mplay.h"
 #include "tests/support/temphome.h"
 #include "tests/table/startedprogram.h"
 
@@ -96,9 +97,9 @@ class DialogMannersTest : public TempHomeTest {
     RejectModalAfterTurns(1);  // the chooser after the splash
     core::Splash()->Timer1_Timer();
     core::oData->SetPlayer(2, player, true);
-    table::game::StartGame(game, core::GameNumber(7));
+    engine::mGen::StartGame(main->Context(), game, core::GameNumber(7));
     core::oData->SetCurScore(50);
-    table::game::EndGame(1);
+    engine::mGen::EndGame(main->Context(), 1);
   }
 
   std::unique_ptr<app::ProgramHost> host;
@@ -109,7 +110,7 @@ TEST_F(DialogMannersTest, EveryDialogIsOwnedAndCannotBeMinimisedOrMaximised) {
   // The chooser after the splash comes first: passing the splash opens it.
   const Seen afterSplash = Inspect([] { core::Splash()->Timer1_Timer(); });
   ASSERT_TRUE(main->isVisible());
-  engine::cTrans log(*table::game::Context());
+  engine::cTrans log(main->Context());
 
   struct Case {
     const char* name;
@@ -284,7 +285,7 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
   RejectModalAfterTurns(1);  // the chooser after the splash
   core::Splash()->Timer1_Timer();
   ASSERT_TRUE(main->isVisible());
-  table::game::StartGame("Klondike", core::GameNumber(7));  // for the history
+  engine::mGen::StartGame(main->Context(), "Klondike", core::GameNumber(7));  // for the history
   table::frmMain* m = main;
   using F = table::frmMain;
   struct Case {
@@ -392,7 +393,7 @@ TEST_F(DialogMannersTest, ANameWithMarkupShowsAsItIsTyped) {
   const QString name = QStringLiteral("<i>Eve &lt;3");
   // A game running too: every statistics window has a row.
   PlayOneWonGame(name, "Klondike");
-  table::game::StartGame("Klondike", core::GameNumber(8));
+  engine::mGen::StartGame(main->Context(), "Klondike", core::GameNumber(8));
   table::frmMain* m = main;
   using F = table::frmMain;
   struct Case {
@@ -469,7 +470,7 @@ TEST_F(DialogMannersTest, LongNamesShowWholeInTheHighScoresAndTheLog) {
 TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
   Inspect([] { core::Splash()->Timer1_Timer(); });
   ASSERT_TRUE(main->isVisible());
-  engine::cTrans log(*table::game::Context());
+  engine::cTrans log(main->Context());
   struct Case {
     const char* name;
     std::function<void()> open;

@@ -195,6 +195,24 @@ TEST_F(ChooseTest, TypedNumbersAreCheckedAgainstTheRangeAndPassedOnAsTyped) {
         << '"' << bad << '"';
 }
 
+// Read once where it is typed: the game number handed on carries the value the chooser checked,
+// whatever the locale is by the time the deal takes it.
+TEST_F(ChooseTest, ATypedNumberIsReadOnceAndHandedOnWithItsValue) {
+  std::vector<GameNumber> started;
+  hooks.StartGame = [&](const QString&, const GameNumber& number) { started.push_back(number); };
+  data().SetRangeIndex(15);
+  auto f = Open();
+  f->Text1()->setText(" 1,234.5e1 ");
+  f->cmdSelect_Click();
+  ASSERT_EQ(started.size(), 1u);
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // "1,234" is 1.234 here
+  const GameNumber handedOn = started[0];
+  EXPECT_TRUE(handedOn.IsText());
+  EXPECT_EQ(handedOn.Text(), " 1,234.5e1 ");
+  EXPECT_EQ(handedOn.Value(), 12345.0);
+  EXPECT_EQ(handedOn.FieldText(), "\" 1,234.5e1 \"");
+}
+
 TEST_F(ChooseTest, ARefusalLeavesZeroFocusedAndRefusesItAgainThenCancelStartsNothing) {
   auto f = Open();
   f->show();

@@ -32,7 +32,8 @@
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
 #include "table/frmmain.h"
-#include "table/gamelink.h"
+#include "engine/mgen.h"
+#include "engine/mplay.h"
 #include "table/picback.h"
 #include "tests/support/temphome.h"
 #include "tests/table/startedprogram.h"
@@ -130,7 +131,7 @@ class CustomizeTest : public TempHomeTest {
     return s.BackingImage();
   }
   static QImage Table() { return table::MainWindow()->PicBack()->BackingImage(); }
-  engine::EngineContext& ctx() { return *table::game::Context(); }
+  engine::EngineContext& ctx() { return table::MainWindow()->Context(); }
   static QImage Back(int id) { return core::oData->GetPic(id).toImage(); }
 
   std::unique_ptr<NoChooserHost> host;
@@ -412,7 +413,7 @@ TEST_F(CustomizeTest, HandEditedOptionsShowAsTheyReadAndGoBackAsStored) {
 }
 
 TEST_F(CustomizeTest, ReadOutAndRangeWrittenAtOnceAndKeptAfterCancel) {
-  table::game::StartGame("Klondike", core::GameNumber(7));
+  engine::mGen::StartGame(ctx(), "Klondike", core::GameNumber(7));
   ASSERT_TRUE(core::oData->GameRunning());
   table::frmCustomize& d = Open();
   QTest::mouseClick(d.chkScore(), Qt::LeftButton);
@@ -469,8 +470,8 @@ TEST_F(CustomizeTest, ClearRecentAsksFirst) {
 }
 
 TEST_F(CustomizeTest, ClearStatisticsAsksThenDeletesTheScoreFiles) {
-  table::game::StartGame("Klondike", core::GameNumber(7));
-  table::game::EndGame(0);
+  engine::mGen::StartGame(ctx(), "Klondike", core::GameNumber(7));
+  engine::mGen::EndGame(ctx(), 0);
   const QString file = core::oData->AppDir() + "Player1.sre";
   ASSERT_TRUE(QFile::exists(file));
   table::frmCustomize& d = Open();

@@ -28,8 +28,10 @@ class QuietView : public engine::View {
   void RepaintSurface() override {}
   void ProcessPendingEvents() override {}
   void PlaceHolderChanged(int, int, unsigned) override {}
-  bool ShowGameWon() override { return onWon ? onWon() : false; }
-  std::function<bool()> onWon;
+  void ShowGameWon() override {
+    if (onWon) onWon();
+  }
+  std::function<void()> onWon;
 };
 
 class WonGameTest : public ScoreTest {
@@ -50,11 +52,7 @@ class WonGameTest : public ScoreTest {
   table::FinishHooks Hooks() {
     engine::EngineContext& c = *ctx;
     table::FinishHooks h;
-    h.ElapsedSeconds = [&c] { return engine::mFunc::ElapsedSeconds(c); };
-    h.TransID = [&c] { return c.oTrans->GetTransID(); };
-    h.CurrentScore = [&c] { return engine::mGen::CurrentScore(c); };
     h.FormatDuration = [](std::int64_t s) { return engine::mFunc::FormatDuration(static_cast<std::int32_t>(s)); };
-    h.EndGame = [&c](std::int16_t won) { engine::mGen::EndGame(c, won); };
     h.StartGame = [&c](const QString& name, const GameNumber& number) {
       engine::mGen::StartGame(c, name, number);
     };
@@ -71,7 +69,6 @@ class WonGameTest : public ScoreTest {
             f->Toolbar1()->findChild<QAction*>(QString::fromLatin1(key))->trigger();
       });
       table::ShowFinish(Hooks());
-      return true;
     };
   }
   // Every card home through the move primitive, always a pile's top card, so the win test
@@ -186,7 +183,6 @@ TEST_F(WonGameTest, HighScoreOverTheWonDialogListsTheGameJustWon) {
     // As the table's view gives it: the window over the won dialog.
     hooks.ShowHighScore = [] { recordwindows::ShowHighScore(QApplication::activeModalWidget()); };
     table::ShowFinish(std::move(hooks));
-    return true;
   };
   ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Klondike", GameNumber(482)));
   PlayHome();

@@ -1,4 +1,4 @@
-// The won dialog, with the game flow's steps faked and the real score store behind EndGame.
+// The won dialog, over a game the engine has ended and stored, with the game flow's steps faked.
 #include "table/frmfinish.h"
 
 #include <QAction>
@@ -20,19 +20,8 @@ class FinishTest : public ScoreTest {
  protected:
   void SetUp() override {
     ScoreTest::SetUp();
-    EndedGame("Klondike", GameNumber(482), 400, 180, 0);  // the read-out's last, stale values
-    hooks.ElapsedSeconds = [] { return 412; };
-    hooks.TransID = [] { return 187; };
-    hooks.CurrentScore = [this] {
-      steps.push_back(QString("score at %1 s, %2 moves").arg(data().CurTime()).arg(data().CurMoves()));
-      return score_;
-    };
+    EndedGame("Klondike", GameNumber(482), 412, 187, -26);  // the final figures of the win
     hooks.FormatDuration = [](std::int64_t s) { return QString("0:%1").arg(s); };
-    hooks.EndGame = [this](std::int16_t won) {
-      steps.push_back(QString("end %1").arg(won));
-      records::oScore->AddScore(won);
-      records::oScore->AddSesGame(won);
-    };
     hooks.StartGame = [this](const QString& name, const GameNumber& number) {
       steps.push_back("start " + name + " " + number.Text() + (open_ && open_->isVisible() ? " over the dialog" : ""));
     };
@@ -45,16 +34,14 @@ class FinishTest : public ScoreTest {
 
   table::FinishHooks hooks;
   std::vector<QString> steps;
-  std::int32_t score_ = -26;
   table::frmFinish* open_ = nullptr;
 };
 
-TEST_F(FinishTest, LoadCountsTheWholeCascadeAndStoresOneWonLineBeforeShowing) {
+TEST_F(FinishTest, LoadShowsTheStoredFiguresAndStoresNothingItself) {
   table::frmFinish f(hooks);
   f.Load();
   EXPECT_FALSE(f.isVisible());
-  EXPECT_EQ(steps, (std::vector<QString>{"score at 412 s, 187 moves", "end 1"}));
-  EXPECT_EQ(ReadBytes("Alice"), "\"2026-12-14 10:15:00\",\"Klondike\",482,412,187,-26,1\r\n");
+  EXPECT_TRUE(steps.empty());
   EXPECT_EQ(f.Frame1()->title(), "Klondike");
   QStringList lines;
   for (int i = 0; i < f.ListView1()->count(); ++i) lines << f.ListView1()->item(i)->text();
@@ -76,9 +63,9 @@ TEST_F(FinishTest, LoadCountsTheWholeCascadeAndStoresOneWonLineBeforeShowing) {
   f.show();
   f.close();
   EXPECT_EQ(f.result(), QDialog::Rejected);
-  EXPECT_EQ(ReadBytes("Alice").count('\n'), 1);
-  EXPECT_EQ(records::oScore->SesTop(), 1);
-  EXPECT_EQ(steps.size(), 2u);
+  EXPECT_EQ(ReadBytes("Alice"), QByteArray());  // the engine stored the win before the dialog
+  EXPECT_EQ(records::oScore->SesTop(), 0);
+  EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(FinishTest, EachButtonUnloadsFirstThenStartsItsNextStep) {
@@ -124,7 +111,6 @@ TEST_F(FinishTest, StatisticsButtonsAreOffUntilTheirWindowsExist) {
 }
 
 TEST_F(FinishTest, AGameStartedFromTheModalDialogIsDealtBeforeItReturns) {
-  score_ = 55;
   QTimer::singleShot(0, [this] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = dynamic_cast<table::frmFinish*>(w); f && f->isVisible())
@@ -132,9 +118,7 @@ TEST_F(FinishTest, AGameStartedFromTheModalDialogIsDealtBeforeItReturns) {
   });
   table::ShowFinish(hooks);
   steps.push_back("returned");
-  EXPECT_EQ(steps, (std::vector<QString>{"score at 412 s, 187 moves", "end 1", "start Klondike 482",
-                                         "returned"}));
-  EXPECT_TRUE(ReadBytes("Alice").endsWith(",412,187,55,1\r\n"));
+  EXPECT_EQ(steps, (std::vector<QString>{"start Klondike 482", "returned"}));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
 #include "table/frmmain.h"
-#include "table/gamelink.h"
+#include "engine/mgen.h"
+#include "engine/mplay.h"
 #include "table/picback.h"
 #include "tests/support/temphome.h"
 #include "tests/table/startedprogram.h"
@@ -66,10 +67,10 @@ class TableWindowTest : public TempHomeTest {
     core::Splash()->Timer1_Timer();
   }
 
-  engine::EngineContext& ctx() { return *table::game::Context(); }
+  engine::EngineContext& ctx() { return table::MainWindow()->Context(); }
 
   void Start(const QString& name = QStringLiteral("Klondike"), std::int64_t number = 7) {
-    table::game::StartGame(name, core::GameNumber(number));
+    engine::mGen::StartGame(ctx(), name, core::GameNumber(number));
     ASSERT_TRUE(core::oData->GameRunning()) << name.toStdString();
   }
 
@@ -77,8 +78,8 @@ class TableWindowTest : public TempHomeTest {
   void StockPress() {
     const int id = ctx().oArray.GetTopPicID(1, 0);
     ASSERT_GE(id, 0);
-    table::game::CardMouseDown(id, 100, 100);
-    table::game::CardMouseUp(id);
+    engine::mPlay::CardMouseDown(ctx(), id, 100, 100);
+    engine::mPlay::CardMouseUp(ctx(), id);
   }
 
   QString ScoreFile() const { return core::oData ? core::oData->AppDir() + "Player1.sre" : scoreFile; }
@@ -322,14 +323,14 @@ TEST_F(TableWindowTest, ShortcutsRunTheirItemsAndADisabledItemsNothing) {
   EXPECT_TRUE(main->windowTitle().startsWith("Deckmoor 2004 11.0 [Klondike] [Player1] ["));
   StockPress();
   main->tmrMain_Timer();
-  EXPECT_EQ(table::game::GetTransID(), 1);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 1);
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(table::game::GetTransID(), 0);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 0);
   main->tmrMain_Timer();
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);  // nothing left: Undo is disabled
-  EXPECT_EQ(table::game::GetTransID(), 0);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 0);
   QTest::keyClick(main, Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(table::game::GetTransID(), 1);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 1);
   QTest::keyClick(main, Qt::Key_F12);
   EXPECT_FALSE(core::oData->GameRunning());
   EXPECT_EQ(ScoreLines(ScoreFile()), 1);
@@ -366,8 +367,8 @@ TEST_F(TableWindowTest, ReadOutShowsWhatItsOptionsAllowAndStoresTheResult) {
   EXPECT_EQ(core::oData->CurTime(), 3661);
 }
 
-// The read-out's tick (a lost game) and the won dialog store moves at the store's width, so a
-// long game keeps its count either way.
+// The read-out's tick (a lost game) and the win store moves at the store's width, so a long
+// game keeps its count either way.
 TEST_F(TableWindowTest, FortyThousandMovesAreStoredWhetherTheGameIsLostOrWon) {
   PassSplash();
   const auto playMoves = [&] {
@@ -386,7 +387,7 @@ TEST_F(TableWindowTest, FortyThousandMovesAreStoredWhetherTheGameIsLostOrWon) {
   QTimer::singleShot(0, [] {
     if (QWidget* w = QApplication::activeModalWidget()) w->close();
   });
-  ctx().view().ShowGameWon();
+  engine::mGen::WinGame(ctx());
   EXPECT_EQ(lastMoves(), "40000 won 1");
   EXPECT_EQ(ScoreLines(ScoreFile()), 2);
 }
@@ -407,7 +408,7 @@ TEST_F(TableWindowTest, AutoplayAloneWinsADealThatGoesHomeByItself) {
       }
     });
     watch.start(0);
-    table::game::StartGame("Treasure Island", core::GameNumber(418273042));
+    engine::mGen::StartGame(ctx(), "Treasure Island", core::GameNumber(418273042));
     watch.stop();
     EXPECT_EQ(shown, autoplay ? "Congrats" : "nothing") << autoplay;
     EXPECT_EQ(core::oData->GameRunning(), !autoplay) << autoplay;
@@ -519,14 +520,14 @@ TEST_F(TableWindowTest, BackStepsOnceATickAndStopsOnTheTickAfter) {
   PassSplash();
   Start();
   for (int i = 0; i < 3; ++i) StockPress();
-  ASSERT_EQ(table::game::GetTransID(), 3);
+  ASSERT_EQ(ctx().oTrans->GetTransID(), 3);
   main->tmrMain_Timer();
   main->mReplay_Click(2);
   EXPECT_TRUE(main->tmrBackward().isActive());
   main->tmrMain_Timer();
   EXPECT_FALSE(main->mGame(1)->isEnabled());  // no undo while a replay runs
   EXPECT_EQ(RunReplay(main->tmrBackward(), false), 4);
-  EXPECT_EQ(table::game::GetTransID(), 0);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 0);
   EXPECT_FALSE(main->mReplay(6)->isEnabled());
 }
 
@@ -535,13 +536,13 @@ TEST_F(TableWindowTest, ReplayAllUndoesAtOnceThenRedoesOnePerTick) {
   Start();
   for (int i = 0; i < 5; ++i) StockPress();
   main->mReplay_Click(4);
-  EXPECT_EQ(table::game::GetTransID(), 0);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 0);
   EXPECT_TRUE(main->tmrForward().isActive());
   main->tmrForward_Timer();
   EXPECT_TRUE(main->mReplay(6)->isEnabled());
-  EXPECT_EQ(table::game::GetTransID(), 1);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 1);
   EXPECT_EQ(RunReplay(main->tmrForward(), true), 5);
-  EXPECT_EQ(table::game::GetTransID(), 5);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 5);
   EXPECT_FALSE(main->mReplay(6)->isEnabled());
 }
 
@@ -589,27 +590,27 @@ TEST_F(TableWindowTest, NothingMovesMidDragAndANewGameEndsTheDrag) {
   StockPress();  // a waste card to pick up
   const int picked = ctx().oArray.GetTopPicID(2, 0);
   ASSERT_GE(picked, 0);
-  table::game::CardMouseDown(picked, 500, 700);
+  engine::mPlay::CardMouseDown(ctx(), picked, 500, 700);
   ASSERT_TRUE(ctx().Drag.Dragging);
-  table::game::CardMouseMove(picked, 2500, 2700);
-  const std::int32_t id = table::game::GetTransID();
+  engine::mPlay::CardMouseMove(ctx(), picked, 2500, 2700);
+  const std::int32_t id = ctx().oTrans->GetTransID();
   main->mReplay_Click(2);
   main->tmrBackward_Timer();
   main->mGame_Click(1);
   main->mGame_Click(6);
-  EXPECT_EQ(table::game::GetTransID(), id);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), id);
   EXPECT_TRUE(ctx().Drag.Dragging);
   // Redo wins nothing either; then a new game while the card is still held.
   main->mFile_Click(1);
   ASSERT_TRUE(core::oData->GameRunning());
   EXPECT_FALSE(ctx().Drag.Dragging);
   const engine::CardState before = ctx().Cards[picked];
-  table::game::CardMouseMove(picked, 5000, 5000);
-  table::game::CardMouseUp(picked);
+  engine::mPlay::CardMouseMove(ctx(), picked, 5000, 5000);
+  engine::mPlay::CardMouseUp(ctx(), picked);
   EXPECT_EQ(ctx().Cards[picked].Left, before.Left);
   EXPECT_EQ(ctx().Cards[picked].Top, before.Top);
   EXPECT_EQ(ctx().Cards[picked].Cell, before.Cell);
-  EXPECT_EQ(table::game::GetTransID(), 0);
+  EXPECT_EQ(ctx().oTrans->GetTransID(), 0);
 }
 
 TEST_F(TableWindowTest, InputDuringADealIsIgnoredAndACloseWaitsForIt) {
@@ -619,16 +620,16 @@ TEST_F(TableWindowTest, InputDuringADealIsIgnoredAndACloseWaitsForIt) {
   int closesTried = 0;
   // Fires inside the deal, which lets pending events run card by card.
   QTimer::singleShot(0, main, [&] {
-    EXPECT_TRUE(table::game::DealInProgress());
-    const std::uint64_t counter = table::game::GameCounter();
+    EXPECT_TRUE(engine::mGen::DealInProgress(ctx()));
+    const std::uint64_t counter = ctx().GameCounter;
     main->mFile(1)->trigger();  // F2 again: ignored
-    EXPECT_EQ(table::game::GameCounter(), counter);
+    EXPECT_EQ(ctx().GameCounter, counter);
     main->close();
     ++closesTried;
   });
-  const std::uint64_t before = table::game::GameCounter();
+  const std::uint64_t before = ctx().GameCounter;
   main->mFile(1)->trigger();
-  deals = int(table::game::GameCounter() - before);
+  deals = int(ctx().GameCounter - before);
   EXPECT_EQ(closesTried, 1);
   EXPECT_EQ(deals, 1);
   // The close ran once the handler returned: the game was stored as lost, then shut down.
@@ -659,7 +660,7 @@ TEST_F(TableWindowTest, ARecentEntryNamingNoGameLeavesTheRunningGame) {
   PassSplash();
   Start();
   const QString caption = main->windowTitle();
-  const std::uint64_t counter = table::game::GameCounter();
+  const std::uint64_t counter = ctx().GameCounter;
   core::oData->WriteSetting("Recent", "1", "No Such Game");
   main->tmrMain_Timer();
   EXPECT_EQ(main->mRecent(1)->text(), "&1 No Such Game");
@@ -667,7 +668,7 @@ TEST_F(TableWindowTest, ARecentEntryNamingNoGameLeavesTheRunningGame) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
   EXPECT_TRUE(core::oData->GameRunning());
-  EXPECT_EQ(table::game::GameCounter(), counter);
+  EXPECT_EQ(ctx().GameCounter, counter);
   EXPECT_EQ(main->windowTitle(), caption);
 }
 
@@ -747,7 +748,7 @@ TEST_F(TableWindowTest, EveryStatisticsOpenerShowsItsWindowModally) {
   through([&] { host->ProgramHost::ShowChooser(); }, pressButton);
   through([&] { main->mFile(2)->trigger(); }, pressButton);
   Start();
-  through([&] { ctx().view().ShowGameWon(); }, [](QWidget* w) {
+  through([&] { engine::mGen::WinGame(ctx()); }, [](QWidget* w) {
     QAction* a = w->findChild<QAction*>(QStringLiteral("Statistics"));
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
