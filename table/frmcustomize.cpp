@@ -19,6 +19,7 @@
 #include "core/frmdata.h"
 #include "core/gamenumberreader.h"
 #include "core/mgen1.h"
+#include "core/pictures.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
@@ -43,27 +44,8 @@ QIcon RootPicture() { return platform::ListPicture(4); }
 QIcon CategoryPicture() { return platform::ListPicture(4); }
 QIcon ItemPicture() { return platform::ListPicture(5); }
 
-struct Category {
-  const char* name;
-  int count;
-  int base;
-};
-constexpr std::array<Category, 8> kBackgroundCategories{{{"Bricks", 5, 0},
-                                                         {"Marbles", 3, 10},
-                                                         {"Paper", 5, 20},
-                                                         {"Rocks", 4, 30},
-                                                         {"Stars", 3, 40},
-                                                         {"Surfaces", 5, 50},
-                                                         {"Water", 5, 60},
-                                                         {"Wood", 3, 70}}};
-constexpr std::array<Category, 5> kDeckCategories{{{"Flowers", 3, 0},
-                                                   {"Garden", 2, 10},
-                                                   {"Geometry", 3, 20},
-                                                   {"Misc", 3, 30},
-                                                   {"Nature", 4, 40}}};
 constexpr int kFirstOfferedColour = 1001;
 constexpr int kLastOfferedColour = 1020;  // 1021 to 1025 are painted but not offered
-constexpr int kDeckBase = 500;
 
 // lvSound's items, in order, with the option each one shows and sets.
 struct SoundItem {
@@ -391,7 +373,7 @@ void frmCustomize::BuildBackgroundTree() {
   MakeNode(colours, QStringLiteral("custom"), QStringLiteral("Custom Color"), item, kCustomColour);
   for (int i = kFirstOfferedColour; i <= kLastOfferedColour; ++i)
     MakeNode(colours, QString(), d.GetCol(i)->name, item, i);
-  for (const Category& c : kBackgroundCategories)
+  for (const core::pictures::PictureCategory& c : core::pictures::kTileCategories)
     AddBackgroundCategory(root, QString::fromLatin1(c.name), c.count, c.base);
   root->setExpanded(true);
   SelectTag(tvBGround_, newBGIndex_);
@@ -439,7 +421,7 @@ void frmCustomize::BuildDeckTree() {
   QTreeWidgetItem* root =
       MakeNode(nullptr, QStringLiteral("main"), QStringLiteral("Decks"), RootPicture(), {});
   tvDeck_->addTopLevelItem(root);
-  for (const Category& c : kDeckCategories)
+  for (const core::pictures::PictureCategory& c : core::pictures::kBackCategories)
     AddDeckCategory(root, QString::fromLatin1(c.name), c.count, c.base);
   root->setExpanded(true);
   SelectTag(tvDeck_, newDeckIndex_);
@@ -451,7 +433,7 @@ void frmCustomize::AddDeckCategory(QTreeWidgetItem* root, const QString& name, i
   QTreeWidgetItem* category = MakeNode(root, name, name, CategoryPicture(), {});
   const QIcon item = ItemPicture();
   for (int i = 1; i <= count; ++i)
-    MakeNode(category, QString(), LeafText(name, i), item, kDeckBase + base + i);
+    MakeNode(category, QString(), LeafText(name, i), item, core::pictures::kBackIdBase + base + i);
 }
 
 void frmCustomize::PreviewBackground() {
