@@ -9,6 +9,7 @@
 
 #include "core/cdata.h"
 #include "core/numbers.h"
+#include "platform/dialogframe.h"
 #include "platform/messagebox.h"
 #include "platform/widgetstyle.h"
 #include "startup/frmabout.h"
@@ -45,9 +46,7 @@ class HandlerScope {
 frmMain::frmMain() {
   gMain = this;
   setObjectName(QStringLiteral("frmMain"));
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(8.25);
-  setFont(f);
+  setFont(platform::Tahoma());
   setWindowIcon(ApplicationIcon());
 
   client_ = new QWidget(this);
