@@ -30,9 +30,9 @@ namespace {
 using platform::Twips;
 
 // The window's pictures: summary lines, game and period rows; players; date ranges.
-constexpr int kRowPicture = 2;
-constexpr int kPlayerPicture = 3;
-constexpr int kRangePicture = 1;
+constexpr platform::ListPic kRowPicture = platform::ListPic::kMarked;
+constexpr platform::ListPic kPlayerPicture = platform::ListPic::kPlayer;
+constexpr platform::ListPic kRangePicture = platform::ListPic::kItem;
 
 constexpr int kChartedResults = 50;
 

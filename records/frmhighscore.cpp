@@ -166,7 +166,7 @@ void FillRows(QTreeWidget* lv, Column key, Passes passes) {
   lv->clear();
   QFont bold = lv->font();
   bold.setBold(true);
-  const QIcon picture = platform::ListPicture(2);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kMarked);
   QList<QTreeWidgetItem*> rows;
   for (int slot = 1; slot <= cScore::kTopSlots; ++slot) {
     const ScoreRecord r = oScore->TopSlot(slot);
@@ -290,7 +290,7 @@ void frmHighScore::FillGameCombo() {
   const core::cData& d = *core::oData;
   filling_ = true;
   imcGames_->clear();
-  const QIcon picture = platform::ListPicture(1);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kItem);
   for (int SiD = 1; SiD <= d.TotalGames(); ++SiD) imcGames_->addItem(picture, d.GetGame(SiD));
   imcGames_->setCurrentIndex(imcGames_->count() > 0 ? 0 : -1);
   const int current = imcGames_->findText(d.CurGName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -303,7 +303,7 @@ void frmHighScore::FillPlayerCombo() {
   const core::cData& d = *core::oData;
   filling_ = true;
   imcPlayer_->clear();
-  const QIcon picture = platform::ListPicture(3);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
   for (const QString& name : core::ListedPlayers()) imcPlayer_->addItem(picture, name);
   // An unlisted current player (or none) leaves nothing chosen.
   imcPlayer_->setCurrentIndex(
@@ -317,7 +317,7 @@ void frmHighScore::FillPlayerCombo() {
 void frmHighScore::FillFinishedCombo() {
   filling_ = true;
   imcFin_->clear();
-  const QIcon picture = platform::ListPicture(1);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kItem);
   for (const char* kind : {"Score", "Moves", "Time"})
     imcFin_->addItem(picture, QString::fromLatin1(kind));
   imcFin_->setCurrentIndex(0);

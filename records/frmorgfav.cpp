@@ -59,7 +59,7 @@ void frmOrgFav::FillGames() {
   const QSignalBlocker quiet(lvGames_);
   lvGames_->clear();
   if (!core::oData) return;
-  const QIcon picture = platform::ListPicture(4);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kFamily);
   const QString current = core::oData->CurGName();
   QList<QTreeWidgetItem*> items;
   QTreeWidgetItem* chosen = nullptr;

@@ -27,8 +27,8 @@ using platform::Twips;
 const QColor kCaptionColor(0, 64, 0);
 const QColor kLabelColor(64, 0, 0);
 const QColor kRunningColor(120, 0, 0);
-constexpr int kGamePicture = 1;
-constexpr int kRunningPicture = 2;
+constexpr platform::ListPic kGamePicture = platform::ListPic::kItem;
+constexpr platform::ListPic kRunningPicture = platform::ListPic::kMarked;
 // Columns of the running rows that the timer keeps current.
 constexpr int kSessionTime = 3, kSessionScore = 6, kChartTime = 1, kChartScore = 3;
 

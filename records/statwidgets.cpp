@@ -60,9 +60,10 @@ QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
   return list;
 }
 
-QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int picture) {
+QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts,
+                              platform::ListPic picture) {
   // Drawn once a kind: a long list would otherwise draw the same picture for every row.
-  static std::map<int, QIcon> pictures;
+  static std::map<platform::ListPic, QIcon> pictures;
   auto it = pictures.find(picture);
   if (it == pictures.end()) it = pictures.emplace(picture, platform::ListPicture(picture)).first;
   auto* row = new QTreeWidgetItem(list, texts);

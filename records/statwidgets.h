@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/chart.h"
+#include "platform/listpictures.h"
 #include "records/gamestat_figures.h"
 
 class QTabWidget;
@@ -27,7 +28,8 @@ void AlignTabPages(QTabWidget* tabs);
 QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
                             const QStringList& headers);
 // A row of texts with the picture; the first text is the row's own.
-QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int picture);
+QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts,
+                              platform::ListPic picture);
 
 // The charts' kinds: won and lost as two bars; several figures a row as bars, or as lines when
 // there are many rows, each on the Log scale so seconds do not flatten scores.

@@ -40,9 +40,9 @@ constexpr int kSpeedMax = 50;
 constexpr int kCustomColour = 1000;
 
 // ImageList1: the tree root, a category, an item.
-QIcon RootPicture() { return platform::ListPicture(4); }
-QIcon CategoryPicture() { return platform::ListPicture(4); }
-QIcon ItemPicture() { return platform::ListPicture(5); }
+QIcon RootPicture() { return platform::ListPicture(platform::ListPic::kFamily); }
+QIcon CategoryPicture() { return platform::ListPicture(platform::ListPic::kFamily); }
+QIcon ItemPicture() { return platform::ListPicture(platform::ListPic::kGame); }
 
 constexpr int kFirstOfferedColour = 1001;
 constexpr int kLastOfferedColour = 1020;  // 1021 to 1025 are painted but not offered
