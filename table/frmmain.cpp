@@ -479,18 +479,9 @@ void frmMain::mHelp_Click(int Index) {
 }
 
 void frmMain::Toolbar1_ButtonClick(int Button) {
-  struct Target {
-    Menu menu;
-    int index;
-  };
-  static const std::map<int, Target> targets = {
-      {1, {File, kNewGame}},       {2, {File, kSelectGame}},   {3, {File, kRestartGame}},
-      {5, {Game, kAutoplay}},      {7, {Game, kUndo}},         {8, {Game, kRedo}},
-      {10, {Replay, kBack}},       {11, {Replay, kStop}},      {12, {Replay, kForward}},
-      {14, {Stat, kGameStatistics}}, {16, {Help, kRules}}};
-  const auto it = targets.find(Button);
-  if (it == targets.end()) return;
-  Dispatch(it->second.menu, it->second.index);
+  // A button is its menu item's action, so its click is that item's.
+  if (Button < 1 || Button >= static_cast<int>(buttons_.size())) return;
+  if (QAction* a = buttons_[static_cast<std::size_t>(Button)]; !a->isSeparator()) a->trigger();
 }
 
 void frmMain::UpdateMenus() {
