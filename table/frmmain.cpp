@@ -191,12 +191,8 @@ void frmMain::BuildMenus() {
   mHelp_ = AddItems(menus_[6], Help, {{"Rules", K(Qt::Key_F1)}, {"Contents"}, {"-"}, {"About..."}});
 
   // Three empty spacers, then the read-out: plain items of the bar that open nothing.
-  mtemp_ = {nullptr};
-  for (int i = 1; i <= 3; ++i) {
-    QAction* a = bar->addAction(QString());
-    a->setObjectName(QStringLiteral("mtemp_%1").arg(i));
-    mtemp_.push_back(a);
-  }
+  for (int i = 1; i <= 3; ++i)
+    bar->addAction(QString())->setObjectName(QStringLiteral("mtemp_%1").arg(i));
   mScore_ = bar->addAction(QString());
   mScore_->setObjectName(QStringLiteral("mScore"));
   mTime_ = bar->addAction(QString());
