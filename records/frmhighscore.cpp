@@ -20,6 +20,7 @@
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 
@@ -190,6 +191,12 @@ void FillRows(QTreeWidget* lv, Column key, Passes passes) {
 
 bool ScoreAboveZero(int, const ScoreRecord& r) { return r.Score > 0; }
 
+// Keeps `control`, a child of a page, at `inTab`: twips from the tab control's own corner.
+void PlaceInTab(QWidget* control, QRect inTab) {
+  control->resize(inTab.size());
+  platform::PlaceOnTab(control, inTab.topLeft());
+}
+
 }  // namespace
 
 frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
@@ -201,10 +208,7 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
   sstab1_->setObjectName(QStringLiteral("SSTab1"));
   sstab1_->setGeometry(Twips(120, 120, 8655, 5175));
   auto page = [this](const char* caption) {
-    auto* p = new QWidget;
-    p->installEventFilter(this);
-    sstab1_->addTab(p, QString::fromLatin1(caption));
-    return p;
+    return platform::AddTabPage(sstab1_, QString::fromLatin1(caption));
   };
   auto combo = [this](QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
@@ -376,31 +380,10 @@ void frmHighScore::Unload() {
   if (oScore) oScore->CloseScore();
 }
 
-void frmHighScore::PlaceInTab(QWidget* control, QRect inTab) {
-  placed_.emplace_back(control, inTab);
-  control->setGeometry(inTab);
-}
-
-void frmHighScore::PlacePage(QObject* page) {
-  // A page starts below the tab strip, whose height follows the font: its controls are placed
-  // from the tab control's corner, as their places are given.
-  for (const auto& [control, inTab] : placed_) {
-    QWidget* p = control->parentWidget();
-    if (p == page) control->setGeometry(QRect(p->mapFrom(sstab1_, inTab.topLeft()), inTab.size()));
-  }
-}
-
-bool frmHighScore::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-      event->type() == QEvent::Show)
-    PlacePage(watched);
-  return QDialog::eventFilter(watched, event);
-}
-
 void frmHighScore::showEvent(QShowEvent* event) {
   platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
-  for (int i = 0; i < sstab1_->count(); ++i) PlacePage(sstab1_->widget(i));
+  platform::AlignTabPages(sstab1_);
 }
 
 void ShowHighScore(QWidget* owner) {

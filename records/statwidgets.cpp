@@ -8,41 +8,18 @@
 
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 
 namespace records {
-
-namespace {
-constexpr char kTabPlace[] = "deckmoorTabPlace";
-}
 
 QWidget* StatisticsOwner(QWidget* owner) {
   QWidget* modal = QApplication::activeModalWidget();
   return modal ? modal : owner;
 }
 
-QWidget* AddTabPage(QTabWidget* tabs, const QString& caption) {
-  auto* page = new QWidget;
-  tabs->addTab(page, caption);
-  return page;
-}
-
 void PlaceOnTab(QWidget* child, int x, int y) {
-  child->setProperty(kTabPlace, platform::Twips(x, y, 0, 0).topLeft());
-  child->move(platform::Twips(x, y, 0, 0).topLeft());
-}
-
-void AlignTabPages(QTabWidget* tabs) {
-  for (int i = 0; i < tabs->count(); ++i) {
-    QWidget* page = tabs->widget(i);
-    const QPoint offset = page->mapTo(tabs, QPoint(0, 0));
-    for (QObject* o : page->children()) {
-      auto* child = qobject_cast<QWidget*>(o);
-      if (!child) continue;
-      const QVariant place = child->property(kTabPlace);
-      if (place.isValid()) child->move(place.toPoint() - offset);
-    }
-  }
+  platform::PlaceOnTab(child, platform::Twips(x, y, 0, 0).topLeft());
 }
 
 QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,

@@ -17,12 +17,8 @@ namespace records {
 // dialog whose Statistics button asked: nothing else takes input while it is open), else `owner`.
 QWidget* StatisticsOwner(QWidget* owner);
 
-// A new page of `tabs` under this caption.
-QWidget* AddTabPage(QTabWidget* tabs, const QString& caption);
-// Places `child` of a page at x, y twips from the tab control's corner, its tab strip included.
+// Places `child` of a page (platform::AddTabPage) at x, y twips from the tab control's corner.
 void PlaceOnTab(QWidget* child, int x, int y);
-// Moves the placed children once the pages have their places (the strip's height is the style's).
-void AlignTabPages(QTabWidget* tabs);
 
 // A report list (rows with a small picture, no tree lines) with these column headers.
 QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,

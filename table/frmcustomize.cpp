@@ -24,6 +24,7 @@
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "table/frmmain.h"
@@ -154,27 +155,7 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner) {
 frmCustomize::~frmCustomize() = default;
 
 QWidget* frmCustomize::AddPage(const QString& caption) {
-  auto* page = new QWidget;
-  sstab1_->addTab(page, caption);
-  // The page's controls are placed from the tab control's corner, as the tab control measures
-  // them: this holder sits where that corner lies as seen from the page.
-  auto* holder = new QWidget(page);
-  holder->setObjectName(QStringLiteral("TabArea"));
-  holder->resize(sstab1_->size());
-  page->installEventFilter(this);
-  return holder;
-}
-
-bool frmCustomize::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type t = event->type();
-  if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) {
-    auto* page = qobject_cast<QWidget*>(watched);
-    if (page && sstab1_->isAncestorOf(page))
-      if (auto* holder =
-              page->findChild<QWidget*>(QStringLiteral("TabArea"), Qt::FindDirectChildrenOnly))
-        holder->setGeometry(QRect(page->mapFrom(sstab1_, QPoint(0, 0)), sstab1_->size()));
-  }
-  return QDialog::eventFilter(watched, event);
+  return platform::AddTabPage(sstab1_, caption);
 }
 
 void frmCustomize::BuildControls() {
@@ -301,6 +282,9 @@ void frmCustomize::BuildControls() {
     PlaceGrown(slider, Twips(240, 360, 1455, 135));
     sliders_[i] = slider;
   }
+
+  // The pages' controls were given their places from the tab control's corner.
+  for (int i = 0; i < sstab1_->count(); ++i) platform::PlaceChildrenOnTab(sstab1_->widget(i));
 
   cmdCancel_ = MakeButton(this, "cmdCancel", QStringLiteral("Cancel"), Twips(4440, 4800, 975, 375));
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
