@@ -8,8 +8,6 @@
 namespace core {
 namespace {
 
-constexpr std::int64_t kDaySeconds = 86400;
-
 // The Julian day of a valid Gregorian date of years 1 to 9999, as QDate counts it, without
 // building one: a score file's dates are read a million at a time.
 std::int64_t JulianDay(int y, int m, int d) {
@@ -45,7 +43,7 @@ bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
     out = DateStamp::Unreadable();
     return true;
   }
-  out = DateStamp::FromSeconds(JulianDay(y, mo, d) * kDaySeconds + h * 3600 + mi * 60 + s);
+  out = DateStamp::FromSeconds(DateStamp::DayStart(JulianDay(y, mo, d)) + h * 3600 + mi * 60 + s);
   return true;
 }
 
@@ -98,7 +96,7 @@ DateStamp::DateStamp(const QDate& date, const QTime& time) {
     return;
   }
   const int ofDay = time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
-  secs_ = date.toJulianDay() * kDaySeconds + ofDay;
+  secs_ = DayStart(date.toJulianDay()) + ofDay;
 }
 
 DateStamp DateStamp::Unreadable() {
@@ -109,16 +107,12 @@ DateStamp DateStamp::Unreadable() {
 
 QDate DateStamp::Date() const {
   if (!IsValid()) return QDate();
-  std::int64_t day = secs_ / kDaySeconds;
-  if (secs_ % kDaySeconds < 0) --day;
-  return QDate::fromJulianDay(day);
+  return QDate::fromJulianDay(Day());
 }
 
 QTime DateStamp::Time() const {
   if (!IsValid()) return QTime();
-  std::int64_t rest = secs_ % kDaySeconds;
-  if (rest < 0) rest += kDaySeconds;
-  return QTime::fromMSecsSinceStartOfDay(static_cast<int>(rest * 1000));
+  return QTime::fromMSecsSinceStartOfDay(static_cast<int>(SecondOfDay(secs_) * 1000));
 }
 
 QDateTime DateStamp::ToDateTime() const {

@@ -16,6 +16,20 @@ namespace core {
 // date. Empty for session records; unreadable when a file's text could not be read.
 class DateStamp {
  public:
+  // A stamp's seconds are its Julian day times kDaySeconds plus its second of the day.
+  static constexpr std::int64_t kDaySeconds = 86400;
+  // The Julian day that holds these seconds, rounded down before day 0 too. Inline: the score
+  // store sorts a million loaded records into their days.
+  static constexpr std::int64_t DayOf(std::int64_t seconds) {
+    return seconds / kDaySeconds - (seconds % kDaySeconds < 0 ? 1 : 0);
+  }
+  // The second of its day these seconds fall on, 0 to kDaySeconds - 1.
+  static constexpr std::int64_t SecondOfDay(std::int64_t seconds) {
+    return seconds - DayOf(seconds) * kDaySeconds;
+  }
+  // The seconds at which a Julian day starts.
+  static constexpr std::int64_t DayStart(std::int64_t day) { return day * kDaySeconds; }
+
   DateStamp() = default;
   // An invalid date gives an unreadable stamp; an invalid time counts as midnight.
   DateStamp(const QDate& date, const QTime& time);
@@ -38,6 +52,8 @@ class DateStamp {
   QDateTime ToDateTime() const;
   // Seconds since the start of Julian day 0; only meaningful when IsValid.
   std::int64_t Seconds() const { return secs_; }
+  // The Julian day; only meaningful when IsValid.
+  std::int64_t Day() const { return DayOf(secs_); }
 
   bool operator==(const DateStamp&) const = default;
 

@@ -6,15 +6,56 @@
 #include <QPixmap>
 #include <QSize>
 #include <array>
+#include <cstddef>
 
 namespace core::pictures {
 
-inline constexpr std::array<int, 16> kCardBacks{501, 502, 503, 511, 512, 521, 522, 523,
-                                                531, 532, 533, 541, 542, 543, 544, 545};
+// The tiles and the card backs come in named categories, as Customize lists them: a
+// category's pictures are numbered from 1 after its base (a card back's id adds kBackIdBase),
+// the first `count` offered, then `unoffered` more that exist but are not offered.
+struct PictureCategory {
+  const char* name;
+  int count;
+  int base;
+  int unoffered = 0;
+};
+inline constexpr std::array<PictureCategory, 8> kTileCategories{{{"Bricks", 5, 0},
+                                                                 {"Marbles", 3, 10},
+                                                                 {"Paper", 5, 20},
+                                                                 {"Rocks", 4, 30},
+                                                                 {"Stars", 3, 40},
+                                                                 {"Surfaces", 5, 50},
+                                                                 {"Water", 5, 60},
+                                                                 {"Wood", 3, 70}}};
+inline constexpr std::array<PictureCategory, 5> kBackCategories{{{"Flowers", 3, 0},
+                                                                 {"Garden", 2, 10},
+                                                                 {"Geometry", 3, 20},
+                                                                 {"Misc", 3, 30},
+                                                                 {"Nature", 4, 40, 1}}};
+inline constexpr int kBackIdBase = 500;
+
+template <std::size_t K>
+constexpr std::size_t PictureCount(const std::array<PictureCategory, K>& categories) {
+  std::size_t n = 0;
+  for (const PictureCategory& c : categories) n += static_cast<std::size_t>(c.count + c.unoffered);
+  return n;
+}
+// Every id of the categories, offered or not, in their order.
+template <std::size_t N, std::size_t K>
+constexpr std::array<int, N> PictureIds(const std::array<PictureCategory, K>& categories,
+                                        int idBase) {
+  std::array<int, N> ids{};
+  std::size_t n = 0;
+  for (const PictureCategory& c : categories)
+    for (int i = 1; i <= c.count + c.unoffered; ++i) ids[n++] = idBase + c.base + i;
+  return ids;
+}
+
+inline constexpr std::array<int, PictureCount(kBackCategories)> kCardBacks =
+    PictureIds<PictureCount(kBackCategories)>(kBackCategories, kBackIdBase);
 inline constexpr int kDefaultBack = 531;
-inline constexpr std::array<int, 33> kTiles{1,  2,  3,  4,  5,  11, 12, 13, 21, 22, 23,
-                                            24, 25, 31, 32, 33, 34, 41, 42, 43, 51, 52,
-                                            53, 54, 55, 61, 62, 63, 64, 65, 71, 72, 73};
+inline constexpr std::array<int, PictureCount(kTileCategories)> kTiles =
+    PictureIds<PictureCount(kTileCategories)>(kTileCategories, 0);
 inline constexpr int kDefaultBackground = 1007;
 
 bool IsCardBack(int id);

@@ -20,6 +20,12 @@ inline constexpr std::int32_t kOffTable = -1;
 
 inline constexpr int kMaxCards = 104;  // PicIDs 0 to 103
 
+// A suit's cards, Ace to King; a card's Num is 0 for the Ace and kKingNum for the King.
+inline constexpr int kSuitCards = 13;
+inline constexpr std::int16_t kKingNum = kSuitCards - 1;
+// The top position of a pile that holds a whole suit (a full foundation, a complete run).
+inline constexpr int kFullSuitTop = kSuitCards - 1;
+
 struct CardState {
   std::int16_t Suit = 0;      // 0 to 3
   std::int16_t Num = 0;       // rank, 0 Ace to 12 King

@@ -120,7 +120,7 @@ std::int32_t cArray::MoveCard(int PicID, int DCell, int DPile, int DPos, std::in
 
   // A full foundation pile takes nothing: no record, no move, no pass, no win test.
   if (DCell == kGoal && ctx_.oGames.GameType() != GameType::kCompleteRuns &&
-      GetTop(kGoal, DPile) == 12)
+      GetTop(kGoal, DPile) == kFullSuitTop)
     return tMod;
 
   const CardState& card = ctx_.Cards[PicID];

@@ -293,9 +293,9 @@ void KingsToBottom(EngineContext& ctx) {
     for (int e = 0; e <= top; ++e) pile.push_back(ctx.oArray.GetPicID(kHome, p, e));
     order.clear();
     for (int id : pile)
-      if (ctx.Cards[id].Num == 12) order.push_back(id);
+      if (ctx.Cards[id].Num == kKingNum) order.push_back(id);
     for (int id : pile)
-      if (ctx.Cards[id].Num != 12) order.push_back(id);
+      if (ctx.Cards[id].Num != kKingNum) order.push_back(id);
     if (order == pile) continue;
     // The cards that change place end face up; turning them first gives every re-placed card
     // its final face-down count below it, so the pile's geometry comes out right.

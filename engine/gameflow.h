@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/rng.h"
+
 namespace core {
 class cData;
 class ScoreLink;
@@ -40,8 +42,8 @@ struct GameFlow {
   std::vector<std::function<void()>> AfterDeal;
   // The running game's start, kept as a date-time so no text is read back.
   QDateTime GameStart;
-  // The state of mFunc::RandomGameNumber's own generator (never the deal's).
-  std::uint64_t NumberRngState = 0x6a09e667f3bcc909ULL;
+  // mFunc::RandomGameNumber's own generator (never the deal's).
+  Rng NumberRng{0x6a09e667f3bcc909ULL};
   // The first condition the last deal found broken ("" none); see mCards::DealConditionBroken.
   QString DealFault;
   // Set by a caller that reports DealFault itself (the build tools): nothing on stderr.

@@ -99,7 +99,7 @@ void DealGoal(EngineContext& ctx) {
   const int goalPiles = g.Piles(kGoal);
 
   if (G == GoalType::kTwo) g.SetGoalBase(1);
-  if (G == GoalType::kKing) g.SetGoalBase(12);
+  if (G == GoalType::kKing) g.SetGoalBase(kKingNum);
 
   if (F > 0) {
     int counter = 0;  // GoalType 16: base cards placed
@@ -108,7 +108,7 @@ void DealGoal(EngineContext& ctx) {
       const int num = c.Num;
       const int block = c.Suitpile;
       if ((num == G && block < F) || (G == GoalType::kAcesThenKings && num == 0 && block < H) ||
-          (G == GoalType::kAcesThenKings && num == 12 && block >= H)) {
+          (G == GoalType::kAcesThenKings && num == kKingNum && block >= H)) {
         ToFoundation(ctx, id, block);
         continue;
       }
@@ -159,7 +159,7 @@ void DealGoal(EngineContext& ctx) {
         ShowGoalMark(ctx, p, p, G);  // the marker of the base rank
         break;
       case GoalType::kAcesThenKings:
-        ShowGoalMark(ctx, p, p, p < H ? 0 : 12);
+        ShowGoalMark(ctx, p, p, p < H ? 0 : kKingNum);
         break;
       case GoalType::kDealtRank:
         ShowGoalMark(ctx, p, p, g.GoalBase());
@@ -175,7 +175,7 @@ void ShowMarks(EngineContext& ctx) {
   for (int p = 0; p < g.Piles(kRes); ++p) ShowResMark(ctx, p, p);
   if (g.GameType() == GameType::kRunLimitedBelowBase) {
     // An empty tableau pile takes the rank just below the foundation base (King below Ace).
-    g.SetEmptyNum(static_cast<std::int16_t>(g.GoalBase() == 0 ? 12 : g.GoalBase() - 1));
+    g.SetEmptyNum(static_cast<std::int16_t>(g.GoalBase() == 0 ? kKingNum : g.GoalBase() - 1));
   }
   const std::int16_t empty = g.EmptyNum();
   for (int p = 0; p < g.Piles(kHome); ++p) {

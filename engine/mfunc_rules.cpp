@@ -15,8 +15,6 @@ inline RuleCard Read(const EngineContext& ctx, int PicID) {
 }
 }  // namespace
 
-RuleCard CardOf(const EngineContext& ctx, int PicID) { return Read(ctx, PicID); }
-
 bool CardsFollow(const EngineContext& ctx, int Lower, int Upper, std::int32_t Order,
                  std::int16_t Wrap) {
   return Follows(Read(ctx, Lower), Read(ctx, Upper), Order, Wrap);
@@ -25,19 +23,6 @@ bool CardsFollow(const EngineContext& ctx, int Lower, int Upper, std::int32_t Or
 bool RankStep(const EngineContext& ctx, int Lower, int Upper, int Dir, int SuitRule,
               std::int16_t Wrap) {
   return RankStepOf(Read(ctx, Lower), Read(ctx, Upper), Dir, SuitRule, Wrap);
-}
-
-bool ColorsDiffer(const EngineContext& ctx, int A, int B) {
-  return CardColor(ctx, A) != CardColor(ctx, B);
-}
-bool ColorsMatch(const EngineContext& ctx, int A, int B) {
-  return CardColor(ctx, A) == CardColor(ctx, B);
-}
-bool SuitsMatch(const EngineContext& ctx, int A, int B) {
-  return CardSuit(ctx, A) == CardSuit(ctx, B);
-}
-bool SuitsDiffer(const EngineContext& ctx, int A, int B) {
-  return CardSuit(ctx, A) != CardSuit(ctx, B);
 }
 
 bool IsRunInOrder(const EngineContext& ctx, int PicID, int Count) {
@@ -67,13 +52,6 @@ std::int16_t MaxExtraCards(const EngineContext& ctx) {
   const int t = EmptyPiles(ctx, kHome);
   const int r = EmptyPiles(ctx, kRes);
   return static_cast<std::int16_t>(t * (r + 1) + r);
-}
-
-bool CardOverTarget(const EngineContext& ctx, int PicID, int Cell, int Pile, int Pos, int Overlap) {
-  const std::int32_t L = CardLeft(ctx, PicID);
-  const std::int32_t T = CardTop(ctx, PicID);
-  const cGames::Cord at = ctx.oGames.GetCord(Cell, Pile, Pos);
-  return Overlap == 0 ? CentreInside(L, T, at.X, at.Y) : Overlaps(L, T, at.X, at.Y);
 }
 
 }  // namespace engine::mFunc

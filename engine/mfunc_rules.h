@@ -117,15 +117,10 @@ constexpr bool Follows(RuleCard lower, RuleCard upper, std::int32_t order, std::
 }
 
 // --- the same rules on cards of the table, by PicID ---
-RuleCard CardOf(const EngineContext& ctx, int PicID);
 bool CardsFollow(const EngineContext& ctx, int Lower, int Upper, std::int32_t Order,
                  std::int16_t Wrap);
 bool RankStep(const EngineContext& ctx, int Lower, int Upper, int Dir, int SuitRule,
               std::int16_t Wrap);
-bool ColorsDiffer(const EngineContext& ctx, int A, int B);
-bool ColorsMatch(const EngineContext& ctx, int A, int B);
-bool SuitsMatch(const EngineContext& ctx, int A, int B);
-bool SuitsDiffer(const EngineContext& ctx, int A, int B);
 
 // Whether the Count cards lying on PicID in its tableau pile form a run under MultiOrder
 // (0: the tableau's Order). Count 0 is always a run.
@@ -136,9 +131,6 @@ std::int16_t EmptyPiles(const EngineContext& ctx, int Cell);
 // empty reserve piles, counted at the pick (an empty target pile still counts).
 std::int16_t MaxExtraCards(const EngineContext& ctx);
 
-// Whether the dragged card hits slot (Cell, Pile, Pos): Overlap 0 asks whether its centre lies
-// strictly inside the slot's card place, any other value whether the two overlap at all.
-bool CardOverTarget(const EngineContext& ctx, int PicID, int Cell, int Pile, int Pos, int Overlap);
 // A point as one 32-bit value: X's 16 bits low, Y's high; the halves read back exactly,
 // negative ones too.
 constexpr std::int32_t PackXY(std::int16_t X, std::int16_t Y) {

@@ -101,7 +101,7 @@ bool ResAccepts(const EngineContext& ctx, int cell, int pile, int p) {
 int GoalPosition(const EngineContext& ctx, int PicID, int p, bool capAt13) {
   const int t = ctx.oArray.GetTop(kGoal, p);
   if (t < 0) return mFunc::CardNum(ctx, PicID) == ctx.oGames.GoalBase() ? 0 : -1;
-  if (capAt13 && t == 12) return -1;
+  if (capAt13 && t == kFullSuitTop) return -1;
   return mFunc::CardsFollow(ctx, ctx.oArray.GetPicID(kGoal, p, t), PicID,
                             ctx.oGames.Order(kGoal, p), WrapOf(ctx, kGoal))
              ? t + 1
@@ -189,15 +189,15 @@ bool DropOnTargets(EngineContext& ctx, int PicID, int cell, int pile) {
 // The rank the top card of a complete run must have: the run reads, from the top down, as a
 // foundation build, so it starts with the foundations' base end.
 int RunTopRank(std::int32_t goalOrder) {
-  return mFunc::RuleOf(goalOrder).dir == mFunc::kDown ? 12 : 0;
+  return mFunc::RuleOf(goalOrder).dir == mFunc::kDown ? kKingNum : 0;
 }
 
 bool IsCompleteRun(const EngineContext& ctx, int p) {
   const int t = ctx.oArray.GetTop(kHome, p);
-  if (t < 12) return false;
+  if (t < kFullSuitTop) return false;
   const std::int32_t order = ctx.oGames.Order(kGoal, 0);
   if (mFunc::CardNum(ctx, ctx.oArray.GetPicID(kHome, p, t)) != RunTopRank(order)) return false;
-  for (int j = t; j > t - 12; --j) {
+  for (int j = t; j > t - kFullSuitTop; --j) {
     const int above = ctx.oArray.GetPicID(kHome, p, j);
     const int below = ctx.oArray.GetPicID(kHome, p, j - 1);
     if (!mFunc::CardsFollow(ctx, above, below, order, 0)) return false;
@@ -213,7 +213,7 @@ void TakeRunHome(EngineContext& ctx, int p) {
   d = std::clamp(d, 0, cArray::kPileCount - 1);
   {
     Group group(ctx);
-    for (int k = 0; k < 13 && game.Holds(); ++k) {
+    for (int k = 0; k < kSuitCards && game.Holds(); ++k) {
       const int id = ctx.oArray.GetTopPicID(kHome, p);
       if (id < 0) break;
       ctx.oArray.MoveCard(id, kGoal, d, ctx.oArray.GetTop(kGoal, d) + 1, kModPlain, 1, 0, 0, true);

@@ -31,10 +31,16 @@ void Rng::ReseedFromClock() {
   state_ = Mix(state_ ^ Mix(static_cast<std::uint64_t>(platform::Now().toMSecsSinceEpoch())));
 }
 
-float Rng::Next() {
+std::uint64_t Rng::Step() {
   state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-  const auto bits = static_cast<std::uint32_t>(Mix(state_) >> 40);
+  return Mix(state_);
+}
+
+float Rng::Next() {
+  const auto bits = static_cast<std::uint32_t>(Step() >> 40);
   return static_cast<float>(bits) * (1.0f / 16777216.0f);
 }
+
+double Rng::NextDouble() { return static_cast<double>(Step() >> 11) * 0x1.0p-53; }
 
 }  // namespace engine

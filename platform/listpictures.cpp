@@ -27,20 +27,20 @@ void DrawCard(QPainter& p, QRectF r, const QColor& fill, const QColor& pip) {
   p.drawPath(diamond);
 }
 
-QPixmap Draw(int index, int scale) {
+QPixmap Draw(ListPic picture, int scale) {
   QPixmap pix(kSize * scale, kSize * scale);
   pix.setDevicePixelRatio(scale);
   pix.fill(Qt::transparent);
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
-  switch (index) {
-    case 2:  // the selected game: its card turned towards the player, highlighted
+  switch (picture) {
+    case ListPic::kMarked:  // the selected game: its card turned towards the player, highlighted
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(255, 214, 64));
       p.drawEllipse(QRectF(1, 1, 14, 14));
       DrawCard(p, QRectF(4.5, 2.5, 7, 11), Qt::white, QColor(200, 0, 0));
       break;
-    case 3: {  // a player: head and shoulders
+    case ListPic::kPlayer: {  // a player: head and shoulders
       p.setPen(QPen(QColor(20, 50, 110), 1));
       p.setBrush(QColor(70, 120, 200));
       QPainterPath body;
@@ -53,7 +53,7 @@ QPixmap Draw(int index, int scale) {
       p.drawEllipse(QRectF(4.5, 1.5, 7, 7));
       break;
     }
-    case 4:  // a root or a family: a fan of three cards
+    case ListPic::kFamily:  // a root or a family: a fan of three cards
       p.translate(8, 14);
       for (int i = -1; i <= 1; ++i) {
         p.save();
@@ -63,8 +63,8 @@ QPixmap Draw(int index, int scale) {
         p.restore();
       }
       break;
-    case 5:  // a game: one card
-    default:
+    case ListPic::kItem:
+    case ListPic::kGame:
       DrawCard(p, QRectF(4.5, 2.5, 7, 11), Qt::white, QColor(20, 20, 20));
       break;
   }
@@ -73,10 +73,10 @@ QPixmap Draw(int index, int scale) {
 
 }  // namespace
 
-QIcon ListPicture(int index) {
+QIcon ListPicture(ListPic picture) {
   QIcon icon;
-  icon.addPixmap(Draw(index, 1));
-  icon.addPixmap(Draw(index, 2));
+  icon.addPixmap(Draw(picture, 1));
+  icon.addPixmap(Draw(picture, 2));
   return icon;
 }
 

@@ -1,10 +1,18 @@
 #pragma once
-// The small pictures of the windows' lists and choices, each at 1x and 2x:
-// 1 a game, 2 a selected game or a listed result, 3 a player, 4 a root or a family, 5 a game.
+// The small pictures of the windows' lists and choices, each at 1x and 2x.
 #include <QIcon>
 
 namespace platform {
 
-QIcon ListPicture(int index);
+// What each picture shows, and where the windows use it.
+enum class ListPic {
+  kItem = 1,    // one card: a choice's game, date range or finished-games item; a session row
+  kMarked = 2,  // a card on a gold disc: the selected game, a listed result, the running game
+  kPlayer = 3,  // head and shoulders: a player
+  kFamily = 4,  // a fan of three cards: a tree's root, a family or a category, a favourite game
+  kGame = 5,    // one card: a game or a picture in a tree
+};
+
+QIcon ListPicture(ListPic picture);
 
 }  // namespace platform

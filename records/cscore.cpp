@@ -33,7 +33,6 @@ void ReleaseScore() {
 
 namespace {
 
-constexpr std::int64_t kDaySeconds = 86400;
 constexpr int kScoreFields = 7;
 
 // On a loaded record as on a session record.
@@ -57,11 +56,6 @@ TotalsRecord TotalsOf(const std::vector<TotalsRecord>& totals, std::uint32_t ind
   TotalsRecord t = totals[index];
   t.Lost = t.Played - t.Won;
   return t;
-}
-
-// The day number of a stamp's seconds, rounded down before Julian day 0 too.
-std::int64_t DayOf(std::int64_t seconds) {
-  return seconds >= 0 ? seconds / kDaySeconds : -((-seconds + kDaySeconds - 1) / kDaySeconds);
 }
 
 void Add(TotalsRecord& t, const TotalsRecord& more) {
@@ -98,8 +92,8 @@ bool UnitRange(const core::DateStamp& at, const QString& unit, std::int64_t& fir
                std::int64_t& last) {
   const QDate day = at.Date();
   auto days = [&](const QDate& from, const QDate& to) {
-    first = from.toJulianDay() * kDaySeconds;
-    last = (to.toJulianDay() + 1) * kDaySeconds - 1;
+    first = core::DateStamp::DayStart(from.toJulianDay());
+    last = core::DateStamp::DayStart(to.toJulianDay() + 1) - 1;
     return true;
   };
   auto within = [&](std::int64_t size) {
@@ -260,7 +254,7 @@ void cScore::ReadScoreFile(const QString& path, const QLocale& locale, FileLoad&
     r.Won = static_cast<std::int16_t>(won);
     into.Records.push_back(r);
     if (r.Date.IsValid()) {
-      const std::int64_t d = DayOf(r.Date.Seconds());
+      const std::int64_t d = r.Date.Day();
       if (day == into.ByDay.end() || day->first != d) day = into.ByDay.try_emplace(d).first;
       Count(day->second, r);
     }
@@ -485,10 +479,11 @@ std::vector<PeriodTotalsRecord> cScore::PeriodTotals(const std::vector<QDateTime
     periods[i].Label = PeriodLabel(at.Date(), unit, locale_);
     Range& range = ranges[i];
     if (!UnitRange(at, unit, range.first, range.last)) continue;
-    if (range.first % kDaySeconds == 0 && (range.last + 1) % kDaySeconds == 0) {
+    using core::DateStamp;
+    if (DateStamp::SecondOfDay(range.first) == 0 && DateStamp::SecondOfDay(range.last + 1) == 0) {
       PeriodTotalsRecord& p = periods[i];
-      const auto end = byDay_.upper_bound(DayOf(range.last));
-      for (auto d = byDay_.lower_bound(DayOf(range.first)); d != end; ++d) {
+      const auto end = byDay_.upper_bound(DateStamp::DayOf(range.last));
+      for (auto d = byDay_.lower_bound(DateStamp::DayOf(range.first)); d != end; ++d) {
         p.Played += d->second.Played;
         p.Won += d->second.Won;
         p.Score += d->second.Score;

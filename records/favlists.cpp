@@ -15,7 +15,7 @@ void ShowFavProblems() {
 }
 
 FavNumbersModel::FavNumbersModel(QObject* parent)
-    : QAbstractListModel(parent), picture_(platform::ListPicture(2)) {}
+    : QAbstractListModel(parent), picture_(platform::ListPicture(platform::ListPic::kMarked)) {}
 
 int FavNumbersModel::SetGame(const QString& gName) {
   beginResetModel();

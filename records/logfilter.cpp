@@ -5,8 +5,6 @@
 namespace records {
 namespace {
 
-constexpr std::int64_t kDaySeconds = 86400;
-
 // The Julian days a range covers, first to last; an empty window when first > last.
 struct DayWindow {
   bool Everything = false;
@@ -15,8 +13,7 @@ struct DayWindow {
   bool Holds(const core::DateStamp& date) const {
     if (Everything) return true;
     if (!date.IsValid()) return false;
-    const std::int64_t s = date.Seconds();
-    const std::int64_t day = s / kDaySeconds - (s % kDaySeconds < 0 ? 1 : 0);
+    const std::int64_t day = date.Day();
     return day >= First && day <= Last;
   }
 };

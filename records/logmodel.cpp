@@ -9,7 +9,7 @@ namespace records {
 
 LogModel::LogModel(const cScore& score, QObject* parent)
     : QAbstractTableModel(parent), score_(score), locale_(score.Locale()),
-      rowPicture_(platform::ListPicture(2)) {}
+      rowPicture_(platform::ListPicture(platform::ListPic::kMarked)) {}
 
 void LogModel::SetPositions(std::vector<int> positions) {
   beginResetModel();

@@ -135,7 +135,7 @@ class ItemCache {
   }
   const Item& Date(const core::DateStamp& date) {
     if (!date.IsValid()) return none_;
-    const std::int64_t day = date.Seconds() / 86400 - (date.Seconds() % 86400 < 0 ? 1 : 0);
+    const std::int64_t day = date.Day();
     auto it = days_.find(day);
     if (it == days_.end()) it = days_.insert(day, ItemOf(core::ShortDateText(date, locale_)));
     return it.value();

@@ -24,9 +24,6 @@ class dlGInput : public QDialog {
   void OKButton_Click();
   void CancelButton_Click();
 
-  // Empty when adding; the player's name when renaming.
-  const QString& OpenedWith() const { return openedWith_; }
-
   QLabel* Label1() const { return label1_; }
   QLineEdit* Text1() const { return text1_; }
   QPushButton* OKButton() const { return okButton_; }
@@ -39,7 +36,7 @@ class dlGInput : public QDialog {
   bool Refuse(const QString& message);
 
   QString initial_;
-  QString openedWith_;
+  QString openedWith_;  // empty when adding; the player's name when renaming
   bool remembered_ = false;
   QLabel* label1_ = nullptr;
   QLineEdit* text1_ = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "records/gamestat_figures.h"
@@ -32,14 +33,14 @@ namespace {
 using platform::Twips;
 
 // The window's pictures: summary lines, game and period rows; players; date ranges.
-constexpr int kRowPicture = 2;
-constexpr int kPlayerPicture = 3;
-constexpr int kRangePicture = 1;
+constexpr platform::ListPic kRowPicture = platform::ListPic::kMarked;
+constexpr platform::ListPic kPlayerPicture = platform::ListPic::kPlayer;
+constexpr platform::ListPic kRangePicture = platform::ListPic::kItem;
 
 constexpr int kChartedResults = 50;
 
 QFrame* MakeFrame(QTabWidget* tabs, const QString& caption) {
-  auto* frame = new QFrame(AddTabPage(tabs, caption));
+  auto* frame = new QFrame(platform::AddTabPage(tabs, caption));
   frame->resize(platform::TwipsSize(7575, 4575));
   frame->setFrameShape(QFrame::NoFrame);
   PlaceOnTab(frame, 120, 360);
@@ -176,7 +177,7 @@ void frmGameStat::SetExportStat(std::function<void()> exportStat) {
 
 void frmGameStat::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  AlignTabPages(SSTab1_);
+  platform::AlignTabPages(SSTab1_);
 }
 
 void frmGameStat::FillGeneral() {

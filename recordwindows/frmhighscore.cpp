@@ -20,6 +20,7 @@
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 
@@ -167,7 +168,7 @@ void FillRows(QTreeWidget* lv, Column key, Passes passes) {
   lv->clear();
   QFont bold = lv->font();
   bold.setBold(true);
-  const QIcon picture = platform::ListPicture(2);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kMarked);
   QList<QTreeWidgetItem*> rows;
   for (int slot = 1; slot <= cScore::kTopSlots; ++slot) {
     const ScoreRecord r = oScore->TopSlot(slot);
@@ -191,6 +192,12 @@ void FillRows(QTreeWidget* lv, Column key, Passes passes) {
 
 bool ScoreAboveZero(int, const ScoreRecord& r) { return r.Score > 0; }
 
+// Keeps `control`, a child of a page, at `inTab`: twips from the tab control's own corner.
+void PlaceInTab(QWidget* control, QRect inTab) {
+  control->resize(inTab.size());
+  platform::PlaceOnTab(control, inTab.topLeft());
+}
+
 }  // namespace
 
 frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
@@ -202,10 +209,7 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
   sstab1_->setObjectName(QStringLiteral("SSTab1"));
   sstab1_->setGeometry(Twips(120, 120, 8655, 5175));
   auto page = [this](const char* caption) {
-    auto* p = new QWidget;
-    p->installEventFilter(this);
-    sstab1_->addTab(p, QString::fromLatin1(caption));
-    return p;
+    return platform::AddTabPage(sstab1_, QString::fromLatin1(caption));
   };
   auto combo = [this](QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
@@ -291,7 +295,7 @@ void frmHighScore::FillGameCombo() {
   const core::cData& d = *core::oData;
   filling_ = true;
   imcGames_->clear();
-  const QIcon picture = platform::ListPicture(1);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kItem);
   for (int SiD = 1; SiD <= d.TotalGames(); ++SiD) imcGames_->addItem(picture, d.GetGame(SiD));
   imcGames_->setCurrentIndex(imcGames_->count() > 0 ? 0 : -1);
   const int current = imcGames_->findText(d.CurGName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -304,7 +308,7 @@ void frmHighScore::FillPlayerCombo() {
   const core::cData& d = *core::oData;
   filling_ = true;
   imcPlayer_->clear();
-  const QIcon picture = platform::ListPicture(3);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
   for (const QString& name : core::ListedPlayers()) imcPlayer_->addItem(picture, name);
   // An unlisted current player (or none) leaves nothing chosen.
   imcPlayer_->setCurrentIndex(
@@ -318,7 +322,7 @@ void frmHighScore::FillPlayerCombo() {
 void frmHighScore::FillFinishedCombo() {
   filling_ = true;
   imcFin_->clear();
-  const QIcon picture = platform::ListPicture(1);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kItem);
   for (const char* kind : {"Score", "Moves", "Time"})
     imcFin_->addItem(picture, QString::fromLatin1(kind));
   imcFin_->setCurrentIndex(0);
@@ -377,31 +381,10 @@ void frmHighScore::Unload() {
   if (oScore) oScore->CloseScore();
 }
 
-void frmHighScore::PlaceInTab(QWidget* control, QRect inTab) {
-  placed_.emplace_back(control, inTab);
-  control->setGeometry(inTab);
-}
-
-void frmHighScore::PlacePage(QObject* page) {
-  // A page starts below the tab strip, whose height follows the font: its controls are placed
-  // from the tab control's corner, as their places are given.
-  for (const auto& [control, inTab] : placed_) {
-    QWidget* p = control->parentWidget();
-    if (p == page) control->setGeometry(QRect(p->mapFrom(sstab1_, inTab.topLeft()), inTab.size()));
-  }
-}
-
-bool frmHighScore::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-      event->type() == QEvent::Show)
-    PlacePage(watched);
-  return QDialog::eventFilter(watched, event);
-}
-
 void frmHighScore::showEvent(QShowEvent* event) {
   platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
-  for (int i = 0; i < sstab1_->count(); ++i) PlacePage(sstab1_->widget(i));
+  platform::AlignTabPages(sstab1_);
 }
 
 void ShowHighScore(QWidget* owner) {

@@ -47,14 +47,10 @@ class frmHighScore : public QDialog {
   QPushButton* cmdClose() const { return cmdClose_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void Unload();
-  // Keeps `control`, a child of a page, at `inTab`: twips from the tab control's own corner.
-  void PlaceInTab(QWidget* control, QRect inTab);
-  void PlacePage(QObject* page);
 
   QTabWidget* sstab1_ = nullptr;
   QTreeWidget* lvTop_ = nullptr;
@@ -65,7 +61,6 @@ class frmHighScore : public QDialog {
   QComboBox* imcPlayer_ = nullptr;
   QComboBox* imcFin_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
-  std::vector<std::pair<QWidget*, QRect>> placed_;
   bool filling_ = false;  // a fill's own selection is no choice
   bool loaded_ = false;
   bool unloaded_ = false;

@@ -100,7 +100,7 @@ int RowHeight(const QTableView& view) {
   row.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
   row.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
   row.text = QStringLiteral("Xg");
-  row.icon = platform::ListPicture(2);
+  row.icon = platform::ListPicture(platform::ListPic::kMarked);
   return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), &view).height();
 }
 
@@ -210,14 +210,14 @@ void frmLogStat::FitColumns() {
 void frmLogStat::FillPlayerCombo() {
   imcPlayer_->clear();
   imcPlayer_->addItem(QStringLiteral("All Players"));
-  const QIcon player = platform::ListPicture(3);
+  const QIcon player = platform::ListPicture(platform::ListPic::kPlayer);
   for (const QString& name : core::ListedPlayers()) imcPlayer_->addItem(player, name);
   imcPlayer_->setCurrentIndex(0);
 }
 
 void frmLogStat::FillDateCombo() {
   imcDate_->clear();
-  const QIcon range = platform::ListPicture(1);
+  const QIcon range = platform::ListPicture(platform::ListPic::kItem);
   for (const LogDateRange& r : kLogDateRanges) {
     const QString key = QString::fromLatin1(r.Key);
     imcDate_->addItem(range, QString::fromLatin1(r.Text), key.isEmpty() ? QVariant() : key);

@@ -61,7 +61,7 @@ void frmOrgFav::Form_Load() {
 void frmOrgFav::FillGames() {
   const QSignalBlocker quiet(lvGames_);
   lvGames_->clear();
-  const QIcon picture = platform::ListPicture(4);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kFamily);
   const QString current = core::oData->CurGName();
   QList<QTreeWidgetItem*> items;
   QTreeWidgetItem* chosen = nullptr;

@@ -34,7 +34,8 @@ QIcon ButtonPicture(Glyph glyph) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
       case Glyph::New:
-        p.drawPixmap(2, 4, platform::ListPicture(3).pixmap(QSize(16, 16), scale));
+        p.drawPixmap(
+            2, 4, platform::ListPicture(platform::ListPic::kPlayer).pixmap(QSize(16, 16), scale));
         p.setPen(QPen(QColor(0, 130, 0), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(18, 10), QPointF(18, 20));
         p.drawLine(QPointF(13, 15), QPointF(23, 15));
@@ -122,7 +123,7 @@ void frmPlayers::FillPlayers() {
   const QSignalBlocker quiet(lvPlayer_);
   lvPlayer_->clear();
   const QString current = core::oData->CurPlayer();
-  const QIcon picture = platform::ListPicture(3);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
   QListWidgetItem* chosen = nullptr;
   for (const QString& name : core::ListedPlayers()) {
     auto* item = new QListWidgetItem(picture, name, lvPlayer_);

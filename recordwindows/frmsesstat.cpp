@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "recordwindows/statwidgets.h"
@@ -29,8 +30,8 @@ using platform::Twips;
 const QColor kCaptionColor(0, 64, 0);
 const QColor kLabelColor(64, 0, 0);
 const QColor kRunningColor(120, 0, 0);
-constexpr int kGamePicture = 1;
-constexpr int kRunningPicture = 2;
+constexpr platform::ListPic kGamePicture = platform::ListPic::kItem;
+constexpr platform::ListPic kRunningPicture = platform::ListPic::kMarked;
 // Columns of the running rows that the timer keeps current.
 constexpr int kSessionTime = 3, kSessionScore = 6, kChartTime = 1, kChartScore = 3;
 
@@ -90,8 +91,8 @@ frmSesStat::frmSesStat(QWidget* owner) : QDialog(owner) {
   // axis.
   SSTab1_ = new QTabWidget(this);
   SSTab1_->setGeometry(Twips(120, 120, 8295, 5535));
-  QWidget* summary = AddTabPage(SSTab1_, QStringLiteral("Summary"));
-  QWidget* details = AddTabPage(SSTab1_, QStringLiteral("Session Details"));
+  QWidget* summary = platform::AddTabPage(SSTab1_, QStringLiteral("Summary"));
+  QWidget* details = platform::AddTabPage(SSTab1_, QStringLiteral("Session Details"));
 
   QGroupBox* frame2 = MakeGroup(summary, QStringLiteral("This Game"), 480, 480);
   lblGameStarted_ = MakeLabel(frame2, QStringLiteral("Game Started :"), 360, 240, 3015);
@@ -138,7 +139,7 @@ frmSesStat::~frmSesStat() = default;
 
 void frmSesStat::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  AlignTabPages(SSTab1_);
+  platform::AlignTabPages(SSTab1_);
 }
 
 void frmSesStat::FillSession() {

@@ -8,43 +8,20 @@
 
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 
 namespace recordwindows {
 
 using namespace records;  // the store these windows show
 
-namespace {
-constexpr char kTabPlace[] = "deckmoorTabPlace";
-}
-
 QWidget* StatisticsOwner(QWidget* owner) {
   QWidget* modal = QApplication::activeModalWidget();
   return modal ? modal : owner;
 }
 
-QWidget* AddTabPage(QTabWidget* tabs, const QString& caption) {
-  auto* page = new QWidget;
-  tabs->addTab(page, caption);
-  return page;
-}
-
 void PlaceOnTab(QWidget* child, int x, int y) {
-  child->setProperty(kTabPlace, platform::Twips(x, y, 0, 0).topLeft());
-  child->move(platform::Twips(x, y, 0, 0).topLeft());
-}
-
-void AlignTabPages(QTabWidget* tabs) {
-  for (int i = 0; i < tabs->count(); ++i) {
-    QWidget* page = tabs->widget(i);
-    const QPoint offset = page->mapTo(tabs, QPoint(0, 0));
-    for (QObject* o : page->children()) {
-      auto* child = qobject_cast<QWidget*>(o);
-      if (!child) continue;
-      const QVariant place = child->property(kTabPlace);
-      if (place.isValid()) child->move(place.toPoint() - offset);
-    }
-  }
+  platform::PlaceOnTab(child, platform::Twips(x, y, 0, 0).topLeft());
 }
 
 QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
@@ -62,9 +39,10 @@ QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
   return list;
 }
 
-QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int picture) {
+QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts,
+                              platform::ListPic picture) {
   // Drawn once a kind: a long list would otherwise draw the same picture for every row.
-  static std::map<int, QIcon> pictures;
+  static std::map<platform::ListPic, QIcon> pictures;
   auto it = pictures.find(picture);
   if (it == pictures.end()) it = pictures.emplace(picture, platform::ListPicture(picture)).first;
   auto* row = new QTreeWidgetItem(list, texts);

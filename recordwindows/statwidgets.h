@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/chart.h"
+#include "platform/listpictures.h"
 #include "records/gamestat_figures.h"
 
 class QTabWidget;
@@ -16,18 +17,15 @@ namespace recordwindows {
 // dialog whose Statistics button asked: nothing else takes input while it is open), else `owner`.
 QWidget* StatisticsOwner(QWidget* owner);
 
-// A new page of `tabs` under this caption.
-QWidget* AddTabPage(QTabWidget* tabs, const QString& caption);
-// Places `child` of a page at x, y twips from the tab control's corner, its tab strip included.
+// Places `child` of a page (platform::AddTabPage) at x, y twips from the tab control's corner.
 void PlaceOnTab(QWidget* child, int x, int y);
-// Moves the placed children once the pages have their places (the strip's height is the style's).
-void AlignTabPages(QTabWidget* tabs);
 
 // A report list (rows with a small picture, no tree lines) with these column headers.
 QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
                             const QStringList& headers);
 // A row of texts with the picture; the first text is the row's own.
-QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts, int picture);
+QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts,
+                              platform::ListPic picture);
 
 // The charts' kinds: won and lost as two bars; several figures a row as bars, or as lines when
 // there are many rows, each on the Log scale so seconds do not flatten scores.

@@ -60,8 +60,6 @@ void ShowAbout(QWidget* parent) {
   delete box;  // unloads itself when closed
 }
 
-bool AboutLoaded() { return !gAbout.isNull(); }
-
 void UnloadAbout() {
   if (gAbout) gAbout->reject();
 }

@@ -24,7 +24,6 @@ class frmAbout : public QDialog {
 
 // Shows the about box modally; returns when it is closed.
 void ShowAbout(QWidget* parent);
-bool AboutLoaded();
 void UnloadAbout();
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "core/cdata.h"
+#include "platform/dialogframe.h"
 #include "platform/activationwait.h"
 #include "platform/twips.h"
 #include "platform/typeahead.h"
@@ -31,9 +32,7 @@ frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) 
 
   lblVersion_ = new QLabel(this);
   lblVersion_->setGeometry(platform::Twips(2160, 1440, 1335, 255));
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(9.75);
-  lblVersion_->setFont(f);
+  lblVersion_->setFont(platform::Tahoma(9.75));
   QPalette lp = lblVersion_->palette();
   lp.setColor(QPalette::WindowText, Qt::black);
   lp.setColor(QPalette::Window, Qt::white);

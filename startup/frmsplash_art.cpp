@@ -1,6 +1,7 @@
 #include "startup/frmsplash_art.h"
 
 #include "core/pictures.h"
+#include "platform/dialogframe.h"
 
 #include <QFont>
 #include <QPainter>
@@ -33,8 +34,7 @@ void DrawEmblem(QPainter& p, QSizeF s) {
 }
 
 void DrawWords(QPainter& p, QSizeF s) {
-  QFont f(QStringLiteral("Tahoma"));
-  f.setBold(true);
+  QFont f = platform::Tahoma(8.25, true);
   f.setPixelSize(qRound(s.height() * 0.72));
   QPainterPath path;
   path.addText(0, 0, f, QStringLiteral("Deckmoor 2004"));

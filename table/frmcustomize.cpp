@@ -19,10 +19,12 @@
 #include "core/frmdata.h"
 #include "core/gamenumberreader.h"
 #include "core/mgen1.h"
+#include "core/pictures.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
+#include "platform/tabplace.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "table/frmmain.h"
@@ -39,31 +41,12 @@ constexpr int kSpeedMax = 50;
 constexpr int kCustomColour = 1000;
 
 // ImageList1: the tree root, a category, an item.
-QIcon RootPicture() { return platform::ListPicture(4); }
-QIcon CategoryPicture() { return platform::ListPicture(4); }
-QIcon ItemPicture() { return platform::ListPicture(5); }
+QIcon RootPicture() { return platform::ListPicture(platform::ListPic::kFamily); }
+QIcon CategoryPicture() { return platform::ListPicture(platform::ListPic::kFamily); }
+QIcon ItemPicture() { return platform::ListPicture(platform::ListPic::kGame); }
 
-struct Category {
-  const char* name;
-  int count;
-  int base;
-};
-constexpr std::array<Category, 8> kBackgroundCategories{{{"Bricks", 5, 0},
-                                                         {"Marbles", 3, 10},
-                                                         {"Paper", 5, 20},
-                                                         {"Rocks", 4, 30},
-                                                         {"Stars", 3, 40},
-                                                         {"Surfaces", 5, 50},
-                                                         {"Water", 5, 60},
-                                                         {"Wood", 3, 70}}};
-constexpr std::array<Category, 5> kDeckCategories{{{"Flowers", 3, 0},
-                                                   {"Garden", 2, 10},
-                                                   {"Geometry", 3, 20},
-                                                   {"Misc", 3, 30},
-                                                   {"Nature", 4, 40}}};
 constexpr int kFirstOfferedColour = 1001;
 constexpr int kLastOfferedColour = 1020;  // 1021 to 1025 are painted but not offered
-constexpr int kDeckBase = 500;
 
 // lvSound's items, in order, with the option each one shows and sets.
 struct SoundItem {
@@ -172,27 +155,7 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner) {
 frmCustomize::~frmCustomize() = default;
 
 QWidget* frmCustomize::AddPage(const QString& caption) {
-  auto* page = new QWidget;
-  sstab1_->addTab(page, caption);
-  // The page's controls are placed from the tab control's corner, as the tab control measures
-  // them: this holder sits where that corner lies as seen from the page.
-  auto* holder = new QWidget(page);
-  holder->setObjectName(QStringLiteral("TabArea"));
-  holder->resize(sstab1_->size());
-  page->installEventFilter(this);
-  return holder;
-}
-
-bool frmCustomize::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type t = event->type();
-  if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) {
-    auto* page = qobject_cast<QWidget*>(watched);
-    if (page && sstab1_->isAncestorOf(page))
-      if (auto* holder =
-              page->findChild<QWidget*>(QStringLiteral("TabArea"), Qt::FindDirectChildrenOnly))
-        holder->setGeometry(QRect(page->mapFrom(sstab1_, QPoint(0, 0)), sstab1_->size()));
-  }
-  return QDialog::eventFilter(watched, event);
+  return platform::AddTabPage(sstab1_, caption);
 }
 
 void frmCustomize::BuildControls() {
@@ -320,6 +283,9 @@ void frmCustomize::BuildControls() {
     sliders_[i] = slider;
   }
 
+  // The pages' controls were given their places from the tab control's corner.
+  for (int i = 0; i < sstab1_->count(); ++i) platform::PlaceChildrenOnTab(sstab1_->widget(i));
+
   cmdCancel_ = MakeButton(this, "cmdCancel", QStringLiteral("Cancel"), Twips(4440, 4800, 975, 375));
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   cmdOK_ = MakeButton(this, "cmdOK", QStringLiteral("OK"), Twips(5520, 4800, 975, 375));
@@ -391,7 +357,7 @@ void frmCustomize::BuildBackgroundTree() {
   MakeNode(colours, QStringLiteral("custom"), QStringLiteral("Custom Color"), item, kCustomColour);
   for (int i = kFirstOfferedColour; i <= kLastOfferedColour; ++i)
     MakeNode(colours, QString(), d.GetCol(i)->name, item, i);
-  for (const Category& c : kBackgroundCategories)
+  for (const core::pictures::PictureCategory& c : core::pictures::kTileCategories)
     AddBackgroundCategory(root, QString::fromLatin1(c.name), c.count, c.base);
   root->setExpanded(true);
   SelectTag(tvBGround_, newBGIndex_);
@@ -439,7 +405,7 @@ void frmCustomize::BuildDeckTree() {
   QTreeWidgetItem* root =
       MakeNode(nullptr, QStringLiteral("main"), QStringLiteral("Decks"), RootPicture(), {});
   tvDeck_->addTopLevelItem(root);
-  for (const Category& c : kDeckCategories)
+  for (const core::pictures::PictureCategory& c : core::pictures::kBackCategories)
     AddDeckCategory(root, QString::fromLatin1(c.name), c.count, c.base);
   root->setExpanded(true);
   SelectTag(tvDeck_, newDeckIndex_);
@@ -451,7 +417,7 @@ void frmCustomize::AddDeckCategory(QTreeWidgetItem* root, const QString& name, i
   QTreeWidgetItem* category = MakeNode(root, name, name, CategoryPicture(), {});
   const QIcon item = ItemPicture();
   for (int i = 1; i <= count; ++i)
-    MakeNode(category, QString(), LeafText(name, i), item, kDeckBase + base + i);
+    MakeNode(category, QString(), LeafText(name, i), item, core::pictures::kBackIdBase + base + i);
 }
 
 void frmCustomize::PreviewBackground() {

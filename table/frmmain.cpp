@@ -13,6 +13,7 @@
 #include "engine/mfunc_time.h"
 #include "engine/mgen.h"
 #include "engine/mplay.h"
+#include "platform/dialogframe.h"
 #include "platform/messagebox.h"
 #include "platform/widgetstyle.h"
 #include "records/cscore.h"
@@ -66,9 +67,7 @@ class HandlerScope {
 frmMain::frmMain() : ctx_(std::make_unique<engine::EngineContext>()) {
   gMain = this;
   setObjectName(QStringLiteral("frmMain"));
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(8.25);
-  setFont(f);
+  setFont(platform::Tahoma());
   setWindowIcon(ApplicationIcon());
 
   client_ = new QWidget(this);
@@ -234,12 +233,8 @@ void frmMain::BuildMenus() {
   mHelp_ = AddItems(menus_[6], Help, {{"Rules", K(Qt::Key_F1)}, {"Contents"}, {"-"}, {"About..."}});
 
   // Three empty spacers, then the read-out: plain items of the bar that open nothing.
-  mtemp_ = {nullptr};
-  for (int i = 1; i <= 3; ++i) {
-    QAction* a = bar->addAction(QString());
-    a->setObjectName(QStringLiteral("mtemp_%1").arg(i));
-    mtemp_.push_back(a);
-  }
+  for (int i = 1; i <= 3; ++i)
+    bar->addAction(QString())->setObjectName(QStringLiteral("mtemp_%1").arg(i));
   mScore_ = bar->addAction(QString());
   mScore_->setObjectName(QStringLiteral("mScore"));
   mTime_ = bar->addAction(QString());
@@ -531,18 +526,9 @@ void frmMain::mHelp_Click(int Index) {
 }
 
 void frmMain::Toolbar1_ButtonClick(int Button) {
-  struct Target {
-    Menu menu;
-    int index;
-  };
-  static const std::map<int, Target> targets = {
-      {1, {File, kNewGame}},       {2, {File, kSelectGame}},   {3, {File, kRestartGame}},
-      {5, {Game, kAutoplay}},      {7, {Game, kUndo}},         {8, {Game, kRedo}},
-      {10, {Replay, kBack}},       {11, {Replay, kStop}},      {12, {Replay, kForward}},
-      {14, {Stat, kGameStatistics}}, {16, {Help, kRules}}};
-  const auto it = targets.find(Button);
-  if (it == targets.end()) return;
-  Dispatch(it->second.menu, it->second.index);
+  // A button is its menu item's action, so its click is that item's.
+  if (Button < 1 || Button >= static_cast<int>(buttons_.size())) return;
+  if (QAction* a = buttons_[static_cast<std::size_t>(Button)]; !a->isSeparator()) a->trigger();
 }
 
 void frmMain::UpdateMenus() {

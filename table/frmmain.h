@@ -116,7 +116,6 @@ class frmMain : public QMainWindow {
   QAction* mStat(int i) const { return mStat_.at(i); }
   QAction* mTools(int i) const { return mTools_.at(i); }
   QAction* mHelp(int i) const { return mHelp_.at(i); }
-  QAction* mtemp(int i) const { return mtemp_.at(i); }
   QAction* mScore() const { return mScore_; }
   QAction* mTime() const { return mTime_; }
   QAction* mMoves() const { return mMoves_; }
@@ -126,8 +125,6 @@ class frmMain : public QMainWindow {
   QAction* Button(int i) const { return buttons_.at(i); }
   QWidget* PicMain() const { return picMain_; }
   table::PicBack* PicBack() const { return picBack_; }
-  QTimer& tmrMain() { return tmrMain_; }
-  QTimer& tmrTime() { return tmrTime_; }
   QTimer& tmrForward() { return tmrForward_; }
   QTimer& tmrBackward() { return tmrBackward_; }
   const TableLayout& Layout() const { return layout_; }
@@ -171,7 +168,6 @@ class frmMain : public QMainWindow {
   std::array<QMenu*, 7> menus_{};
   QMenu* recentMenu_ = nullptr;
   std::vector<QAction*> mFile_, mRecent_, mGame_, mReplay_, mFav_, mStat_, mTools_, mHelp_;
-  std::vector<QAction*> mtemp_;
   QAction* mScore_ = nullptr;
   QAction* mTime_ = nullptr;
   QAction* mMoves_ = nullptr;

@@ -203,7 +203,7 @@ void frmSelect::Form_Load() {
 
 void frmSelect::FillPlayers() {
   imcPlayer_->clear();
-  const QIcon picture = platform::ListPicture(3);
+  const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
   const QString current = core::oData->CurPlayer();
   int chosen = -1;
   for (const QString& name : core::ListedPlayers()) {
@@ -217,10 +217,10 @@ void frmSelect::FillPlayers() {
 void frmSelect::BuildGameTrees() {
   const core::cData& d = *core::oData;
   const QString last = d.LastGName();
-  const QIcon folder = platform::ListPicture(4);
-  QIcon game = platform::ListPicture(5);
+  const QIcon folder = platform::ListPicture(platform::ListPic::kFamily);
+  QIcon game = platform::ListPicture(platform::ListPic::kGame);
   for (const QSize size : {QSize(16, 16), QSize(32, 32)})
-    game.addPixmap(platform::ListPicture(2).pixmap(size), QIcon::Selected);
+    game.addPixmap(platform::ListPicture(platform::ListPic::kMarked).pixmap(size), QIcon::Selected);
 
   loading_ = true;
   struct Game {

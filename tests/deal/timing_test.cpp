@@ -76,6 +76,16 @@ TEST(FormatDuration, WholeHoursAndTwoDigitMinutesAndSeconds) {
   for (const auto& [s, text] : cases) EXPECT_EQ(mFunc::FormatDuration(s), text) << s;
 }
 
+// The proposed numbers of a fresh context at a fixed moment: the generator's mix and step
+// are the deal's, and a change to them changes these.
+TEST_F(FlowTest, RandomGameNumbersOfAFixedMomentStayTheSame) {
+  platform::SetClock([] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()); });
+  std::vector<std::int64_t> got;
+  for (int range : {15, 15, 6, 3}) got.push_back(mFunc::RandomGameNumber(*ctx, range));
+  platform::SetClock({});
+  EXPECT_EQ(got, (std::vector<std::int64_t>{544112979393219, 298935749982445, 597424, 51}));
+}
+
 TEST_F(FlowTest, RandomGameNumberStaysInItsRangeAndOffTheDealsGenerator) {
   platform::SetClock([] { return QDateTime(QDate(2026, 1, 1), QTime(0, 0)); });  // one frozen ms
   const std::uint64_t dealState = ctx->Rnd.State();

@@ -82,6 +82,24 @@ TEST(DateText, BlankIsEmptyAndAStampKeepsDayAndTime) {
   EXPECT_EQ(core::ReadDateTime("nonsense"), QDateTime());
 }
 
+// Days round down on both sides of Julian day 0; the score store's day sums and the log's and
+// report's day windows all count on it.
+TEST(DateText, AStampsDayRoundsDownAndItsSecondOfDayStaysInTheDay) {
+  constexpr std::int64_t k = DateStamp::kDaySeconds;
+  struct Case {
+    std::int64_t seconds, day, second;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{k - 1, 0, k - 1}, Case{k, 1, 0}, Case{-1, -1, k - 1},
+                        Case{-k, -1, 0}, Case{-k - 1, -2, k - 1}}) {
+    EXPECT_EQ(DateStamp::DayOf(c.seconds), c.day) << c.seconds;
+    EXPECT_EQ(DateStamp::SecondOfDay(c.seconds), c.second) << c.seconds;
+    EXPECT_EQ(DateStamp::DayStart(c.day) + c.second, c.seconds) << c.seconds;
+  }
+  const DateStamp s(QDate(2024, 2, 29), QTime(23, 59, 59));
+  EXPECT_EQ(s.Day(), QDate(2024, 2, 29).toJulianDay());
+  EXPECT_EQ(DateStamp::FromSeconds(s.Seconds() + 1).Date(), QDate(2024, 3, 1));
+}
+
 // The written form is read without a QDate: every day of the years where the calendar's rules
 // change (centuries, leap years) and the edges of the four-digit years stamp as QDate does.
 TEST(DateText, TheWrittenFormStampsEachDayAsTheCalendarDoes) {

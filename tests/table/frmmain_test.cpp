@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -290,6 +291,13 @@ TEST_F(TableWindowTest, ToolbarHasSixteenButtonsSharingTheMenuActions) {
     EXPECT_FALSE(b.action->icon().isNull()) << b.key;
   }
   for (int sep : {4, 6, 9, 13, 15}) EXPECT_TRUE(main->Button(sep)->isSeparator()) << sep;
+  // The handler clicks the button's own action; a separator or no button does nothing.
+  for (int none : {-1, 0, 4, 17}) main->Toolbar1_ButtonClick(none);
+  QSignalSpy autoplay(main->Button(5), &QAction::triggered);
+  const std::int16_t before = core::oData->Autoplay();
+  main->Toolbar1_ButtonClick(5);
+  EXPECT_EQ(autoplay.count(), 1);
+  EXPECT_NE(core::oData->Autoplay(), before);
 }
 
 TEST_F(TableWindowTest, WithoutAGameOnlyTheGameFreeCommandsAreEnabled) {
