@@ -5,9 +5,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTimer>
+#include <memory>
 
 #include "core/cdata.h"
 #include "core/frmdata.h"
+#include "platform/keyhandover.h"
 #include "startup/frmabout.h"
 #include "startup/frmsplash.h"
 
@@ -17,6 +19,8 @@ namespace {
 StartupHost* gHost = nullptr;
 bool gRunning = false;
 bool gShownMain = false;
+// The keys typed behind the splash's key, on their way to the chooser.
+std::unique_ptr<platform::KeyHandOver> gKeys;
 
 // Tahoma's metrics come from the fonts-wine file when the system has no Tahoma of its own. Its
 // companion "Tahoma Bold" (tahomabd.ttf) draws strokes no heavier than the regular face, and a
@@ -39,7 +43,10 @@ void Main() {
   if (gHost) oData->SetIconSource([] { return gHost->LoadMainWindow(); });
   oData->InitCD(QStringLiteral("Deckmoor 2004"), QStringLiteral("11.0"),
                 QStringLiteral("deckmoor.chm"));
-  LoadSplash([] { ShowMain(); });
+  UnloadSplash();  // a splash left from an earlier start holds the old hand-over
+  gKeys = std::make_unique<platform::KeyHandOver>();
+  platform::SetDialogKeyHandOver(gKeys.get());
+  LoadSplash(*gKeys, [] { ShowMain(); });
   // Registering the fonts reads and parses two font files; done on the first turn of the event
   // loop it no longer holds the splash back. Every window takes the fonts when they arrive.
   QTimer::singleShot(0, [] { LoadTahoma(); });
@@ -75,6 +82,8 @@ void Shutdown() {
       gHost->UnloadWindow(name);
     }
   }
+  platform::SetDialogKeyHandOver(nullptr);
+  gKeys.reset();
   ReleaseData();
 }
 

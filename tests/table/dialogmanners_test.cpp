@@ -28,7 +28,7 @@
 #include "engine/ctrans.h"
 #include "platform/dialogframe.h"
 #include "platform/messagebox.h"
-#include "platform/typeahead.h"
+#include "platform/keyhandover.h"
 #include "startup/frmabout.h"
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
@@ -525,7 +525,8 @@ TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
 // has the keyboard, so the window manager never holds it between the two.
 TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
   int done = 0;
-  core::LoadSplash([&done] { ++done; });
+  platform::KeyHandOver keys;
+  core::LoadSplash(keys, [&done] { ++done; });
   QPointer<core::frmSplash> splash = core::Splash();
   ASSERT_NE(splash, nullptr);
   splash->activateWindow();
@@ -551,8 +552,10 @@ TEST(TypeAheadTest, KeptKeysReachTheDialogOnceItIsActive) {
   QWidget table;
   table.show();
   QCoreApplication::processEvents();
-  platform::ExpectTypeAhead();
-  platform::HoldTypeAhead(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  platform::KeyHandOver keys;
+  platform::SetDialogKeyHandOver(&keys);
+  keys.Expect();
+  keys.Keep(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   QDialog dialog;
   platform::OwnDialog(dialog, &table);
   std::vector<QEvent::Type> seen;
@@ -568,7 +571,8 @@ TEST(TypeAheadTest, KeptKeysReachTheDialogOnceItIsActive) {
   dialog.installEventFilter(&watch);
   dialog.show();
   for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
-  EXPECT_FALSE(platform::HasTypeAhead());
+  platform::SetDialogKeyHandOver(nullptr);
+  EXPECT_FALSE(keys.Expecting());
   EXPECT_EQ(seen, (std::vector<QEvent::Type>{QEvent::WindowActivate, QEvent::KeyPress}));
   EXPECT_FALSE(dialog.isVisible()) << "the Escape typed ahead did not close the dialog";
 }
