@@ -76,18 +76,14 @@ void ProgramHost::ShowChooser() {
   if (main_) main_->RunAsHandler([this, &hooks] { table::ShowSelect(std::move(hooks), main_); });
 }
 
-void ProgramHost::ReleaseObject(const QString& name) {
-  // oGames, oTrans and oArray live in the one engine context, released with the first of them.
-  if (name == QLatin1String("oGames")) {
-    table::game::SetContext(nullptr);
-    if (ctx_) ctx_->SetView(nullptr);
-    view_.reset();
-    ctx_.reset();
-  } else if (name == QLatin1String("oScore")) {
-    records::ReleaseScore();
-  }
+void ProgramHost::ReleaseEngine() {
+  // oGames, oTrans and oArray live in the one engine context and go with it.
+  table::game::SetContext(nullptr);
+  if (ctx_) ctx_->SetView(nullptr);
+  view_.reset();
+  ctx_.reset();
 }
 
-void ProgramHost::UnloadWindow(const QString&) {}
+void ProgramHost::ReleaseScore() { records::ReleaseScore(); }
 
 }  // namespace app

@@ -33,7 +33,6 @@ void LoadTahoma() {
 }  // namespace
 
 void SetHost(StartupHost* host) { gHost = host; }
-StartupHost* Host() { return gHost; }
 bool Running() { return gRunning; }
 
 void Main() {
@@ -68,20 +67,18 @@ void Shutdown() {
   if (!gRunning) return;
   gRunning = false;
   if (oData) oData->CloseAllHelp();
-  if (gHost)
-    for (const char* name : kReleaseOrder) gHost->ReleaseObject(QString::fromLatin1(name));
-  for (const char* n : kUnloadOrder) {
-    const QString name = QString::fromLatin1(n);
-    if (name == QLatin1String("frmAbout")) {
-      UnloadAbout();
-    } else if (name == QLatin1String("frmData")) {
-      if (DataLoaded()) UnloadData();
-    } else if (name == QLatin1String("frmSplash")) {
-      UnloadSplash();
-    } else if (name != QLatin1String("frmMain") && gHost) {
-      gHost->UnloadWindow(name);
-    }
+  if (gHost) {
+    gHost->ReleaseEngine();  // oGames, oTrans, oArray
+    gHost->ReleaseScore();   // oScore
   }
+  // The windows, in their order: dlGInput, frmAbout, frmChoose, frmData, frmFinish, frmGameStat,
+  // frmHighScore, frmHistory, frmLogStat, frmMain, frmOrgFav, frmPlayers, frmPlayFav, frmSelect,
+  // frmSesStat, frmSplash. Those of the layers above are modal dialogs that unload as they close,
+  // and the table cannot be closed while one blocks it, so none of them is loaded now; frmMain is
+  // the window unloading. That leaves these three, each skipped when it is not loaded.
+  UnloadAbout();
+  if (DataLoaded()) UnloadData();
+  UnloadSplash();
   platform::SetDialogKeyHandOver(nullptr);
   gKeys.reset();
   ReleaseData();

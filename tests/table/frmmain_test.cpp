@@ -17,6 +17,7 @@
 #include "app/programhost.h"
 #include "art/artresources.h"
 #include "core/cdata.h"
+#include "core/frmdata.h"
 #include "engine/context.h"
 #include "records/cscore.h"
 #include "platform/clock.h"
@@ -653,6 +654,44 @@ TEST_F(TableWindowTest, CloseStoresTheRunningGameAsLostAndExitStoresNothing) {
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().trimmed().endsWith(",0")) << "stored as lost";
+}
+
+// The close stores the game, then the shutdown releases the engine's objects, then the score
+// store, then unloads the windows left, then oData, last.
+class ShutdownTest : public TempHomeTest {};
+TEST_F(ShutdownTest, ReleasesTheEngineThenTheScoreThenTheWindowsThenTheData) {
+  struct NotingHost : app::ProgramHost {
+    std::vector<std::string> noted;
+    void ShowChooser() override {}
+    std::string Alive() const {
+      std::string alive;
+      if (core::oData) alive += " data";
+      if (table::game::Context()) alive += " engine";
+      if (records::oScore) alive += " score";
+      if (core::DataLoaded()) alive += " frmData";
+      return alive;
+    }
+    void ReleaseEngine() override {
+      noted.push_back("engine:" + Alive());
+      ProgramHost::ReleaseEngine();
+    }
+    void ReleaseScore() override {
+      noted.push_back("score:" + Alive());
+      ProgramHost::ReleaseScore();
+    }
+  } host;
+  table::frmMain* main = tabletest::StartProgram(host);
+  ASSERT_NE(main, nullptr);
+  core::Splash()->Timer1_Timer();
+  table::game::StartGame("Klondike", core::GameNumber(7));
+  const QString file = core::oData->AppDir() + "Player1.sre";
+  main->close();
+  host.noted.push_back("after:" + host.Alive() + (core::Splash() ? " splash" : ""));
+  EXPECT_EQ(host.noted, (std::vector<std::string>{"engine: data engine score frmData",
+                                                   "score: data score frmData", "after:"}));
+  QFile f(file);
+  EXPECT_TRUE(f.exists()) << "the running game was stored before the score store went";
+  tabletest::StopProgram();
 }
 
 TEST_F(TableWindowTest, ARecentEntryNamingNoGameLeavesTheRunningGame) {
