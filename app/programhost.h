@@ -15,7 +15,7 @@ class TableView;
 
 namespace app {
 
-class ProgramHost : public core::StartupHost {
+class ProgramHost : public startup::StartupHost {
  public:
   ProgramHost();
   ~ProgramHost() override;

@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace startup {
 
 class frmAbout : public QDialog {
   Q_OBJECT
@@ -27,4 +27,4 @@ void ShowAbout(QWidget* parent);
 bool AboutLoaded();
 void UnloadAbout();
 
-}  // namespace core
+}  // namespace startup

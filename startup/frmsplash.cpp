@@ -10,7 +10,9 @@
 #include "platform/twips.h"
 #include "startup/frmsplash_art.h"
 
-namespace core {
+namespace startup {
+
+using core::oData;
 
 namespace {
 frmSplash* gSplash = nullptr;
@@ -136,4 +138,4 @@ void UnloadSplash() {
   s->deleteLater();
 }
 
-}  // namespace core
+}  // namespace startup

@@ -11,7 +11,7 @@ namespace platform {
 class KeyHandOver;
 }
 
-namespace core {
+namespace startup {
 
 class frmSplash : public QWidget {
   Q_OBJECT
@@ -51,4 +51,4 @@ frmSplash* Splash();
 void LoadSplash(platform::KeyHandOver& keys, std::function<void()> onDone);
 void UnloadSplash();
 
-}  // namespace core
+}  // namespace startup

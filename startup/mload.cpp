@@ -13,7 +13,9 @@
 #include "startup/frmabout.h"
 #include "startup/frmsplash.h"
 
-namespace core::mLoad {
+namespace startup::mLoad {
+
+using core::oData;
 
 namespace {
 StartupHost* gHost = nullptr;
@@ -36,7 +38,7 @@ void SetHost(StartupHost* host) { gHost = host; }
 bool Running() { return gRunning; }
 
 void Main() {
-  CreateData();
+  core::CreateData();
   gRunning = true;
   gShownMain = false;
   if (gHost) oData->SetIconSource([] { return gHost->LoadMainWindow(); });
@@ -77,11 +79,11 @@ void Shutdown() {
   // and the table cannot be closed while one blocks it, so none of them is loaded now; frmMain is
   // the window unloading. That leaves these three, each skipped when it is not loaded.
   UnloadAbout();
-  if (DataLoaded()) UnloadData();
+  if (core::DataLoaded()) core::UnloadData();
   UnloadSplash();
   platform::SetDialogKeyHandOver(nullptr);
   gKeys.reset();
-  ReleaseData();
+  core::ReleaseData();
 }
 
 void ExitNow() {
@@ -89,4 +91,4 @@ void ExitNow() {
   QCoreApplication::exit(0);
 }
 
-}  // namespace core::mLoad
+}  // namespace startup::mLoad

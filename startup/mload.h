@@ -4,7 +4,7 @@
 // it a host that loads and shows them and releases the objects.
 #include <QIcon>
 
-namespace core {
+namespace startup {
 
 class StartupHost {
  public:
@@ -39,4 +39,4 @@ bool Running();
 void ExitNow();
 
 }  // namespace mLoad
-}  // namespace core
+}  // namespace startup

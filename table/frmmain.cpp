@@ -83,7 +83,7 @@ frmMain::frmMain() {
   connect(&tmrBackward_, &QTimer::timeout, this, &frmMain::tmrBackward_Timer);
   tmrMain_.start();
   tmrTime_.start();
-  exit_ = [] { core::mLoad::ExitNow(); };
+  exit_ = [] { startup::mLoad::ExitNow(); };
 }
 
 frmMain::~frmMain() {
@@ -474,7 +474,7 @@ void frmMain::mHelp_Click(int Index) {
       }
       break;
     case kContents: core::oData->ShowContents(); break;
-    case kAbout: core::ShowAbout(this); break;
+    case kAbout: startup::ShowAbout(this); break;
     default: break;
   }
 }
@@ -633,7 +633,7 @@ void frmMain::Unload() {
   tmrTime_.stop();
   StopReplay();
   if (game::Running()) game::EndGame(0);
-  core::mLoad::Shutdown();
+  startup::mLoad::Shutdown();
 }
 
 }  // namespace table

@@ -94,7 +94,7 @@ class DialogMannersTest : public TempHomeTest {
   // Past the splash, `player` current, one won game of `game` stored for them.
   void PlayOneWonGame(const QString& player, const QString& game) {
     RejectModalAfterTurns(1);  // the chooser after the splash
-    core::Splash()->Timer1_Timer();
+    startup::Splash()->Timer1_Timer();
     core::oData->SetPlayer(2, player, true);
     table::game::StartGame(game, core::GameNumber(7));
     core::oData->SetCurScore(50);
@@ -107,7 +107,7 @@ class DialogMannersTest : public TempHomeTest {
 
 TEST_F(DialogMannersTest, EveryDialogIsOwnedAndCannotBeMinimisedOrMaximised) {
   // The chooser after the splash comes first: passing the splash opens it.
-  const Seen afterSplash = Inspect([] { core::Splash()->Timer1_Timer(); });
+  const Seen afterSplash = Inspect([] { startup::Splash()->Timer1_Timer(); });
   ASSERT_TRUE(main->isVisible());
   engine::cTrans log(*table::game::Context());
 
@@ -122,7 +122,7 @@ TEST_F(DialogMannersTest, EveryDialogIsOwnedAndCannotBeMinimisedOrMaximised) {
       {"number chooser", [this] { table::ShowChoose(table::GameStartHooks{}, main); }, main},
       {"Congrats", [this] { table::ShowFinish(table::FinishHooks{}, main); }, main},
       {"Game History", [this, &log] { table::ShowHistory(log, main); }, main},
-      {"About", [this] { core::ShowAbout(main); }, main},
+      {"About", [this] { startup::ShowAbout(main); }, main},
       {"message box from the table",
        [this] {
          main->activateWindow();
@@ -282,7 +282,7 @@ void Walk(const Route& route, const std::function<void(QWidget&)>& check) {
 
 TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
   RejectModalAfterTurns(1);  // the chooser after the splash
-  core::Splash()->Timer1_Timer();
+  startup::Splash()->Timer1_Timer();
   ASSERT_TRUE(main->isVisible());
   table::game::StartGame("Klondike", core::GameNumber(7));  // for the history
   table::frmMain* m = main;
@@ -467,7 +467,7 @@ TEST_F(DialogMannersTest, LongNamesShowWholeInTheHighScoresAndTheLog) {
 // A window manager may minimise a dialog in spite of its hints; the dialog comes straight back,
 // since a modal dialog minimised away would leave the program answering nothing.
 TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
-  Inspect([] { core::Splash()->Timer1_Timer(); });
+  Inspect([] { startup::Splash()->Timer1_Timer(); });
   ASSERT_TRUE(main->isVisible());
   engine::cTrans log(*table::game::Context());
   struct Case {
@@ -475,7 +475,7 @@ TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
     std::function<void()> open;
   };
   const Case cases[] = {
-      {"About", [this] { core::ShowAbout(main); }},
+      {"About", [this] { startup::ShowAbout(main); }},
       {"Game History", [this, &log] { table::ShowHistory(log, main); }},
       {"chooser", [this] { table::ShowSelect(table::SelectHooks{}, main); }},
   };
@@ -504,7 +504,7 @@ TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
 
 TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
   // The key that ends the splash, then Return at once, before the chooser is up.
-  core::frmSplash* splash = core::Splash();
+  startup::frmSplash* splash = startup::Splash();
   ASSERT_NE(splash, nullptr);
   QTest::keyClick(splash, Qt::Key_Space);
   QTest::keyClick(splash, Qt::Key_Return);
@@ -526,8 +526,8 @@ TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
 TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
   int done = 0;
   platform::KeyHandOver keys;
-  core::LoadSplash(keys, [&done] { ++done; });
-  QPointer<core::frmSplash> splash = core::Splash();
+  startup::LoadSplash(keys, [&done] { ++done; });
+  QPointer<startup::frmSplash> splash = startup::Splash();
   ASSERT_NE(splash, nullptr);
   splash->activateWindow();
   QCoreApplication::processEvents();
@@ -535,7 +535,7 @@ TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
   QTest::keyClick(splash, Qt::Key_A);
   QCoreApplication::processEvents();
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(core::Splash(), nullptr);
+  EXPECT_EQ(startup::Splash(), nullptr);
   ASSERT_TRUE(splash);
   EXPECT_TRUE(splash->isVisible());
   QWidget next;

@@ -63,8 +63,8 @@ class TableWindowTest : public TempHomeTest {
   }
 
   void PassSplash() {
-    ASSERT_NE(core::Splash(), nullptr);
-    core::Splash()->Timer1_Timer();
+    ASSERT_NE(startup::Splash(), nullptr);
+    startup::Splash()->Timer1_Timer();
   }
 
   engine::EngineContext& ctx() { return *table::game::Context(); }
@@ -144,10 +144,10 @@ TEST_F(TableWindowTest, StartUpLoadsTheHiddenTableBeforeTheSplash) {
   EXPECT_EQ(main->windowTitle(), "Deckmoor 2004 11.0");
   EXPECT_FALSE(core::oData->Icon().isNull());
   EXPECT_GE(core::oData->TotalGames(), 350);  // registration ran inside InitCD
-  ASSERT_NE(core::Splash(), nullptr);
-  EXPECT_EQ(core::Splash()->lblVersion()->text(), "Version : 11.0");
-  EXPECT_EQ(core::Splash()->Timer1().interval(), 3000);
-  EXPECT_TRUE(core::Splash()->Timer1().isActive());
+  ASSERT_NE(startup::Splash(), nullptr);
+  EXPECT_EQ(startup::Splash()->lblVersion()->text(), "Version : 11.0");
+  EXPECT_EQ(startup::Splash()->Timer1().interval(), 3000);
+  EXPECT_TRUE(startup::Splash()->Timer1().isActive());
   EXPECT_EQ(main->PicBack()->size(), QSize(1032, 747));
 }
 
@@ -168,7 +168,7 @@ TEST_F(TableWindowTest, SplashEndsOnceByClickKeyOrTick) {
       TearDown();
       SetUp();
     }
-    core::frmSplash* s = core::Splash();
+    startup::frmSplash* s = startup::Splash();
     ASSERT_NE(s, nullptr);
     // A key that gives no character leaves it.
     QTest::keyClick(s, Qt::Key_Shift);
@@ -180,12 +180,12 @@ TEST_F(TableWindowTest, SplashEndsOnceByClickKeyOrTick) {
       QCoreApplication::processEvents();  // the keys behind it come first
     }
     if (way == 2) s->Timer1_Timer();
-    EXPECT_EQ(core::Splash(), nullptr);
+    EXPECT_EQ(startup::Splash(), nullptr);
     EXPECT_EQ(host->shown, 1);
     EXPECT_EQ(host->chooser, 1);
     EXPECT_TRUE(main->isVisible());
     // Whatever else arrives afterwards brings nothing up again.
-    core::mLoad::ShowMain();
+    startup::mLoad::ShowMain();
     EXPECT_EQ(host->shown, 1);
   }
 }
@@ -634,8 +634,8 @@ TEST_F(TableWindowTest, InputDuringADealIsIgnoredAndACloseWaitsForIt) {
   EXPECT_EQ(deals, 1);
   // The close ran once the handler returned: the game was stored as lost, then shut down.
   const QString file = core::oData ? ScoreFile() : QString();
-  for (int i = 0; i < 20 && core::mLoad::Running(); ++i) QCoreApplication::processEvents();
-  EXPECT_FALSE(core::mLoad::Running());
+  for (int i = 0; i < 20 && startup::mLoad::Running(); ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(startup::mLoad::Running());
   EXPECT_EQ(core::oData, nullptr);
   EXPECT_EQ(ScoreLines(file), 1);
 }
@@ -647,9 +647,9 @@ TEST_F(TableWindowTest, CloseStoresTheRunningGameAsLostAndExitStoresNothing) {
   main->mFile_Click(11);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(ScoreLines(file), 0);
-  EXPECT_TRUE(core::mLoad::Running());
+  EXPECT_TRUE(startup::mLoad::Running());
   main->close();
-  EXPECT_FALSE(core::mLoad::Running());
+  EXPECT_FALSE(startup::mLoad::Running());
   EXPECT_EQ(ScoreLines(file), 1);
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -682,11 +682,11 @@ TEST_F(ShutdownTest, ReleasesTheEngineThenTheScoreThenTheWindowsThenTheData) {
   } host;
   table::frmMain* main = tabletest::StartProgram(host);
   ASSERT_NE(main, nullptr);
-  core::Splash()->Timer1_Timer();
+  startup::Splash()->Timer1_Timer();
   table::game::StartGame("Klondike", core::GameNumber(7));
   const QString file = core::oData->AppDir() + "Player1.sre";
   main->close();
-  host.noted.push_back("after:" + host.Alive() + (core::Splash() ? " splash" : ""));
+  host.noted.push_back("after:" + host.Alive() + (startup::Splash() ? " splash" : ""));
   EXPECT_EQ(host.noted, (std::vector<std::string>{"engine: data engine score frmData",
                                                    "score: data score frmData", "after:"}));
   QFile f(file);
@@ -716,7 +716,7 @@ TEST_F(TableWindowTest, AnUnwritableScoreFileGivesOneMessageThenShutsDown) {
   // A folder where the score file should be: appending to it fails.
   ASSERT_TRUE(QDir().mkpath(ScoreFile()));
   main->close();
-  EXPECT_FALSE(core::mLoad::Running());
+  EXPECT_FALSE(startup::mLoad::Running());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
 }
