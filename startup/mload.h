@@ -16,7 +16,7 @@ class StartupHost {
   virtual void ShowMainWindow() = 0;
   // The game chooser, modal and owned by the main window; returns when it has closed.
   virtual void ShowChooser() = 0;
-  // Releases oGames, oTrans and oArray, in this order.
+  // Releases oGames, oTrans and oArray, the engine's objects.
   virtual void ReleaseEngine() = 0;
   // Releases oScore; no result can be stored after it.
   virtual void ReleaseScore() = 0;
