@@ -3,10 +3,10 @@
 // activation and hiding as events, the wait's end fired by hand.
 #include "platform/keyhandover.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QPointer>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
