@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   platform::InstallWidgetStyle();
   art::InitResources();
   app::ProgramHost host;
-  core::mLoad::SetHost(&host);
-  core::mLoad::Main();
+  startup::mLoad::SetHost(&host);
+  startup::mLoad::Main();
   const int rc = app.exec();
-  core::mLoad::SetHost(nullptr);
+  startup::mLoad::SetHost(nullptr);
   return rc;
 }

@@ -74,16 +74,12 @@ void ProgramHost::ShowChooser() {
   if (main_) main_->RunAsHandler([this, &hooks] { table::ShowSelect(std::move(hooks), main_); });
 }
 
-void ProgramHost::ReleaseObject(const QString& name) {
-  // oGames, oTrans and oArray live in the table's one engine context, released with the first
-  // of them; what is left of it goes with the window.
-  if (name == QLatin1String("oGames")) {
-    if (table::frmMain* main = table::MainWindow()) main->ReleaseEngine();
-  } else if (name == QLatin1String("oScore")) {
-    records::ReleaseScore();
-  }
+void ProgramHost::ReleaseEngine() {
+  // oGames, oTrans and oArray live in the table's one engine context; the window keeps what is
+  // left of it until it goes.
+  if (table::frmMain* main = table::MainWindow()) main->ReleaseEngine();
 }
 
-void ProgramHost::UnloadWindow(const QString&) {}
+void ProgramHost::ReleaseScore() { records::ReleaseScore(); }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 // The application's wiring: it builds the main window and its engine context for the start-up,
-// and hands the shutdown the objects and windows of the layers above core.
+// and releases the engine context and the score store for the shutdown.
 #include <memory>
 
 #include "startup/mload.h"
@@ -11,7 +11,7 @@ class frmMain;
 
 namespace app {
 
-class ProgramHost : public core::StartupHost {
+class ProgramHost : public startup::StartupHost {
  public:
   ProgramHost();
   ~ProgramHost() override;
@@ -19,8 +19,8 @@ class ProgramHost : public core::StartupHost {
   QIcon LoadMainWindow() override;
   void ShowMainWindow() override;
   void ShowChooser() override;
-  void ReleaseObject(const QString& name) override;
-  void UnloadWindow(const QString& name) override;
+  void ReleaseEngine() override;
+  void ReleaseScore() override;
 
   table::frmMain* Main() const { return main_; }
 

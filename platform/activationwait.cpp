@@ -1,18 +1,28 @@
 #include "platform/activationwait.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
-ActivationWait::ActivationWait(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
-  dialog.installEventFilter(this);
-  QTimer::singleShot(dialog.isActiveWindow() ? 0 : kFocusWaitMs, this, [this] { End(true); });
+ActivationWait::ActivationWait(QWidget& window, Until until, int waitMs, Done done)
+    : QObject(&window), window_(window), done_(std::move(done)) {
+  if (until == Until::ItIsActive) {
+    window.installEventFilter(this);
+    if (window.isActiveWindow()) waitMs = 0;
+  } else {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+      if (focus && focus != window_.windowHandle()) End(true);
+    });
+  }
+  QTimer::singleShot(waitMs, this, &ActivationWait::TimeUp);
 }
 
 bool ActivationWait::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &dialog_) {
+  if (watched == &window_) {
     if (event->type() == QEvent::WindowActivate) End(true);
     if (event->type() == QEvent::Hide) End(false);  // closed before it had it: it was for it alone
   }
@@ -20,10 +30,13 @@ bool ActivationWait::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ActivationWait::End(bool run) {
-  if (ended_) return;
-  ended_ = true;
-  if (run) Activated();
+  if (!done_) return;
+  Done done = std::move(done_);
+  done_ = nullptr;
+  window_.removeEventFilter(this);
+  disconnect(qGuiApp, nullptr, this, nullptr);
   deleteLater();
+  done(run);
 }
 
 }  // namespace platform

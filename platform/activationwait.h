@@ -1,10 +1,12 @@
 #pragma once
-// ActivationWait: work held for a dialog the program has just shown until the window manager
-// has focused it, which comes a moment after the window maps. The work runs once, when the
-// dialog becomes active (on the next turn if it already is), or after kFocusWaitMs for a window
-// manager that never focuses it; a dialog hidden first drops it. The waiting object is the
-// dialog's child and deletes itself when done.
+// ActivationWait: work held until the window manager has moved the keyboard, which comes a moment
+// after a window maps: to a dialog the program has just shown, or away from a window that holds
+// it to another of the program's windows. The work runs once: when that has happened (on the next
+// turn if it already has), or after the wait's length for a window manager that never does it; a
+// dialog hidden before it had the keyboard drops it. The waiting object is the window's child and
+// deletes itself when done.
 #include <QObject>
+#include <functional>
 
 class QEvent;
 class QWidget;
@@ -17,19 +19,24 @@ inline constexpr int kFocusWaitMs = 2000;
 
 class ActivationWait : public QObject {
  public:
-  explicit ActivationWait(QWidget& dialog);
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  enum class Until {
+    ItIsActive,       // the window itself has the keyboard
+    AnotherIsActive,  // another of the program's windows has it
+  };
+  // done(true): the keyboard has moved, or the wait is over; done(false): the window was hidden
+  // before it had the keyboard (ItIsActive only).
+  using Done = std::function<void(bool)>;
 
- protected:
-  QWidget& Dialog() const { return dialog_; }
-  // The held work: the dialog is active, or the wait is over.
-  virtual void Activated() = 0;
+  ActivationWait(QWidget& window, Until until, int waitMs, Done done);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // What the wait's timer does: the window manager has not moved the keyboard in time.
+  void TimeUp() { End(true); }
 
  private:
   void End(bool run);
 
-  QWidget& dialog_;
-  bool ended_ = false;
+  QWidget& window_;
+  Done done_;
 };
 
 }  // namespace platform

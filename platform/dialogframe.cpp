@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "platform/dialogwindow_x11.h"
-#include "platform/typeahead.h"
+#include "platform/keyhandover.h"
 
 namespace platform {
 
@@ -71,7 +71,7 @@ class DialogManners : public QObject {
       for (QLabel* label : dialog->findChildren<QLabel*>())
         if (label->window() == dialog) label->setTextFormat(Qt::PlainText);
       PrepareDialogWindow(*dialog);
-      if (HasTypeAhead()) ReplayTypeAhead(*dialog);
+      if (KeyHandOver* keys = DialogKeyHandOver()) keys->DialogShown(*dialog);
     } else if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
       dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
     } else if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {

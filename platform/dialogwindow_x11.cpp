@@ -10,10 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
-
-#include "platform/activationwait.h"
 
 namespace platform {
 
@@ -69,17 +68,15 @@ void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
                       static_cast<uint32_t>(atoms.size()), atoms.data());
 }
 
-// Keeps the keys the X server delivers to the program's other windows until the dialog is
-// active, then hands them to it in order. Qt gives a key to the window it last saw focused
-// whatever window the server named, and drops it there when a modal dialog blocks that window,
-// so the keys are held back from Qt and sent again once the dialog holds the keyboard.
-class KeyRedirect : public ActivationWait, public QAbstractNativeEventFilter {
+// Takes the key presses and releases the X server delivers before Qt sees them. Qt gives a key to
+// the window it last saw focused whatever window the server named, and drops it there when a
+// modal dialog blocks that window; caught here, they can be sent again to the dialog.
+class NativeKeyCatch : public WindowSystemKeyCatch, public QAbstractNativeEventFilter {
  public:
-  explicit KeyRedirect(QWidget& dialog)
-      : ActivationWait(dialog), target_(xcb_window_t(dialog.winId())) {
+  explicit NativeKeyCatch(std::function<void(QByteArray)> keep) : keep_(std::move(keep)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
-  ~KeyRedirect() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  ~NativeKeyCatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -88,35 +85,32 @@ class KeyRedirect : public ActivationWait, public QAbstractNativeEventFilter {
     if (event->response_type & 0x80) return false;
     const auto kind = event->response_type & ~0x80;
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
-    held_.push_back(*reinterpret_cast<xcb_key_press_event_t*>(event));
+    keep_(QByteArray(static_cast<const char*>(message), sizeof(xcb_key_press_event_t)));
     return true;
   }
 
  private:
-  // Also when the wait is over without the dialog's focus: the keys go their usual way again.
-  void Activated() override {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || held_.empty()) return;
-    for (xcb_key_press_event_t key : held_) {
-      key.event = target_;
-      key.child = XCB_WINDOW_NONE;
-      // No event mask: the server gives it to the window's own client, this program.
-      xcb_send_event(c, 0, target_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
-    }
-    held_.clear();
-    xcb_flush(c);
-  }
-
-  xcb_window_t target_;
-  std::vector<xcb_key_press_event_t> held_;
+  std::function<void(QByteArray)> keep_;
 };
 
 }  // namespace
 
-void SendKeysToUntilActive(QWidget& dialog) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || dialog.isActiveWindow()) return;
-  new KeyRedirect(dialog);
+std::unique_ptr<WindowSystemKeyCatch> CatchWindowSystemKeys(std::function<void(QByteArray)> keep) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  return std::make_unique<NativeKeyCatch>(std::move(keep));
+}
+
+void SendWindowSystemKey(QWidget& window, const QByteArray& key) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c || key.size() != sizeof(xcb_key_press_event_t)) return;
+  xcb_key_press_event_t event;
+  std::memcpy(&event, key.constData(), sizeof event);
+  event.event = xcb_window_t(window.winId());
+  event.child = XCB_WINDOW_NONE;
+  // No event mask: the server gives it to the window's own client, this program.
+  xcb_send_event(c, 0, event.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  xcb_flush(c);
 }
 
 void PrepareDialogWindow(QWidget& dialog) {

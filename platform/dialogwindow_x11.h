@@ -1,5 +1,10 @@
 #pragma once
-// What a dialog's native window says to an X11 window manager beyond Qt's own hints.
+// What a dialog's native window says to an X11 window manager beyond Qt's own hints, and the keys
+// the X server gives the program's windows, caught before Qt sees them.
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
 class QWidget;
 
 namespace platform {
@@ -9,10 +14,17 @@ namespace platform {
 // for every dialog), a window type it draws without minimise or maximise.
 void PrepareDialogWindow(QWidget& dialog);
 
-// Until `dialog` is active, keys the X server still delivers to the program's other windows
-// (the table or the leaving splash, blocked behind the modal dialog) are kept, and `dialog`
-// takes them as it becomes active: the window manager focuses a new window a moment after it
-// maps. A no-op off X11.
-void SendKeysToUntilActive(QWidget& dialog);
+// While it lives, every key press and release the window system delivers to the program goes to
+// `keep` as the window system's own event instead of to Qt (which drops a key at a window a modal
+// dialog blocks).
+class WindowSystemKeyCatch {
+ public:
+  virtual ~WindowSystemKeyCatch() = default;
+};
+// Null off X11, where nothing is caught.
+std::unique_ptr<WindowSystemKeyCatch> CatchWindowSystemKeys(std::function<void(QByteArray)> keep);
+// Gives a caught key back to the window system, addressed to `window`, so it comes to the program
+// again as typed there.
+void SendWindowSystemKey(QWidget& window, const QByteArray& key);
 
 }  // namespace platform

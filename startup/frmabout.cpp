@@ -10,7 +10,9 @@
 #include "platform/twips.h"
 #include "startup/frmsplash_art.h"
 
-namespace core {
+namespace startup {
+
+using core::oData;
 
 namespace {
 QPointer<frmAbout> gAbout;
@@ -64,4 +66,4 @@ void UnloadAbout() {
   if (gAbout) gAbout->reject();
 }
 
-}  // namespace core
+}  // namespace startup

@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace startup {
 
 class frmAbout : public QDialog {
   Q_OBJECT
@@ -26,4 +26,4 @@ class frmAbout : public QDialog {
 void ShowAbout(QWidget* parent);
 void UnloadAbout();
 
-}  // namespace core
+}  // namespace startup

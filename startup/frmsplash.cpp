@@ -1,27 +1,27 @@
 #include "startup/frmsplash.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 #include "core/cdata.h"
 #include "platform/dialogframe.h"
-#include "platform/activationwait.h"
+#include "platform/keyhandover.h"
 #include "platform/twips.h"
-#include "platform/typeahead.h"
 #include "startup/frmsplash_art.h"
 
-namespace core {
+namespace startup {
+
+using core::oData;
 
 namespace {
 frmSplash* gSplash = nullptr;
 frmSplash* gLeaving = nullptr;  // finished, still up until another window has the keyboard
 }  // namespace
 
-frmSplash::frmSplash(std::function<void()> onDone) : onDone_(std::move(onDone)) {
+frmSplash::frmSplash(platform::KeyHandOver& keys, std::function<void()> onDone)
+    : keys_(keys), onDone_(std::move(onDone)) {
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFixedSize(platform::TwipsSize(5085, 3405));
@@ -63,22 +63,16 @@ void frmSplash::mousePressEvent(QMouseEvent*) { Finish(); }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {
   // Keys typed right behind the one that ends the splash arrive here before the chooser shows;
-  // the chooser takes them as it appears.
-  if (ending_) {
-    if (platform::HasTypeAhead()) platform::HoldTypeAhead(*e);
-    return;
-  }
+  // the chooser takes them once it is active.
+  if (keys_.Keep(*e) || finished_) return;
   // Only a key that gives a character ends the splash; shift, arrows and function keys do not.
   if (e->text().isEmpty()) return;
-  ending_ = true;
-  platform::ExpectTypeAhead();
+  keys_.Expect();
   // Posted: the window-system events already in (the keys behind this one) are delivered first.
   QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
 }
 
-void frmSplash::keyReleaseEvent(QKeyEvent* e) {
-  if (ending_ && platform::HasHeldKeys()) platform::HoldTypeAhead(*e);
-}
+void frmSplash::keyReleaseEvent(QKeyEvent* e) { keys_.Keep(*e); }
 
 void frmSplash::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -114,39 +108,23 @@ void frmSplash::Finish() {
   timer1_.stop();
   auto done = std::move(onDone_);
   if (gSplash == this) gSplash = nullptr;
-  HandOver();
-  if (done) done();
-}
-
-void frmSplash::HandOver() {
-  // Hidden now, it would hand the keyboard to the window manager for the moment the next window
-  // takes to come up and be focused, and the keys typed then would be lost. So a splash that
-  // holds the keyboard stays up until another of the program's windows has it, and the window
-  // manager moves the focus straight from one of ours to the next.
-  if (!isVisible() || !isActiveWindow()) {
-    Leave();
-    return;
-  }
+  // Still up until another of the program's windows has the keyboard.
   gLeaving = this;
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-    if (focus && focus != windowHandle()) Leave();
-  });
-  // A window manager that focuses none of them.
-  QTimer::singleShot(platform::kFocusWaitMs, this, &frmSplash::Leave);
+  keys_.LeaveOnceAnotherIsActive(*this, [this] { Leave(); });
+  if (done) done();
 }
 
 void frmSplash::Leave() {
   if (gLeaving == this) gLeaving = nullptr;
-  disconnect(qGuiApp, &QGuiApplication::focusWindowChanged, this, nullptr);
   hide();
   deleteLater();
 }
 
 frmSplash* Splash() { return gSplash; }
 
-void LoadSplash(std::function<void()> onDone) {
+void LoadSplash(platform::KeyHandOver& keys, std::function<void()> onDone) {
   UnloadSplash();
-  gSplash = new frmSplash(std::move(onDone));
+  gSplash = new frmSplash(keys, std::move(onDone));
   gSplash->show();
 }
 
@@ -159,4 +137,4 @@ void UnloadSplash() {
   s->deleteLater();
 }
 
-}  // namespace core
+}  // namespace startup

@@ -7,14 +7,18 @@
 #include <functional>
 
 class QLabel;
+namespace platform {
+class KeyHandOver;
+}
 
-namespace core {
+namespace startup {
 
 class frmSplash : public QWidget {
   Q_OBJECT
  public:
-  // onDone runs once, after the splash has been unloaded (mLoad.ShowMain in the program).
-  explicit frmSplash(std::function<void()> onDone);
+  // onDone runs once, after the splash has been unloaded (mLoad.ShowMain in the program). The
+  // keys typed behind the key that ends it are kept in `keys` for the dialog that shows next.
+  frmSplash(platform::KeyHandOver& keys, std::function<void()> onDone);
   QLabel* lblVersion() const { return lblVersion_; }
   // The three ways out: the first unloads the splash and runs onDone.
   void Timer1_Timer() { Finish(); }
@@ -32,21 +36,19 @@ class frmSplash : public QWidget {
 
  private:
   void Finish();
-  // After Finish: gone once another of the program's windows holds the keyboard.
-  void HandOver();
 
+  platform::KeyHandOver& keys_;
   std::function<void()> onDone_;
   QLabel* lblVersion_ = nullptr;
   QString version_;
   QTimer timer1_;
   bool finished_ = false;
   bool askedForKeyboard_ = false;
-  bool ending_ = false;  // a key has ended it; its Finish runs once the keys behind it are in
 };
 
 // The loaded splash, or null.
 frmSplash* Splash();
-void LoadSplash(std::function<void()> onDone);
+void LoadSplash(platform::KeyHandOver& keys, std::function<void()> onDone);
 void UnloadSplash();
 
-}  // namespace core
+}  // namespace startup

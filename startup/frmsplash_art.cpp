@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace core {
+namespace startup {
+
+namespace pictures = core::pictures;
 
 namespace {
 
@@ -85,4 +87,4 @@ QPixmap BrandPicture(BrandArt which, QSizeF logical, qreal dpr) {
   return pm;
 }
 
-}  // namespace core
+}  // namespace startup

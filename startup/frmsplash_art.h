@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QSizeF>
 
-namespace core {
+namespace startup {
 
 enum class BrandArt {
   Emblem,  // the application's emblem: its icon at a large size
@@ -14,4 +14,4 @@ enum class BrandArt {
 
 QPixmap BrandPicture(BrandArt which, QSizeF logical, qreal dpr);
 
-}  // namespace core
+}  // namespace startup

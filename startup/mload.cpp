@@ -5,18 +5,24 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTimer>
+#include <memory>
 
 #include "core/cdata.h"
 #include "core/frmdata.h"
+#include "platform/keyhandover.h"
 #include "startup/frmabout.h"
 #include "startup/frmsplash.h"
 
-namespace core::mLoad {
+namespace startup::mLoad {
+
+using core::oData;
 
 namespace {
 StartupHost* gHost = nullptr;
 bool gRunning = false;
 bool gShownMain = false;
+// The keys typed behind the splash's key, on their way to the chooser.
+std::unique_ptr<platform::KeyHandOver> gKeys;
 
 // Tahoma's metrics come from the fonts-wine file when the system has no Tahoma of its own. Its
 // companion "Tahoma Bold" (tahomabd.ttf) draws strokes no heavier than the regular face, and a
@@ -29,17 +35,19 @@ void LoadTahoma() {
 }  // namespace
 
 void SetHost(StartupHost* host) { gHost = host; }
-StartupHost* Host() { return gHost; }
 bool Running() { return gRunning; }
 
 void Main() {
-  CreateData();
+  core::CreateData();
   gRunning = true;
   gShownMain = false;
   if (gHost) oData->SetIconSource([] { return gHost->LoadMainWindow(); });
   oData->InitCD(QStringLiteral("Deckmoor 2004"), QStringLiteral("11.0"),
                 QStringLiteral("deckmoor.chm"));
-  LoadSplash([] { ShowMain(); });
+  UnloadSplash();  // a splash left from an earlier start holds the old hand-over
+  gKeys = std::make_unique<platform::KeyHandOver>();
+  platform::SetDialogKeyHandOver(gKeys.get());
+  LoadSplash(*gKeys, [] { ShowMain(); });
   // Registering the fonts reads and parses two font files; done on the first turn of the event
   // loop it no longer holds the splash back. Every window takes the fonts when they arrive.
   QTimer::singleShot(0, [] { LoadTahoma(); });
@@ -61,21 +69,21 @@ void Shutdown() {
   if (!gRunning) return;
   gRunning = false;
   if (oData) oData->CloseAllHelp();
-  if (gHost)
-    for (const char* name : kReleaseOrder) gHost->ReleaseObject(QString::fromLatin1(name));
-  for (const char* n : kUnloadOrder) {
-    const QString name = QString::fromLatin1(n);
-    if (name == QLatin1String("frmAbout")) {
-      UnloadAbout();
-    } else if (name == QLatin1String("frmData")) {
-      if (DataLoaded()) UnloadData();
-    } else if (name == QLatin1String("frmSplash")) {
-      UnloadSplash();
-    } else if (name != QLatin1String("frmMain") && gHost) {
-      gHost->UnloadWindow(name);
-    }
+  if (gHost) {
+    gHost->ReleaseEngine();  // oGames, oTrans, oArray
+    gHost->ReleaseScore();   // oScore
   }
-  ReleaseData();
+  // The windows, in their order: dlGInput, frmAbout, frmChoose, frmData, frmFinish, frmGameStat,
+  // frmHighScore, frmHistory, frmLogStat, frmMain, frmOrgFav, frmPlayers, frmPlayFav, frmSelect,
+  // frmSesStat, frmSplash. Those of the layers above are modal dialogs that unload as they close,
+  // and the table cannot be closed while one blocks it, so none of them is loaded now; frmMain is
+  // the window unloading. That leaves these three, each skipped when it is not loaded.
+  UnloadAbout();
+  if (core::DataLoaded()) core::UnloadData();
+  UnloadSplash();
+  platform::SetDialogKeyHandOver(nullptr);
+  gKeys.reset();
+  core::ReleaseData();
 }
 
 void ExitNow() {
@@ -83,4 +91,4 @@ void ExitNow() {
   QCoreApplication::exit(0);
 }
 
-}  // namespace core::mLoad
+}  // namespace startup::mLoad

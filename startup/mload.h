@@ -1,11 +1,10 @@
 #pragma once
 // mLoad: the program's start, the step that brings up the table and the chooser, and the
 // shutdown. The start-up cannot see the windows and objects above it, so the application hands
-// it a host that loads, shows and unloads them.
+// it a host that loads and shows them and releases the objects.
 #include <QIcon>
-#include <QString>
 
-namespace core {
+namespace startup {
 
 class StartupHost {
  public:
@@ -17,23 +16,15 @@ class StartupHost {
   virtual void ShowMainWindow() = 0;
   // The game chooser, modal and owned by the main window; returns when it has closed.
   virtual void ShowChooser() = 0;
-  // Releases one of the global objects "oGames", "oTrans", "oArray", "oScore".
-  virtual void ReleaseObject(const QString& name) = 0;
-  // Unloads the named window when it is loaded (frmMain is skipped: it is already unloading).
-  virtual void UnloadWindow(const QString& name) = 0;
+  // Releases oGames, oTrans and oArray, the engine's objects.
+  virtual void ReleaseEngine() = 0;
+  // Releases oScore; no result can be stored after it.
+  virtual void ReleaseScore() = 0;
 };
 
 namespace mLoad {
 
-// The windows unloaded by the shutdown, in their order.
-inline constexpr const char* kUnloadOrder[] = {
-    "dlGInput", "frmAbout",   "frmChoose", "frmData",   "frmFinish",  "frmGameStat",
-    "frmHighScore", "frmHistory", "frmLogStat", "frmMain",  "frmOrgFav", "frmPlayers",
-    "frmPlayFav", "frmSelect",  "frmSesStat", "frmSplash"};
-inline constexpr const char* kReleaseOrder[] = {"oGames", "oTrans", "oArray", "oScore"};
-
 void SetHost(StartupHost* host);
-StartupHost* Host();
 
 // Creates oData, initialises it (which loads the hidden main window), then shows the splash
 // modeless and returns; the caller runs the event loop.
@@ -48,4 +39,4 @@ bool Running();
 void ExitNow();
 
 }  // namespace mLoad
-}  // namespace core
+}  // namespace startup

@@ -104,7 +104,7 @@ frmMain::frmMain() : ctx_(std::make_unique<engine::EngineContext>()) {
   connect(&tmrBackward_, &QTimer::timeout, this, &frmMain::tmrBackward_Timer);
   tmrMain_.start();
   tmrTime_.start();
-  exit_ = [] { core::mLoad::ExitNow(); };
+  exit_ = [] { startup::mLoad::ExitNow(); };
 }
 
 frmMain::~frmMain() {
@@ -520,7 +520,7 @@ void frmMain::mHelp_Click(int Index) {
       }
       break;
     case kContents: core::oData->ShowContents(); break;
-    case kAbout: core::ShowAbout(this); break;
+    case kAbout: startup::ShowAbout(this); break;
     default: break;
   }
 }
@@ -665,7 +665,7 @@ void frmMain::Unload() {
   tmrTime_.stop();
   StopReplay();
   if (Running()) engine::mGen::EndGame(*ctx_, 0);
-  core::mLoad::Shutdown();
+  startup::mLoad::Shutdown();
 }
 
 }  // namespace table

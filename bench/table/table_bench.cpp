@@ -48,11 +48,11 @@ struct Program {
     });
     QApplication::setQuitOnLastWindowClosed(false);
     art::InitResources();
-    core::mLoad::SetHost(&host);
-    core::mLoad::Main();
+    startup::mLoad::SetHost(&host);
+    startup::mLoad::Main();
     core::oData->SetCardSpeed(0);
     core::oData->SetAutoplay(0);
-    core::Splash()->Timer1_Timer();
+    startup::Splash()->Timer1_Timer();
     main = host.Main();
     main->resize(1200, 860);
     QCoreApplication::processEvents();

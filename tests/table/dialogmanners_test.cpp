@@ -28,7 +28,7 @@
 #include "engine/ctrans.h"
 #include "platform/dialogframe.h"
 #include "platform/messagebox.h"
-#include "platform/typeahead.h"
+#include "platform/keyhandover.h"
 #include "startup/frmabout.h"
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
@@ -95,7 +95,7 @@ class DialogMannersTest : public TempHomeTest {
   // Past the splash, `player` current, one won game of `game` stored for them.
   void PlayOneWonGame(const QString& player, const QString& game) {
     RejectModalAfterTurns(1);  // the chooser after the splash
-    core::Splash()->Timer1_Timer();
+    startup::Splash()->Timer1_Timer();
     core::oData->SetPlayer(2, player, true);
     engine::mGen::StartGame(main->Context(), game, core::GameNumber(7));
     core::oData->SetCurScore(50);
@@ -108,7 +108,7 @@ class DialogMannersTest : public TempHomeTest {
 
 TEST_F(DialogMannersTest, EveryDialogIsOwnedAndCannotBeMinimisedOrMaximised) {
   // The chooser after the splash comes first: passing the splash opens it.
-  const Seen afterSplash = Inspect([] { core::Splash()->Timer1_Timer(); });
+  const Seen afterSplash = Inspect([] { startup::Splash()->Timer1_Timer(); });
   ASSERT_TRUE(main->isVisible());
   engine::cTrans log(main->Context());
 
@@ -123,7 +123,7 @@ TEST_F(DialogMannersTest, EveryDialogIsOwnedAndCannotBeMinimisedOrMaximised) {
       {"number chooser", [this] { table::ShowChoose(table::GameStartHooks{}, main); }, main},
       {"Congrats", [this] { table::ShowFinish(table::FinishHooks{}, main); }, main},
       {"Game History", [this, &log] { table::ShowHistory(log, main); }, main},
-      {"About", [this] { core::ShowAbout(main); }, main},
+      {"About", [this] { startup::ShowAbout(main); }, main},
       {"message box from the table",
        [this] {
          main->activateWindow();
@@ -283,7 +283,7 @@ void Walk(const Route& route, const std::function<void(QWidget&)>& check) {
 
 TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
   RejectModalAfterTurns(1);  // the chooser after the splash
-  core::Splash()->Timer1_Timer();
+  startup::Splash()->Timer1_Timer();
   ASSERT_TRUE(main->isVisible());
   engine::mGen::StartGame(main->Context(), "Klondike", core::GameNumber(7));  // for the history
   table::frmMain* m = main;
@@ -468,7 +468,7 @@ TEST_F(DialogMannersTest, LongNamesShowWholeInTheHighScoresAndTheLog) {
 // A window manager may minimise a dialog in spite of its hints; the dialog comes straight back,
 // since a modal dialog minimised away would leave the program answering nothing.
 TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
-  Inspect([] { core::Splash()->Timer1_Timer(); });
+  Inspect([] { startup::Splash()->Timer1_Timer(); });
   ASSERT_TRUE(main->isVisible());
   engine::cTrans log(main->Context());
   struct Case {
@@ -476,7 +476,7 @@ TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
     std::function<void()> open;
   };
   const Case cases[] = {
-      {"About", [this] { core::ShowAbout(main); }},
+      {"About", [this] { startup::ShowAbout(main); }},
       {"Game History", [this, &log] { table::ShowHistory(log, main); }},
       {"chooser", [this] { table::ShowSelect(table::SelectHooks{}, main); }},
   };
@@ -505,7 +505,7 @@ TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
 
 TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
   // The key that ends the splash, then Return at once, before the chooser is up.
-  core::frmSplash* splash = core::Splash();
+  startup::frmSplash* splash = startup::Splash();
   ASSERT_NE(splash, nullptr);
   QTest::keyClick(splash, Qt::Key_Space);
   QTest::keyClick(splash, Qt::Key_Return);
@@ -526,8 +526,9 @@ TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
 // has the keyboard, so the window manager never holds it between the two.
 TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
   int done = 0;
-  core::LoadSplash([&done] { ++done; });
-  QPointer<core::frmSplash> splash = core::Splash();
+  platform::KeyHandOver keys;
+  startup::LoadSplash(keys, [&done] { ++done; });
+  QPointer<startup::frmSplash> splash = startup::Splash();
   ASSERT_NE(splash, nullptr);
   splash->activateWindow();
   QCoreApplication::processEvents();
@@ -535,7 +536,7 @@ TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
   QTest::keyClick(splash, Qt::Key_A);
   QCoreApplication::processEvents();
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(core::Splash(), nullptr);
+  EXPECT_EQ(startup::Splash(), nullptr);
   ASSERT_TRUE(splash);
   EXPECT_TRUE(splash->isVisible());
   QWidget next;
@@ -552,8 +553,10 @@ TEST(TypeAheadTest, KeptKeysReachTheDialogOnceItIsActive) {
   QWidget table;
   table.show();
   QCoreApplication::processEvents();
-  platform::ExpectTypeAhead();
-  platform::HoldTypeAhead(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  platform::KeyHandOver keys;
+  platform::SetDialogKeyHandOver(&keys);
+  keys.Expect();
+  keys.Keep(QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   QDialog dialog;
   platform::OwnDialog(dialog, &table);
   std::vector<QEvent::Type> seen;
@@ -569,7 +572,8 @@ TEST(TypeAheadTest, KeptKeysReachTheDialogOnceItIsActive) {
   dialog.installEventFilter(&watch);
   dialog.show();
   for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
-  EXPECT_FALSE(platform::HasTypeAhead());
+  platform::SetDialogKeyHandOver(nullptr);
+  EXPECT_FALSE(keys.Expecting());
   EXPECT_EQ(seen, (std::vector<QEvent::Type>{QEvent::WindowActivate, QEvent::KeyPress}));
   EXPECT_FALSE(dialog.isVisible()) << "the Escape typed ahead did not close the dialog";
 }

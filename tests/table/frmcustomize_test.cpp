@@ -61,7 +61,7 @@ class CustomizeTest : public TempHomeTest {
     ASSERT_NE(main, nullptr);
     main->SetExitAction([] {});
     core::oData->SetAutoplay(0);
-    core::Splash()->Timer1_Timer();
+    startup::Splash()->Timer1_Timer();
     QCoreApplication::processEvents();
     oldColour = platform::SetColourDialogHandler([this](const QColor& initial) -> std::optional<QColor> {
       colourAsked.push_back(initial);

@@ -18,12 +18,14 @@
 #include "app/programhost.h"
 #include "art/artresources.h"
 #include "core/cdata.h"
+#include "core/frmdata.h"
 #include "engine/context.h"
 #include "records/cscore.h"
 #include "platform/clock.h"
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
 #include "table/frmmain.h"
+#include "table/tableview.h"
 #include "engine/mgen.h"
 #include "engine/mplay.h"
 #include "table/picback.h"
@@ -64,8 +66,8 @@ class TableWindowTest : public TempHomeTest {
   }
 
   void PassSplash() {
-    ASSERT_NE(core::Splash(), nullptr);
-    core::Splash()->Timer1_Timer();
+    ASSERT_NE(startup::Splash(), nullptr);
+    startup::Splash()->Timer1_Timer();
   }
 
   engine::EngineContext& ctx() { return table::MainWindow()->Context(); }
@@ -145,10 +147,10 @@ TEST_F(TableWindowTest, StartUpLoadsTheHiddenTableBeforeTheSplash) {
   EXPECT_EQ(main->windowTitle(), "Deckmoor 2004 11.0");
   EXPECT_FALSE(core::oData->Icon().isNull());
   EXPECT_GE(core::oData->TotalGames(), 350);  // registration ran inside InitCD
-  ASSERT_NE(core::Splash(), nullptr);
-  EXPECT_EQ(core::Splash()->lblVersion()->text(), "Version : 11.0");
-  EXPECT_EQ(core::Splash()->Timer1().interval(), 3000);
-  EXPECT_TRUE(core::Splash()->Timer1().isActive());
+  ASSERT_NE(startup::Splash(), nullptr);
+  EXPECT_EQ(startup::Splash()->lblVersion()->text(), "Version : 11.0");
+  EXPECT_EQ(startup::Splash()->Timer1().interval(), 3000);
+  EXPECT_TRUE(startup::Splash()->Timer1().isActive());
   EXPECT_EQ(main->PicBack()->size(), QSize(1032, 747));
 }
 
@@ -169,7 +171,7 @@ TEST_F(TableWindowTest, SplashEndsOnceByClickKeyOrTick) {
       TearDown();
       SetUp();
     }
-    core::frmSplash* s = core::Splash();
+    startup::frmSplash* s = startup::Splash();
     ASSERT_NE(s, nullptr);
     // A key that gives no character leaves it.
     QTest::keyClick(s, Qt::Key_Shift);
@@ -181,12 +183,12 @@ TEST_F(TableWindowTest, SplashEndsOnceByClickKeyOrTick) {
       QCoreApplication::processEvents();  // the keys behind it come first
     }
     if (way == 2) s->Timer1_Timer();
-    EXPECT_EQ(core::Splash(), nullptr);
+    EXPECT_EQ(startup::Splash(), nullptr);
     EXPECT_EQ(host->shown, 1);
     EXPECT_EQ(host->chooser, 1);
     EXPECT_TRUE(main->isVisible());
     // Whatever else arrives afterwards brings nothing up again.
-    core::mLoad::ShowMain();
+    startup::mLoad::ShowMain();
     EXPECT_EQ(host->shown, 1);
   }
 }
@@ -642,8 +644,8 @@ TEST_F(TableWindowTest, InputDuringADealIsIgnoredAndACloseWaitsForIt) {
   EXPECT_EQ(deals, 1);
   // The close ran once the handler returned: the game was stored as lost, then shut down.
   const QString file = core::oData ? ScoreFile() : QString();
-  for (int i = 0; i < 20 && core::mLoad::Running(); ++i) QCoreApplication::processEvents();
-  EXPECT_FALSE(core::mLoad::Running());
+  for (int i = 0; i < 20 && startup::mLoad::Running(); ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(startup::mLoad::Running());
   EXPECT_EQ(core::oData, nullptr);
   EXPECT_EQ(ScoreLines(file), 1);
 }
@@ -655,13 +657,55 @@ TEST_F(TableWindowTest, CloseStoresTheRunningGameAsLostAndExitStoresNothing) {
   main->mFile_Click(11);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(ScoreLines(file), 0);
-  EXPECT_TRUE(core::mLoad::Running());
+  EXPECT_TRUE(startup::mLoad::Running());
   main->close();
-  EXPECT_FALSE(core::mLoad::Running());
+  EXPECT_FALSE(startup::mLoad::Running());
   EXPECT_EQ(ScoreLines(file), 1);
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().trimmed().endsWith(",0")) << "stored as lost";
+}
+
+// The close stores the game, then the shutdown releases the engine's objects, then the score
+// store, then unloads the windows left, then oData, last.
+class ShutdownTest : public TempHomeTest {};
+TEST_F(ShutdownTest, ReleasesTheEngineThenTheScoreThenTheWindowsThenTheData) {
+  struct NotingHost : app::ProgramHost {
+    std::vector<std::string> noted;
+    void ShowChooser() override {}
+    std::string Alive() const {
+      std::string alive;
+      if (core::oData) alive += " data";
+      // The engine's objects are released with the table's view and links; the context
+      // itself goes with the window.
+      if (const table::frmMain* m = table::MainWindow();
+          m && dynamic_cast<table::TableView*>(&m->Context().view()))
+        alive += " engine";
+      if (records::oScore) alive += " score";
+      if (core::DataLoaded()) alive += " frmData";
+      return alive;
+    }
+    void ReleaseEngine() override {
+      noted.push_back("engine:" + Alive());
+      ProgramHost::ReleaseEngine();
+    }
+    void ReleaseScore() override {
+      noted.push_back("score:" + Alive());
+      ProgramHost::ReleaseScore();
+    }
+  } host;
+  table::frmMain* main = tabletest::StartProgram(host);
+  ASSERT_NE(main, nullptr);
+  startup::Splash()->Timer1_Timer();
+  engine::mGen::StartGame(main->Context(), "Klondike", core::GameNumber(7));
+  const QString file = core::oData->AppDir() + "Player1.sre";
+  main->close();
+  host.noted.push_back("after:" + host.Alive() + (startup::Splash() ? " splash" : ""));
+  EXPECT_EQ(host.noted, (std::vector<std::string>{"engine: data engine score frmData",
+                                                   "score: data score frmData", "after:"}));
+  QFile f(file);
+  EXPECT_TRUE(f.exists()) << "the running game was stored before the score store went";
+  tabletest::StopProgram();
 }
 
 TEST_F(TableWindowTest, ARecentEntryNamingNoGameLeavesTheRunningGame) {
@@ -686,7 +730,7 @@ TEST_F(TableWindowTest, AnUnwritableScoreFileGivesOneMessageThenShutsDown) {
   // A folder where the score file should be: appending to it fails.
   ASSERT_TRUE(QDir().mkpath(ScoreFile()));
   main->close();
-  EXPECT_FALSE(core::mLoad::Running());
+  EXPECT_FALSE(startup::mLoad::Running());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Deckmoor 2004 11.0");
 }

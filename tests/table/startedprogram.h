@@ -15,16 +15,16 @@ namespace tabletest {
 inline table::frmMain* StartProgram(app::ProgramHost& host) {
   QApplication::setQuitOnLastWindowClosed(false);
   art::InitResources();
-  core::mLoad::SetHost(&host);
-  core::mLoad::Main();
+  startup::mLoad::SetHost(&host);
+  startup::mLoad::Main();
   return host.Main();
 }
 
 inline void StopProgram() {
-  if (core::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
+  if (startup::mLoad::Running() && table::MainWindow()) table::MainWindow()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  if (core::mLoad::Running()) core::mLoad::Shutdown();
-  core::mLoad::SetHost(nullptr);
+  if (startup::mLoad::Running()) startup::mLoad::Shutdown();
+  startup::mLoad::SetHost(nullptr);
 }
 
 }  // namespace tabletest

@@ -1,0 +1,83 @@
+#include "platform/keyhandover.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+KeyHandOver* gDialogKeyHandOver = nullptr;
+}  // namespace
+
+KeyHandOver::KeyHandOver() : KeyHandOver(kFocusWaitMs, WindowSystemKeys{}) {}
+
+KeyHandOver::KeyHandOver(int focusWaitMs, WindowSystemKeys windowSystem)
+    : focusWaitMs_(focusWaitMs), windowSystem_(std::move(windowSystem)) {}
+
+KeyHandOver::~KeyHandOver() {
+  catch_.reset();
+  delete keysWait_.data();
+  delete leaveWait_.data();
+}
+
+void KeyHandOver::Expect() { expecting_ = true; }
+
+bool KeyHandOver::Keep(const QKeyEvent& key) {
+  if (!expecting_ || (key.type() == QEvent::KeyRelease && kept_.empty())) return false;
+  kept_.push_back({std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.text(),
+                                               key.isAutoRepeat(), key.count()),
+                   {}});
+  return true;
+}
+
+void KeyHandOver::LeaveOnceAnotherIsActive(QWidget& window, std::function<void()> leave) {
+  // Hidden at once, a window that holds the keyboard would hand it to the window manager for
+  // the moment the next window takes to come up and be focused, and the keys typed then would
+  // be lost; so it goes once the focus has moved straight from it to another of ours.
+  if (!window.isVisible() || !window.isActiveWindow()) {
+    leave();
+    return;
+  }
+  leaveWait_ = new ActivationWait(window, ActivationWait::Until::AnotherIsActive, focusWaitMs_,
+                                  [leave = std::move(leave)](bool) { leave(); });
+}
+
+void KeyHandOver::DialogShown(QWidget& dialog) {
+  if (!expecting_) return;
+  expecting_ = false;
+  dialog_ = &dialog;
+  if (windowSystem_.Catch && !dialog.isActiveWindow())
+    catch_ = windowSystem_.Catch([this](QByteArray key) { kept_.push_back({nullptr, key}); });
+  if (kept_.empty() && !catch_) return;
+  keysWait_ = new ActivationWait(dialog, ActivationWait::Until::ItIsActive, focusWaitMs_,
+                                 [this](bool active) { HandKeys(active); });
+}
+
+void KeyHandOver::HandKeys(bool toDialog) {
+  // From now on keys go their usual way, to the dialog if it has the keyboard.
+  catch_.reset();
+  std::vector<KeptKey> keys;
+  keys.swap(kept_);
+  QWidget* dialog = dialog_;
+  dialog_ = nullptr;
+  if (!toDialog || !dialog) return;  // closed before it had them: they were for it alone
+  QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+  for (KeptKey& key : keys) {
+    // Posted, in order, behind whatever the activation still has to do, as keys typed there come.
+    if (key.typed)
+      QCoreApplication::postEvent(focus, key.typed.release());
+    else if (windowSystem_.Send)
+      windowSystem_.Send(*dialog, key.windowSystem);
+  }
+}
+
+void KeyHandOver::TimeUp() {
+  if (keysWait_) keysWait_->TimeUp();
+  if (leaveWait_) leaveWait_->TimeUp();
+}
+
+void SetDialogKeyHandOver(KeyHandOver* handOver) { gDialogKeyHandOver = handOver; }
+KeyHandOver* DialogKeyHandOver() { return gDialogKeyHandOver; }
+
+}  // namespace platform

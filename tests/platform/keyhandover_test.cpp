@@ -1,0 +1,197 @@
+// The keyboard's hand-over from the splash to the first dialog, driven by hand: the splash's keys
+// as Qt gives them, the window system's keys as the X11 catch would pass them, the dialog's
+// activation and hiding as events, the wait's end fired by hand.
+#include "platform/keyhandover.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <cctype>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A wait no test sits out: its end is fired by hand.
+constexpr int kNeverMs = 3600 * 1000;
+
+struct Step {
+  enum Kind {
+    Expect,      // a key has ended the splash
+    Type,        // a key reaches the splash, as Qt gives it
+    Show,        // the dialog shows
+    WindowKey,   // the window system gives a blocked window a key
+    Activate,    // the window manager focuses the dialog
+    Hide,        // the dialog is closed
+    TimeUp,      // the wait's length has gone by
+  } kind;
+  std::string key = {};  // for Type ("Return down", "Return up") and WindowKey
+};
+
+struct Case {
+  const char* name;
+  std::vector<Step> steps;
+  Log seen;  // in order: what the dialog got, and where the other keys went
+};
+
+// Records the keys the dialog receives.
+class Recorder : public QObject {
+ public:
+  explicit Recorder(Log& log) : log_(log) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      log_.push_back(k->text().toStdString() + (e->type() == QEvent::KeyPress ? " down" : " up"));
+    }
+    return false;
+  }
+
+ private:
+  Log& log_;
+};
+
+struct FakeCatch : platform::WindowSystemKeyCatch {
+  explicit FakeCatch(std::function<void(QByteArray)>*& slot, std::function<void(QByteArray)> keep)
+      : slot_(slot), keep_(std::move(keep)) {
+    slot_ = &keep_;
+  }
+  ~FakeCatch() override { slot_ = nullptr; }
+  std::function<void(QByteArray)>*& slot_;
+  std::function<void(QByteArray)> keep_;
+};
+
+QKeyEvent KeyOf(const std::string& key) {
+  const bool down = key.ends_with(" down");
+  const QString text = QString::fromStdString(key.substr(0, key.find(' ')));
+  return QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, text);
+}
+
+Log Play(const Case& c) {
+  Log log;
+  std::function<void(QByteArray)>* catching = nullptr;
+  platform::KeyHandOver::WindowSystemKeys windowSystem;
+  windowSystem.Catch = [&catching](std::function<void(QByteArray)> keep) {
+    return std::make_unique<FakeCatch>(catching, std::move(keep));
+  };
+  // A key given back to the window system comes to the program again later, through the server.
+  windowSystem.Send = [&log](QWidget& to, const QByteArray& key) {
+    QMetaObject::invokeMethod(
+        &to, [&log, key] { log.push_back("sent " + key.toStdString()); }, Qt::QueuedConnection);
+  };
+  platform::KeyHandOver keys(kNeverMs, windowSystem);
+  QDialog dialog;
+  Recorder recorder(log);
+  dialog.installEventFilter(&recorder);
+  for (const Step& s : c.steps) {
+    switch (s.kind) {
+      case Step::Expect: keys.Expect(); break;
+      case Step::Type:
+        if (!keys.Keep(KeyOf(s.key))) log.push_back("splash " + s.key);
+        break;
+      case Step::Show: keys.DialogShown(dialog); break;
+      case Step::WindowKey:
+        if (catching)
+          (*catching)(QByteArray::fromStdString(s.key));
+        else
+          log.push_back("Qt " + s.key);  // its usual way
+        break;
+      case Step::Activate: {
+        log.push_back("active");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&dialog, &activate);
+        break;
+      }
+      case Step::Hide: {
+        QEvent hide(QEvent::Hide);
+        QCoreApplication::sendEvent(&dialog, &hide);
+        break;
+      }
+      case Step::TimeUp: log.push_back("time up"); keys.TimeUp(); break;
+    }
+    // The turn of the event loop that delivers what was posted.
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(keys.Expecting()) << c.name;
+  return log;
+}
+
+using S = Step;
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class KeyHandOverTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KeyHandOverTable, KeysReachTheDialogOnceItIsActiveNeverSoonerNoneLostOrDoubled) {
+  EXPECT_EQ(Play(GetParam()), GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyHandOverTable,
+    ::testing::Values(
+        // The release of the key that ended the splash is the splash's own; Return behind it is
+        // the chooser's, and comes once however often the dialog is activated.
+        Case{"typed on the splash",
+             {{S::Expect}, {S::Type, "Space up"}, {S::Type, "Return down"}, {S::Type, "Return up"},
+              {S::Show}, {S::Activate}, {S::Activate}},
+             {"splash Space up", "active", "Return down", "Return up", "active"}},
+        // The chooser is up and modal but not yet focused: the window system gives the keys to
+        // the leaving splash, which Qt would drop; once it is active they go their usual way.
+        Case{"before the chooser is active",
+             {{S::Expect}, {S::Show}, {S::WindowKey, "a down"}, {S::WindowKey, "a up"},
+              {S::Activate}, {S::WindowKey, "b down"}},
+             {"active", "sent a down", "sent a up", "Qt b down"}},
+        // Keys the window system gives the table the chooser blocks follow the splash's, in
+        // the order typed.
+        Case{"while a modal dialog blocks the table",
+             {{S::Expect}, {S::Type, "Return down"}, {S::Show}, {S::WindowKey, "Escape down"},
+              {S::WindowKey, "Escape up"}, {S::Activate}},
+             {"active", "Return down", "sent Escape down", "sent Escape up"}},
+        // Closed before it had the keyboard: the keys were for it alone.
+        Case{"a dialog hidden before it became active",
+             {{S::Expect}, {S::Type, "Return down"}, {S::Show}, {S::WindowKey, "x down"}, {S::Hide},
+              {S::WindowKey, "y down"}, {S::Activate}, {S::TimeUp}},
+             {"Qt y down", "active", "time up"}},
+        Case{"a window manager that never focuses the dialog",
+             {{S::Expect}, {S::Type, "Return down"}, {S::Show}, {S::WindowKey, "x down"},
+              {S::TimeUp}, {S::Activate}},
+             {"time up", "Return down", "sent x down", "active"}},
+        // Ended by its tick or a click: nothing is kept, nothing caught.
+        Case{"the splash ended without a key",
+             {{S::Type, "Return down"}, {S::Show}, {S::WindowKey, "a down"}, {S::Activate}},
+             {"splash Return down", "Qt a down", "active"}},
+        // Keys kept for the chooser are the chooser's; a dialog after it takes none.
+        Case{"the dialog after the chooser",
+             {{S::Expect}, {S::Show}, {S::Activate}, {S::Show}, {S::WindowKey, "a down"},
+              {S::Activate}},
+             {"active", "Qt a down", "active"}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+      std::string name;
+      for (char ch : std::string(info.param.name))
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+      return name;
+    });
+
+// A splash that holds the keyboard stays until another window has it or the wait is over; one
+// without the keyboard goes at once.
+TEST(KeyHandOverLeave, AWindowWithTheKeyboardLeavesOnceTheWaitIsOver) {
+  platform::KeyHandOver keys(kNeverMs, {});
+  QWidget splash;
+  int left = 0;
+  keys.LeaveOnceAnotherIsActive(splash, [&left] { ++left; });
+  EXPECT_EQ(left, 1) << "hidden: at once";
+  splash.show();
+  splash.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(splash.isActiveWindow());
+  keys.LeaveOnceAnotherIsActive(splash, [&left] { ++left; });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(left, 1) << "holding the keyboard: it stays";
+  keys.TimeUp();
+  keys.TimeUp();
+  EXPECT_EQ(left, 2);
+}
+
+}  // namespace
