@@ -133,7 +133,7 @@ void frmMain::ReleaseEngine() {
   ctx_->Flow.Links = {};
 }
 
-bool frmMain::Running() const { return core::oData && core::oData->GameRunning(); }
+bool frmMain::Running() const { return core::oData->GameRunning(); }
 
 std::vector<QAction*> frmMain::AddItems(QMenu* menu, Menu id, std::initializer_list<Item> items) {
   std::vector<QAction*> out{nullptr};  // indexes start at 1
