@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -61,29 +60,6 @@ bool IsPlainWord(std::uint64_t x) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const std::uint64_t del = x ^ (kOnes * 0x7F);
   return ((x | (x - kOnes * 0x20) | ((del - kOnes) & ~del)) & kHigh) == 0;
-}
-
-// The bytes of a word equal to c marked by their high bit; a borrow can mark a byte above a
-// true match, never one below, so the lowest mark is always the first match.
-std::uint64_t MarkByte(std::uint64_t x, char c) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
-  const std::uint64_t y = x ^ (kOnes * static_cast<unsigned char>(c));
-  return (y - kOnes) & ~y & kHigh;
-}
-
-// Where the first byte of p[from, n) that is a or b lies, or n: fields are short, and a call
-// to memchr for each costs more than the search. Eight bytes are looked at at once.
-qsizetype FindEither(const char* p, qsizetype from, qsizetype n, char a, char b) {
-  static_assert(std::endian::native == std::endian::little, "the first match is the lowest byte");
-  qsizetype i = from;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p + i, sizeof word);
-    if (const std::uint64_t marks = MarkByte(word, a) | MarkByte(word, b))
-      return i + std::countr_zero(marks) / 8;
-  }
-  while (i < n && p[i] != a && p[i] != b) ++i;
-  return i;
 }
 
 }  // namespace
@@ -145,8 +121,9 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
     Field f;
     if (i < n && p[i] == '"') {
       const qsizetype start = ++i;
-      i = FindEither(p, i, n, '"', '"');
-      if (i == n) return false;
+      const void* close = std::memchr(p + i, '"', static_cast<size_t>(n - i));
+      if (close == nullptr) return false;
+      i = static_cast<const char*>(close) - p;
       f.Bytes = QByteArrayView(p + start, i - start);
       f.Quoted = true;
       ++i;
@@ -154,8 +131,10 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
       if (i < n && p[i] != ',') return false;
     } else {
       const qsizetype start = i;
-      i = FindEither(p, i, n, ',', '"');
-      if (i < n && p[i] == '"') return false;
+      while (i < n && p[i] != ',') {
+        if (p[i] == '"') return false;
+        ++i;
+      }
       qsizetype end = i;
       while (end > start && IsBlank(p[end - 1])) --end;
       f.Bytes = QByteArrayView(p + start, end - start);
