@@ -33,6 +33,11 @@ class WaylandDialogStates : public QObject {
     if (event->type() == QEvent::WindowStateChange) {
       leaving_ = (dialog_.windowState() & kSizedByCompositor) != 0;
       if (leaving_) dialog_.update();
+    } else if (event->type() == QEvent::Resize && !(dialog_.windowState() & kSizedByCompositor) &&
+               dialog_.size() != dialog_.maximumSize()) {
+      // An edge dragged: a client may answer a resize with a smaller size, its own.
+      QMetaObject::invokeMethod(
+          &dialog_, [d = &dialog_] { d->resize(d->maximumSize()); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::Paint && leaving_) {
       // The compositor takes the request back to normal only once the maximised size is on
       // the screen (earlier it counts the window as normal still and does nothing); the paint
