@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/dialogwindow_wayland.h"
 #include "platform/dialogwindow_x11.h"
 #include "platform/keyhandover.h"
 
@@ -71,6 +72,7 @@ class DialogManners : public QObject {
       for (QLabel* label : dialog->findChildren<QLabel*>())
         if (label->window() == dialog) label->setTextFormat(Qt::PlainText);
       PrepareDialogWindow(*dialog);
+      PrepareWaylandDialogWindow(*dialog);
       if (KeyHandOver* keys = DialogKeyHandOver()) keys->DialogShown(*dialog);
     } else if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
       dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
