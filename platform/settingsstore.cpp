@@ -174,6 +174,7 @@ class IniFile {
   void Hold() {
     if (holds_++ > 0) return;
     held_ = TakeLock();
+    if (held_->isLocked()) RemoveStaleNext();
     Refresh();
   }
   void Release() {
@@ -199,9 +200,7 @@ class IniFile {
     if (error == 0) {
       QByteArray updated = ini::Apply(text_, changes);
       if (updated == text_) return 0;
-      // Under the lock no other copy is writing: a next file here was left by one that ended
-      // part way through (or planted), and is never written through.
-      if (locked) ::unlink(QFile::encodeName(path_ + ".new").constData());
+      if (locked) RemoveStaleNext();
       FileIdentity made;
       error = Replace(path_, updated, made);
       if (error == 0) {
@@ -227,6 +226,10 @@ class IniFile {
     lock->tryLock(std::chrono::milliseconds(kLockWaitMs));
     return lock;
   }
+
+  // Under the lock no other copy is writing: a next file here was left by one that ended part
+  // way through (or was planted), and is removed, never written through.
+  void RemoveStaleNext() const { ::unlink(QFile::encodeName(path_ + ".new").constData()); }
 
   // Reads the file again; when another copy wrote since, its values join the ones staged
   // here, and these win. 0, or the errno when the file is there but cannot be read.
