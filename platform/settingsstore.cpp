@@ -1,5 +1,7 @@
 #include "platform/settingsstore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -7,12 +9,15 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <chrono>
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/initext.h"
@@ -32,37 +37,126 @@ QString ConfigHome() {
 constexpr int kLockWaitMs = 1500;
 constexpr int kStaleLockMs = 1000;
 
-// Replaces the file by a whole new text: written beside it under a fixed name (so a copy ended
-// mid-write leaves one file, which the next write reuses), synced, then renamed over it.
-bool Replace(const QString& path, const QByteArray& text) {
-  const QString next = path + ".new";
-  QFile file(next);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  if (QFile::exists(path)) file.setPermissions(QFileInfo(path).permissions());
-  const bool written =
-      file.write(text) == text.size() && file.flush() && ::fsync(file.handle()) == 0;
-  file.close();
-  if (!written ||
-      std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) != 0) {
-    QFile::remove(next);
-    return false;
-  }
-  return true;
+SettingsFault& Fault() {
+  static SettingsFault fault;
+  return fault;
 }
 
-// One file's values as this copy last read or wrote them. Every write takes the file's lock,
-// reads the file again, changes only its own keys (another running copy's keys and every line
-// the reader cannot read stay as they stand) and replaces the file synced to disk, so an
-// abrupt end loses nothing written before it. Whether a write changes anything is judged
-// against the file as it is now, never against this copy's memory of it.
+// The errno a test's fault fails this step with, 0 to run it.
+int Injected(SettingsStep step) { return Fault() ? Fault()(step) : 0; }
+
+// What a file was when it was last read: another copy's replace gives it a new inode, and a
+// writer in place a new size or time, so one stat tells whether it must be read again.
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t mtimeSec = 0, mtimeNsec = 0;
+
+  static FileIdentity Of(const struct stat& st) {
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  }
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity Look(const QByteArray& path) {
+  struct stat st {};
+  return ::stat(path.constData(), &st) == 0 ? FileIdentity::Of(st) : FileIdentity{};
+}
+
+// The whole file and what it was; 0, or the errno of a file that is there but cannot be read.
+int ReadWhole(const QByteArray& path, QByteArray& text, FileIdentity& identity) {
+  text.clear();
+  identity = {};
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? 0 : errno;
+  int error = 0;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else {
+    identity = FileIdentity::Of(st);
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      text.append(buffer, n);
+    }
+  }
+  ::close(fd);
+  return error;
+}
+
+// Replaces the file by a whole new text: written beside it under a fixed name (so a copy ended
+// mid-write leaves one file, which the next write under the lock removes), checked to the last
+// byte, synced, then renamed over it. The next file is made new, never opened through a link or
+// over a file another put there. 0, or the errno of the step that failed; `made` is the new
+// file's identity.
+int Replace(const QString& path, const QByteArray& text, FileIdentity& made) {
+  const QByteArray target = QFile::encodeName(path);
+  const QByteArray next = QFile::encodeName(path + ".new");
+  struct stat old {};
+  const bool replacing = ::stat(target.constData(), &old) == 0;
+  int error = Injected(SettingsStep::Create);
+  const int fd = error ? -1
+                       : ::open(next.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return error ? error : errno;
+  const auto fail = [&](int e) {
+    ::close(fd);
+    ::unlink(next.constData());
+    return e;
+  };
+  if (replacing) ::fchmod(fd, old.st_mode & 07777);
+  const char* at = text.constData();
+  qsizetype left = text.size();
+  while (left > 0) {
+    if ((error = Injected(SettingsStep::Write))) return fail(error);
+    const ssize_t n = ::write(fd, at, static_cast<std::size_t>(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    at += n;
+    left -= n;
+  }
+  if ((error = Injected(SettingsStep::Sync)) || (::fsync(fd) != 0 && (error = errno)))
+    return fail(error);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    error = errno;
+    ::unlink(next.constData());
+    return error;
+  }
+  if ((error = Injected(SettingsStep::Rename)) ||
+      (::rename(next.constData(), target.constData()) != 0 && (error = errno))) {
+    ::unlink(next.constData());
+    return error;
+  }
+  made = FileIdentity::Of(st);
+  return 0;
+}
+
+// One file's values as it holds them now, with what this copy has staged for it on top. Every
+// read looks whether the file changed since it was read (another running copy's write) and
+// reads it again if so. Every write takes the file's lock, reads the file again, changes only
+// its own keys (another running copy's keys and every line the reader cannot read stay as they
+// stand) and replaces the file synced to disk, so an abrupt end loses nothing written before
+// it. Whether a write changes anything is judged against the file as it is now, never against
+// this copy's memory of it; a write that fails leaves memory as the file is.
 class IniFile {
  public:
   IniFile(QString application, QString path)
-      : application_(std::move(application)), path_(std::move(path)) {
+      : application_(std::move(application)),
+        path_(std::move(path)),
+        encoded_(QFile::encodeName(path_)) {
     Refresh();
   }
 
-  const QString* Find(const QString& section, const QString& key) const {
+  const QString* Find(const QString& section, const QString& key) {
+    if (!parsed_ || Look(encoded_) != identity_) Refresh();
     const auto s = values_.find(section);
     if (s == values_.end()) return nullptr;
     const auto k = s->second.find(key);
@@ -80,35 +174,42 @@ class IniFile {
   void Hold() {
     if (holds_++ > 0) return;
     held_ = TakeLock();
-    // Under the lock no other copy is writing: a next file here was left by one that ended
-    // part way through.
-    if (held_->isLocked()) QFile::remove(path_ + ".new");
+    if (held_->isLocked()) RemoveStaleNext();
     Refresh();
   }
   void Release() {
     if (--holds_ == 0) held_.reset();
   }
 
-  // Stores what was staged; false when it did not reach the file.
-  bool Store() {
-    if (pending_.empty()) return true;
+  // Stores what was staged: 0, or the errno of what kept it from the file, whose values memory
+  // then holds again.
+  int Store() {
+    if (pending_.empty()) return 0;
     // The same values again change nothing on disk: no lock, no rewrite and no sync (a game
     // restart writes its unchanged name on every deal).
-    if (Refresh() && ini::Apply(text_, pending_) == text_) {
+    if (Refresh() == 0 && ini::Apply(text_, pending_) == text_) {
       pending_.clear();
-      return true;
+      return 0;
     }
     std::unique_ptr<QLockFile> own = held_ ? nullptr : TakeLock();
-    const bool read = Refresh();
+    const bool locked = (held_ ? held_ : own)->isLocked();
+    int error = Refresh();
     const std::vector<ini::Change> changes = std::move(pending_);
     pending_.clear();
     // Never replace what could not be read.
-    if (!read) return false;
-    QByteArray updated = ini::Apply(text_, changes);
-    if (updated == text_) return true;
-    if (!Replace(path_, updated)) return false;
-    text_ = std::move(updated);
-    return true;
+    if (error == 0) {
+      QByteArray updated = ini::Apply(text_, changes);
+      if (updated == text_) return 0;
+      if (locked) RemoveStaleNext();
+      FileIdentity made;
+      error = Replace(path_, updated, made);
+      if (error == 0) {
+        text_ = std::move(updated);
+        identity_ = made;
+      }
+    }
+    values_ = ini::Parse(text_);
+    return error;
   }
 
   bool HasPending() const { return !pending_.empty(); }
@@ -126,26 +227,30 @@ class IniFile {
     return lock;
   }
 
+  // Under the lock no other copy is writing: a next file here was left by one that ended part
+  // way through (or was planted), and is removed, never written through.
+  void RemoveStaleNext() const { ::unlink(QFile::encodeName(path_ + ".new").constData()); }
+
   // Reads the file again; when another copy wrote since, its values join the ones staged
-  // here, and these win. False when the file is there but cannot be read.
-  bool Refresh() {
-    QFile file(path_);
+  // here, and these win. 0, or the errno when the file is there but cannot be read.
+  int Refresh() {
     QByteArray text;
-    if (file.exists()) {
-      if (!file.open(QIODevice::ReadOnly)) return false;
-      text = file.readAll();
-    }
-    if (text == text_ && parsed_) return true;
+    FileIdentity identity;
+    if (const int error = ReadWhole(encoded_, text, identity)) return error;
+    identity_ = identity;
+    if (text == text_ && parsed_) return 0;
     text_ = std::move(text);
     values_ = ini::Parse(text_);
     parsed_ = true;
     for (const ini::Change& c : pending_) values_[c.section][c.key] = c.value;
-    return true;
+    return 0;
   }
 
   QString application_;
   QString path_;
+  QByteArray encoded_;
   QByteArray text_;  // the file as this copy last read or wrote it
+  FileIdentity identity_;
   bool parsed_ = false;
   ini::Values values_;
   std::vector<ini::Change> pending_;
@@ -171,13 +276,32 @@ int& BatchDepth() {
   return depth;
 }
 
-void Store(IniFile& file) {
-  if (file.Store()) return;
-  static std::set<QString> reported;
-  if (reported.insert(file.Path()).second)
-    ShowMessage(file.Application(),
-                QString("The settings could not be stored in \"%1\".").arg(file.Path()),
-                MessageIcon::Warning);
+QString FailureMessage(const IniFile& file, int error) {
+  return QString("The settings could not be stored in \"%1\": %2.")
+      .arg(file.Path(), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// The first failure of the action under way, told once the action ends.
+struct Untold {
+  QString application, text;
+};
+std::optional<Untold>& FailureToTell() {
+  static std::optional<Untold> untold;
+  return untold;
+}
+
+void TellFailure() {
+  std::optional<Untold>& untold = FailureToTell();
+  if (!untold) return;
+  const Untold told = *std::exchange(untold, std::nullopt);
+  ShowMessage(told.application, told.text, MessageIcon::Warning);
+}
+
+void StoreAndTell(IniFile& file) {
+  const int error = file.Store();
+  if (error == 0) return;
+  if (!FailureToTell()) FailureToTell() = Untold{file.Application(), FailureMessage(file, error)};
+  if (BatchDepth() == 0) TellFailure();
 }
 
 IniFile& FileOf(const QString& application) {
@@ -186,13 +310,21 @@ IniFile& FileOf(const QString& application) {
 
 void StoreAll() {
   for (auto& [path, file] : OpenFiles())
-    if (file->HasPending()) Store(*file);
+    if (file->HasPending()) StoreAndTell(*file);
+}
+
+// The outermost batch or update ends: what is held back is stored, and a failure told.
+void EndAction() {
+  if (--BatchDepth() != 0) return;
+  StoreAll();
+  TellFailure();
 }
 
 }  // namespace
 
 void ReopenSettings() {
   StoreAll();
+  if (BatchDepth() == 0) TellFailure();
   OpenFiles().clear();
 }
 
@@ -205,13 +337,21 @@ SettingsUpdate::SettingsUpdate(const QString& application) : application_(applic
 
 SettingsUpdate::~SettingsUpdate() {
   IniFile& file = FileOf(application_);
-  Store(file);
+  StoreAndTell(file);
   file.Release();
-  if (--BatchDepth() == 0) StoreAll();
+  EndAction();
 }
 
-SettingsBatch::~SettingsBatch() {
-  if (--BatchDepth() == 0) StoreAll();
+QString SettingsUpdate::Store() {
+  IniFile& file = FileOf(application_);
+  const int error = file.Store();
+  return error == 0 ? QString() : FailureMessage(file, error);
+}
+
+SettingsBatch::~SettingsBatch() { EndAction(); }
+
+SettingsFault SetSettingsFault(SettingsFault fault) {
+  return std::exchange(Fault(), std::move(fault));
 }
 
 // Every option read asks for the path, so it is built anew only when the application or the
@@ -244,7 +384,7 @@ void WriteSetting(const QString& application, const QString& section, const QStr
                   const QString& value) {
   IniFile& file = FileOf(application);
   file.Stage(section, key, value);
-  if (BatchDepth() == 0) Store(file);
+  if (BatchDepth() == 0) StoreAndTell(file);
 }
 
 }  // namespace platform

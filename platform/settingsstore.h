@@ -2,16 +2,21 @@
 // Per-user named text values by application, section and key, kept in an INI-style file
 // "Quorin/<application>.conf" under the XDG config home. Every write is synced at once; running
 // copies of the program share the file and keep each other's keys: every change is a
-// read-modify-write of the file as it is now, under its lock.
+// read-modify-write of the file as it is now, under its lock, and every read sees the file as
+// it is now. A value is held in memory only while it is on its way to the file: a store that
+// fails puts memory back to what the file holds.
 #include <QString>
+#include <functional>
 
 namespace platform {
 
-// Reads the value; a missing file, section or key gives `fallback`.
+// Reads the value as the file holds it now (or as written in the batch or update around the
+// call); a missing file, section or key gives `fallback`.
 QString ReadSetting(const QString& application, const QString& section, const QString& key,
                     const QString& fallback);
-// Writes the value and syncs the file before returning. A failure to store is reported
-// once per file through the message box, titled with the application name.
+// Writes the value and syncs the file before returning. A failure to store is reported with
+// its reason through the message box, titled with the application name: once for each action,
+// that is each write outside a batch, else the outermost batch or update.
 void WriteSetting(const QString& application, const QString& section, const QString& key,
                   const QString& value);
 // While one lives, writes are held back and stored together when the outermost ends: one
@@ -32,6 +37,9 @@ class SettingsUpdate {
  public:
   explicit SettingsUpdate(const QString& application);
   ~SettingsUpdate();
+  // Stores what was written so far, still under the lock, and gives the message that says why it
+  // could not be ("" when it is on disk). The caller tells the player; the store says nothing.
+  QString Store();
   SettingsUpdate(const SettingsUpdate&) = delete;
   SettingsUpdate& operator=(const SettingsUpdate&) = delete;
 
@@ -42,5 +50,12 @@ class SettingsUpdate {
 void ReopenSettings();
 // The file that holds an application's settings (for tests and messages).
 QString SettingsFilePath(const QString& application);
+
+// For tests, the system calls of a replace, which a fault can fail as a full disk or a
+// read-only folder would: it is asked before each step and answers 0, or the errno to fail with.
+enum class SettingsStep { Create, Write, Sync, Rename };
+using SettingsFault = std::function<int(SettingsStep)>;
+// Sets the fault (an empty one lets every step run); returns the old one.
+SettingsFault SetSettingsFault(SettingsFault fault);
 
 }  // namespace platform

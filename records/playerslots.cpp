@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "core/cdata.h"
 #include "platform/settingsstore.h"
@@ -26,6 +27,12 @@ bool IsResultsFile(const std::optional<QString>& path) { return path && QFileInf
 // Something, even a dangling link, already holds the name.
 bool IsTaken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
+QStringList SlotNames() {
+  QStringList names;
+  for (int i = 1; i <= core::cData::kPlayerSlots; ++i) names << core::oData->GetPlayer(i);
+  return names;
+}
+
 }  // namespace
 
 int FirstSlotOf(const QString& name) {
@@ -46,13 +53,65 @@ void CompactPlayers() {
   }
 }
 
+namespace {
+
+SlotChange Follow(const core::cData& d, const QStringList* slotsBefore) {
+  const QString from = d.ReadSetting(kUsers, kMoveFrom, QString());
+  const QString to = d.ReadSetting(kUsers, kMoveTo, QString());
+  if (from.isEmpty()) return {true, {}};
+  SetMarker(d, QString(), QString());
+  // The file follows the slots as they stand: a name listed again since is someone's now.
+  if (FirstSlotOf(from) != 0) return {true, {}};
+  const std::optional<QString> source = PlayerFilePath(from);
+  if (!IsResultsFile(source)) return {true, {}};
+  QFile file(*source);
+  if (to.isEmpty()) {
+    if (file.remove()) return {true, {}};
+    // The results stay, and so does their player, where it stood.
+    if (slotsBefore) {
+      for (int i = 1; i <= slotsBefore->size(); ++i) d.SetPlayer(i, slotsBefore->at(i - 1), false);
+    } else if (const int slot = FirstSlotOf(QString()); slot != 0) {
+      d.SetPlayer(slot, from, false);
+    }
+    return {false, QStringLiteral("The results of %1 could not be deleted: %2 (%3).")
+                       .arg(from, *source, file.errorString())};
+  }
+  const int slot = FirstSlotOf(to);
+  const std::optional<QString> target = PlayerFilePath(to);
+  if (slot == 0 || !target) return {true, {}};
+  const bool taken = IsTaken(*target);
+  if (!taken && file.rename(*target)) return {true, {}};
+  // The name goes back to the results it could not take.
+  const QString why = taken ? QStringLiteral("%1 already exists").arg(*target) : file.errorString();
+  d.SetPlayer(slot, from, false);
+  if (d.CurPlayer() == to) d.SetCurPlayer(from);
+  return {false,
+          QStringLiteral("The results of %1 could not take the name %2: %3.").arg(from, to, why)};
+}
+
+// Finishes or undoes the move a marker names; Done when the file followed (or nothing was left
+// to move), else Refusal says why. A deletion that could not remove the file puts the slots back
+// as `slotsBefore` holds them, or, with none (a move a killed copy left), its player in the first
+// free slot. A failure to store the outcome is told with it.
+SlotChange Settle(const QStringList* slotsBefore) {
+  const core::cData& d = *core::oData;
+  platform::SettingsUpdate update(d.ProdName());
+  SlotChange change = Follow(d, slotsBefore);
+  if (QString failed = update.Store(); !failed.isEmpty())
+    change.Refusal = change.Refusal.isEmpty() ? failed : change.Refusal + "\n" + failed;
+  return change;
+}
+
+}  // namespace
+
 SlotChange AddPlayer(const QString& name) {
   const core::cData& d = *core::oData;
-  const platform::SettingsUpdate update(d.ProdName());
+  platform::SettingsUpdate update(d.ProdName());
   if (FirstSlotOf(name) != 0) return {false, QStringLiteral("Player Exists !")};
   const int slot = FirstSlotOf(QString());
   if (slot == 0) return {false, QStringLiteral("Maximum 20 Players Only!")};
   d.SetPlayer(slot, name, false);
+  if (QString failed = update.Store(); !failed.isEmpty()) return {false, std::move(failed)};
   return {true, {}};
 }
 
@@ -60,7 +119,7 @@ SlotChange RenamePlayer(const QString& from, const QString& to) {
   const core::cData& d = *core::oData;
   const platform::SettingsUpdate hold(d.ProdName());
   {
-    const platform::SettingsUpdate step(d.ProdName());
+    platform::SettingsUpdate step(d.ProdName());
     if (FirstSlotOf(to) != 0) return {false, QStringLiteral("Player Exists !")};
     const int slot = FirstSlotOf(from);
     if (slot == 0) return {};
@@ -73,59 +132,30 @@ SlotChange RenamePlayer(const QString& from, const QString& to) {
     d.SetPlayer(slot, to, false);
     if (d.CurPlayer() == from) d.SetCurPlayer(to);
     SetMarker(d, from, to);
+    // The file moves only once the slot and its marker are on disk.
+    if (QString failed = step.Store(); !failed.isEmpty()) return {false, std::move(failed)};
   }
-  const QString undone = SettlePlayerMove();
-  if (!undone.isEmpty()) return {false, undone};
-  return {true, {}};
+  return Settle(nullptr);
 }
 
 SlotChange DeletePlayer(const QString& name) {
   const core::cData& d = *core::oData;
   const platform::SettingsUpdate hold(d.ProdName());
+  const QStringList before = SlotNames();
   {
-    const platform::SettingsUpdate step(d.ProdName());
+    platform::SettingsUpdate step(d.ProdName());
     const int slot = FirstSlotOf(name);
     // Another copy may have chosen the player meanwhile.
     if (slot == 0 || name == d.CurPlayer()) return {};
     d.SetPlayer(slot, QString(), false);
     CompactPlayers();
     SetMarker(d, name, QString());
+    if (QString failed = step.Store(); !failed.isEmpty()) return {false, std::move(failed)};
   }
-  const QString undone = SettlePlayerMove();
-  if (!undone.isEmpty()) return {false, undone};
-  return {true, {}};
+  // Still under the lock: the slots as they were are the slots another copy last saw.
+  return Settle(&before);
 }
 
-QString SettlePlayerMove() {
-  const core::cData& d = *core::oData;
-  const platform::SettingsUpdate update(d.ProdName());
-  const QString from = d.ReadSetting(kUsers, kMoveFrom, QString());
-  const QString to = d.ReadSetting(kUsers, kMoveTo, QString());
-  if (from.isEmpty()) return {};
-  SetMarker(d, QString(), QString());
-  // The file follows the slots as they stand: a name listed again since is someone's now.
-  if (FirstSlotOf(from) != 0) return {};
-  const std::optional<QString> source = PlayerFilePath(from);
-  if (!IsResultsFile(source)) return {};
-  QFile file(*source);
-  if (to.isEmpty()) {
-    if (file.remove()) return {};
-    // The results stay, and so does their player.
-    const int slot = FirstSlotOf(QString());
-    if (slot != 0) d.SetPlayer(slot, from, false);
-    return QStringLiteral("The results of %1 could not be deleted: %2 (%3).")
-        .arg(from, *source, file.errorString());
-  }
-  const int slot = FirstSlotOf(to);
-  const std::optional<QString> target = PlayerFilePath(to);
-  if (slot == 0 || !target) return {};
-  const bool taken = IsTaken(*target);
-  if (!taken && file.rename(*target)) return {};
-  // The name goes back to the results it could not take.
-  const QString why = taken ? QStringLiteral("%1 already exists").arg(*target) : file.errorString();
-  d.SetPlayer(slot, from, false);
-  if (d.CurPlayer() == to) d.SetCurPlayer(from);
-  return QStringLiteral("The results of %1 could not take the name %2: %3.").arg(from, to, why);
-}
+QString SettlePlayerMove() { return Settle(nullptr).Refusal; }
 
 }  // namespace records

@@ -4,7 +4,8 @@
 // never take one slot or lose each other's players. A rename or a deletion also moves or
 // removes the player's score file: the slots and a marker of the move are written in one
 // replace, then the file follows, then the marker goes; a copy ended in between is finished or
-// undone by SettlePlayerMove at the next start, so a player's name and score file agree.
+// undone by SettlePlayerMove at the next start, so a player's name and score file agree. A
+// change whose slots cannot be stored leaves the slots and the files as they were.
 #include <QString>
 
 namespace records {
@@ -14,7 +15,8 @@ namespace records {
 int FirstSlotOf(const QString& name);
 
 // What a change of the slots came to; Refusal says why it was not made (empty when there is
-// nothing to tell, as for a player another copy removed meanwhile).
+// nothing to tell, as for a player another copy removed meanwhile), or, for a change made, what
+// could not be stored after it.
 struct SlotChange {
   bool Done = false;
   QString Refusal;
@@ -32,7 +34,8 @@ SlotChange DeletePlayer(const QString& name);
 void CompactPlayers();
 
 // Finishes the move of a score file that a marker left behind names, or undoes it when the file
-// cannot follow; returns the reason it was undone, empty when there was nothing to undo.
+// cannot follow; returns the reason it was undone or could not be stored, empty when there was
+// nothing to tell.
 QString SettlePlayerMove();
 
 }  // namespace records

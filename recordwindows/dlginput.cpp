@@ -75,10 +75,13 @@ void dlGInput::OKButton_Click() {
   // Chosen, checked and written under the settings lock, against the slots as they are now.
   const SlotChange change =
       openedWith_.isEmpty() ? AddPlayer(name) : RenamePlayer(openedWith_, name);
-  if (change.Done)
-    accept();
-  else if (!change.Refusal.isEmpty())
-    Refuse(change.Refusal);
+  if (!change.Done) {
+    if (!change.Refusal.isEmpty()) Refuse(change.Refusal);
+    return;
+  }
+  if (!change.Refusal.isEmpty())
+    platform::ShowMessage(core::oData->ProdName(), change.Refusal, platform::MessageIcon::Warning);
+  accept();
 }
 
 void dlGInput::showEvent(QShowEvent* event) {

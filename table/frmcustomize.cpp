@@ -321,6 +321,8 @@ void frmCustomize::Form_Load() {
   LoadSoundList();
   BuildDeckTree();
   cmdClearRecent_->setEnabled(core::oData->RecentCount() != 0);
+  shown_.clear();
+  for (const OkOption& o : OkOptions()) shown_.push_back(o.value);
   loading_ = false;
 }
 
@@ -390,13 +392,27 @@ void frmCustomize::LoadSoundList() {
   }
 }
 
-void frmCustomize::SaveSoundList() {
-  const core::cData& d = *core::oData;
+std::vector<frmCustomize::OkOption> frmCustomize::OkOptions() const {
+  const auto option = [](void (core::cData::*set)(std::int16_t) const, int value) {
+    return OkOption{[set](std::int32_t v) { (core::oData->*set)(static_cast<std::int16_t>(v)); },
+                    value};
+  };
+  std::vector<OkOption> options = {
+      option(&core::cData::SetCardSpeed, kSpeedMax - sliders_[0]->value()),
+      option(&core::cData::SetUndoSpeed, kSpeedMax - sliders_[1]->value()),
+      option(&core::cData::SetUndoallSpeed, kSpeedMax - sliders_[2]->value()),
+      option(&core::cData::SetReplaySpeed, kSpeedMax - sliders_[3]->value())};
   for (int i = 0; i < static_cast<int>(kSounds.size()); ++i) {
     const QTreeWidgetItem* row = lvSound_->topLevelItem(i);
-    (d.*kSounds[static_cast<std::size_t>(i)].set)(row && row->checkState(0) == Qt::Checked ? -1
-                                                                                           : 0);
+    options.push_back(option(kSounds[static_cast<std::size_t>(i)].set,
+                             row && row->checkState(0) == Qt::Checked ? -1 : 0));
   }
+  options.push_back(option(&core::cData::SetBGIndex, newBGIndex_));
+  options.push_back(option(&core::cData::SetFade, newFade_));
+  options.push_back(
+      {[](std::int32_t v) { core::oData->SetCustomColor(v); }, newCustomColor_});
+  options.push_back(option(&core::cData::SetDeckIndex, newDeckIndex_));
+  return options;
 }
 
 void frmCustomize::BuildDeckTree() {
@@ -498,17 +514,13 @@ void frmCustomize::tvDeck_NodeClick(QTreeWidgetItem* Node) {
 void frmCustomize::cmdOK_Click() {
   const core::cData& d = *core::oData;
   {
-    // All the options in one replace: an end part way through changes none of them.
-    const platform::SettingsBatch batch;
-    d.SetCardSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[0]->value()));
-    d.SetUndoSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[1]->value()));
-    d.SetUndoallSpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[2]->value()));
-    d.SetReplaySpeed(static_cast<std::int16_t>(kSpeedMax - sliders_[3]->value()));
-    SaveSoundList();
-    d.SetBGIndex(static_cast<std::int16_t>(newBGIndex_));
-    d.SetFade(newFade_);
-    d.SetCustomColor(newCustomColor_);
-    d.SetDeckIndex(static_cast<std::int16_t>(newDeckIndex_));
+    // Only what the player changed here, all in one replace (an end part way through changes
+    // none of them), under the lock against the file as it is now: what another running copy
+    // stored since this dialog opened stays.
+    const platform::SettingsUpdate update(d.ProdName());
+    const std::vector<OkOption> options = OkOptions();
+    for (std::size_t i = 0; i < options.size(); ++i)
+      if (i >= shown_.size() || options[i].value != shown_[i]) options[i].set(options[i].value);
   }
   if (frmMain* main = MainWindow())
     if (table::PicBack* table = main->PicBack())

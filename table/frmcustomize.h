@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -103,7 +104,12 @@ class frmCustomize : public QDialog {
   void AddBackgroundCategory(QTreeWidgetItem* root, const QString& name, int count, int base);
   void LoadSpeedSliders();
   void LoadSoundList();
-  void SaveSoundList();
+  // What OK stores: each option's writer and the value the dialog holds for it now.
+  struct OkOption {
+    std::function<void(std::int32_t)> set;
+    std::int32_t value;
+  };
+  std::vector<OkOption> OkOptions() const;
   void BuildDeckTree();
   void AddDeckCategory(QTreeWidgetItem* root, const QString& name, int count, int base);
   void PreviewDeck(int id);
@@ -112,6 +118,7 @@ class frmCustomize : public QDialog {
   std::int16_t newFade_ = 0;
   std::int32_t newCustomColor_ = 0;
   int newDeckIndex_ = 0;
+  std::vector<std::int32_t> shown_;  // OkOptions' values as the dialog opened
   std::function<void()> exportStat_;
 
   QTabWidget* sstab1_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "tests/support/temphome.h"
 
@@ -45,7 +47,7 @@ TEST_F(SettingsStoreTest, TextsRoundTripAsGiven) {
   }
 }
 
-TEST_F(SettingsStoreTest, AnUnwritableFileIsReportedOnceAndReadsStillWork) {
+TEST_F(SettingsStoreTest, EveryWriteThatCannotBeStoredSaysWhyAndReadsStillWork) {
   const QString dir = ConfigHome() + "/Quorin";
   QFile::remove(dir);
   // A file where the folder should be: nothing can be stored.
@@ -54,8 +56,12 @@ TEST_F(SettingsStoreTest, AnUnwritableFileIsReportedOnceAndReadsStillWork) {
   blocker.close();
   WriteSetting("Blocked", "Data", "A", "1");
   WriteSetting("Blocked", "Data", "B", "2");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].title, "Blocked");
+  ASSERT_EQ(messages.size(), 2u);
+  for (const platform::MessageRequest& m : messages) {
+    EXPECT_EQ(m.title, "Blocked");
+    EXPECT_TRUE(m.text.contains(": Not a directory.")) << m.text.toStdString();
+  }
+  EXPECT_EQ(ReadSetting("Blocked", "Data", "A", "d"), "d");
   EXPECT_EQ(ReadSetting("Blocked", "Data", "Missing", "d"), "d");
 }
 
@@ -216,4 +222,96 @@ TEST_F(SettingsStoreTest, AHundredThousandLineFileIsKeptWhole) {
   QByteArray expected = text;
   expected.replace("\nK5=v\n", "\nK5=changed\n");
   EXPECT_EQ(ReadAll(path), expected);
+}
+
+// A replace failing at each of its steps, as a full disk or a read-only folder fails it: the
+// file stays byte for byte, nothing is left beside it, memory holds what the file holds, and
+// the action says why, once.
+TEST_F(SettingsStoreTest, AFailedReplaceLeavesFileAndMemoryAsTheFileIsAndSaysWhy) {
+  using platform::SettingsStep;
+  struct Case {
+    SettingsStep step;
+    int error;
+  };
+  const QString path = platform::SettingsFilePath("App");
+  for (const Case c : {Case{SettingsStep::Create, EACCES}, Case{SettingsStep::Write, ENOSPC},
+                       Case{SettingsStep::Sync, EIO}, Case{SettingsStep::Rename, EROFS}}) {
+    SCOPED_TRACE(std::strerror(c.error));
+    WriteAll(path, "[Data]\nA=old\nB=old\n");
+    platform::ReopenSettings();
+    EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), "old");
+    messages.clear();
+    const platform::SettingsFault old =
+        platform::SetSettingsFault([&](SettingsStep s) { return s == c.step ? c.error : 0; });
+    {
+      const platform::SettingsBatch batch;
+      WriteSetting("App", "Data", "A", "new");
+      WriteSetting("App", "Data", "C", "new");
+      EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), "new");  // on its way
+    }
+    WriteSetting("App", "Data", "B", "new");
+    platform::SetSettingsFault(old);
+    EXPECT_EQ(ReadAll(path), "[Data]\nA=old\nB=old\n");
+    EXPECT_FALSE(QFileInfo::exists(path + ".new"));
+    EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), "old");
+    EXPECT_EQ(ReadSetting("App", "Data", "B", "d"), "old");
+    EXPECT_EQ(ReadSetting("App", "Data", "C", "d"), "d");
+    ASSERT_EQ(messages.size(), 2u) << "the batch and the single write";
+    for (const platform::MessageRequest& m : messages)
+      EXPECT_EQ(m.text, QString("The settings could not be stored in \"%1\": %2.")
+                            .arg(path, QString::fromLocal8Bit(std::strerror(c.error))));
+  }
+}
+
+// The caller of an update hears why its keys could not be stored, and the store says nothing.
+TEST_F(SettingsStoreTest, AnUpdateThatStoresItselfGivesTheReasonToItsCaller) {
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Users", "1", "Ann");
+  const platform::SettingsFault old =
+      platform::SetSettingsFault([](platform::SettingsStep) { return ENOSPC; });
+  {
+    platform::SettingsUpdate update("App");
+    WriteSetting("App", "Users", "1", "Bob");
+    const QString failed = update.Store();
+    EXPECT_TRUE(failed.contains("No space left on device")) << failed.toStdString();
+    EXPECT_EQ(ReadSetting("App", "Users", "1", "d"), "Ann");
+  }
+  platform::SetSettingsFault(old);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ReadAll(path), "[Users]\n1=Ann\n");
+}
+
+// A link planted where the next file is made is never written through, and the settings file
+// never becomes a link.
+TEST_F(SettingsStoreTest, ALinkPlantedAsTheNextFileIsNotFollowed) {
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Data", "A", "1");
+  const QString outside = Home() + "/outside.txt";
+  WriteAll(outside, "keep me\n");
+  ASSERT_TRUE(QFile::link(outside, path + ".new"));
+  WriteSetting("App", "Data", "A", "2");
+  EXPECT_EQ(ReadAll(outside), "keep me\n");
+  EXPECT_FALSE(QFileInfo(path).isSymLink());
+  EXPECT_FALSE(QFileInfo(path + ".new").isSymLink());
+  EXPECT_EQ(ReadAll(path), "[Data]\nA=2\n");
+  EXPECT_TRUE(messages.empty());
+}
+
+// Another running copy's write is seen at this copy's next read, with no reopening.
+TEST_F(SettingsStoreTest, AReadSeesWhatAnotherCopyStoredSince) {
+  WriteSetting("App", "Users", "100", "Alice");
+  WriteSetting("App", "Data", "CardSpeed", "5");
+  ASSERT_EQ(ReadSetting("App", "Users", "100", "d"), "Alice");
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    WriteSetting("App", "Users", "100", "Carol");
+    WriteSetting("App", "Data", "CardSpeed", "9");  // the same size
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadSetting("App", "Users", "100", "d"), "Carol");
+  EXPECT_EQ(ReadSetting("App", "Data", "CardSpeed", "d"), "9");
 }

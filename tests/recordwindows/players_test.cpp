@@ -1,6 +1,9 @@
 // The players window and the name input: adding, renaming with the score file, deleting with
 // it, choosing the current player, and the names refused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
+#include <functional>
+#include <vector>
 
 #include "platform/settingsstore.h"
 #include "recordwindows/dlginput.h"
@@ -435,6 +441,132 @@ TEST_F(PlayersTest, TwoRunningCopiesAddingAtOnceKeepBothPlayers) {
   EXPECT_FALSE(records::AddPlayer("Ben").Done);
   platform::ReopenSettings();
   EXPECT_EQ(Slots(), (QStringList{"A", "Ben", "Ann"}));
+}
+
+// A replace that fails as on a full disk: a rename, a deletion and an addition each leave the
+// names, the slots and the files as they were, say why, and the window shows what the file holds.
+TEST_F(PlayersTest, AChangeWhoseSlotsCannotBeStoredLeavesNamesAndFilesAsTheyWere) {
+  const QStringList before = {"Alice", "Bob", "Dan"};
+  const std::function<void()> actions[] = {
+      [&] { EXPECT_FALSE(Enter("Edit Player", "Alice", "Carol")); },
+      [&] { EXPECT_FALSE(Enter("Add Player", "", "Eve")); },
+      [&] {
+        answer = platform::MessageResult::Yes;
+        recordwindows::frmPlayers w;
+        w.Form_Load();
+        Choose(w, "Bob");
+        w.cmdDelete()->click();
+        EXPECT_EQ(Listed(w), before);
+      },
+  };
+  for (std::size_t i = 0; i < std::size(actions); ++i) {
+    SCOPED_TRACE(i);
+    SetSlots(before, "Alice");
+    WriteFile("Alice", "a's line\r\n");
+    WriteFile("Bob", "b's line\r\n");
+    messages.clear();
+    const platform::SettingsFault old =
+        platform::SetSettingsFault([](platform::SettingsStep) { return ENOSPC; });
+    actions[i]();
+    platform::SetSettingsFault(old);
+    EXPECT_EQ(Slots(), before);
+    EXPECT_EQ(data().CurPlayer(), "Alice");
+    EXPECT_EQ(data().ReadSetting("Users", "MoveFrom", ""), "");
+    EXPECT_EQ(ReadBytes("Alice"), "a's line\r\n");
+    EXPECT_EQ(ReadBytes("Bob"), "b's line\r\n");
+    EXPECT_FALSE(QFile::exists(FileOf("Carol")));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().text.contains("No space left on device"))
+        << messages.back().text.toStdString();
+    EXPECT_EQ(messages.size(), i == 2 ? 2u : 1u);  // a deletion asks first
+    platform::ReopenSettings();  // memory was the file
+    EXPECT_EQ(Slots(), before);
+    EXPECT_EQ(data().CurPlayer(), "Alice");
+  }
+}
+
+// A data folder nothing can be deleted from: the refused deletion keeps every player in its slot.
+TEST_F(PlayersTest, ARefusedDeletionLeavesTheSlotsInTheirOrder) {
+  SetSlots({"Alice", "Bob", "Dan"}, "Alice");
+  WriteFile("Bob", "b's line\r\n");
+  const QByteArray folder = QFile::encodeName(data().AppDir());
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0 ||
+      (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)) {
+    ::close(fd);
+    GTEST_SKIP() << "this file system cannot make a folder immutable here";
+  }
+  const records::SlotChange change = records::DeletePlayer("Bob");
+  flags &= ~FS_IMMUTABLE_FL;
+  ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  ::close(fd);
+  EXPECT_FALSE(change.Done);
+  EXPECT_TRUE(change.Refusal.contains("could not be deleted")) << change.Refusal.toStdString();
+  EXPECT_EQ(Slots(), (QStringList{"Alice", "Bob", "Dan"}));
+  EXPECT_EQ(ReadBytes("Bob"), "b's line\r\n");
+  platform::ReopenSettings();
+  EXPECT_EQ(Slots(), (QStringList{"Alice", "Bob", "Dan"}));
+  EXPECT_EQ(data().ReadSetting("Users", "MoveFrom", ""), "");
+}
+
+// Every settings file a rename leaves on disk, with the score files as they stood then, is one a
+// new start settles with the results under a listed name: the marker goes in the slots' replace.
+TEST_F(PlayersTest, EveryStateARenameLeavesOnDiskIsSettledWithTheResultsListed) {
+  SetSlots({"Alice", "Bob"}, "Alice");
+  WriteFile("Alice", "a's line\r\n");
+  const QString conf = platform::SettingsFilePath(data().ProdName());
+  struct State {
+    QByteArray conf;
+    bool moved;
+  };
+  std::vector<State> states;
+  const platform::SettingsFault old = platform::SetSettingsFault([&](platform::SettingsStep s) {
+    if (s == platform::SettingsStep::Rename) {
+      QFile next(conf + ".new");
+      EXPECT_TRUE(next.open(QIODevice::ReadOnly));
+      states.push_back({next.readAll(), QFile::exists(FileOf("Carol"))});
+    }
+    return 0;
+  });
+  EXPECT_TRUE(records::RenamePlayer("Alice", "Carol").Done);
+  platform::SetSettingsFault(old);
+  ASSERT_GE(states.size(), 2u);
+  for (const State& st : states) {
+    SCOPED_TRACE(st.conf.toStdString());
+    QFile::remove(FileOf("Alice"));
+    QFile::remove(FileOf("Carol"));
+    WriteFile(st.moved ? "Carol" : "Alice", "a's line\r\n");
+    QFile f(conf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(st.conf);
+    f.close();
+    platform::ReopenSettings();
+    records::SettlePlayerMove();
+    const QStringList listed = Slots();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(ReadBytes(listed[0]), "a's line\r\n") << listed[0].toStdString();
+    EXPECT_EQ(data().CurPlayer(), listed[0]);
+  }
+}
+
+// Copy A renames the current player; copy B's next game goes to the renamed player's file.
+TEST_F(PlayersTest, AnotherCopysRenameIsSeenByTheNextGameStored) {
+  SetSlots({"Alice", "Bob"}, "Alice");
+  WriteFile("Alice", "");
+  ASSERT_EQ(data().CurPlayer(), "Alice");  // read now, before the other copy renames
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) ::_exit(records::RenamePlayer("Alice", "Carol").Done ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EndedGame("Klondike", core::GameNumber(482), 412, 187, 26);
+  ASSERT_TRUE(score().AddScore(1));
+  EXPECT_FALSE(QFile::exists(FileOf("Alice")));
+  EXPECT_TRUE(ReadBytes("Carol").contains("Klondike"));
+  EXPECT_EQ(Slots(), (QStringList{"Carol", "Bob"}));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class NoChooserHost : public app::ProgramHost {
   void ShowChooser() override {}
 };
 
-// The 15 keys OK writes.
+// The 15 keys OK writes when the player changed them.
 const QStringList kOkKeys = {"CardSpeed", "UndoSpeed", "UndoallSpeed", "ReplaySpeed", "SoundStart",
                              "SoundCardUp", "SoundCardDown", "SoundAutoPlay", "SoundUndo", "SoundRedo",
                              "SoundWin", "BGIndex", "Fade", "CustomColor", "DeckIndex"};
@@ -224,9 +224,9 @@ TEST_F(CustomizeTest, OpensOnTheStoredOptionsAndWritesNothing) {
   EXPECT_EQ(Bytes(), before);
 }
 
-TEST_F(CustomizeTest, OkWritesTheFifteenKeysAndNothingElse) {
+TEST_F(CustomizeTest, OkWritesTheKeysChangedInItAndNothingElse) {
   Store("UndoSpeed", "abc");
-  Store("SoundCardDown", "3");  // checked (not 0), written back as -1
+  Store("SoundCardDown", "3");  // shown checked, kept as stored
   const Settings before = Read();
   table::frmCustomize& d = Open();
   EXPECT_EQ(d.Slider(2)->value(), 45) << "a stored text that is no number reads as the default";
@@ -236,6 +236,12 @@ TEST_F(CustomizeTest, OkWritesTheFifteenKeysAndNothingElse) {
   Sound(d, "Game Won")->setCheckState(0, Qt::Unchecked);
   Pick(d.tvBGround(), "Paper 03");
   Pick(d.tvDeck(), "Nature 04");
+  // Another running copy's dialog stored its options after this one opened: they stay.
+  {
+    QFile theirs(File());
+    ASSERT_TRUE(theirs.open(QIODevice::Append));
+    theirs.write("UndoallSpeed=9\nFade=0\n");
+  }
   // The kernel queues the renames in the folder as they happen (a move out between two moves in
   // keeps it from merging them): the replaces counted.
   const QString settings = platform::SettingsFilePath(core::oData->ProdName());
@@ -260,22 +266,18 @@ TEST_F(CustomizeTest, OkWritesTheFifteenKeysAndNothingElse) {
   EXPECT_EQ(replaces, 1) << "OK stores its options in one replace";
 
   Settings after = Read();
-  const Settings expected = {{"CardSpeed", "50"},  {"UndoSpeed", "5"},      {"UndoallSpeed", "2"},
-                             {"ReplaySpeed", "0"}, {"SoundStart", "-1"},    {"SoundCardUp", "-1"},
-                             {"SoundCardDown", "-1"}, {"SoundAutoPlay", "-1"}, {"SoundUndo", "-1"},
-                             {"SoundRedo", "-1"},  {"SoundWin", "0"},       {"BGIndex", "23"},
-                             {"Fade", "1"},        {"CustomColor", "128"},  {"DeckIndex", "544"}};
-  ASSERT_EQ(expected.size(), std::size_t(kOkKeys.size()));
-  for (const auto& [key, text] : expected) {
-    EXPECT_EQ(after["Data/" + key], text) << key.toStdString();
-    after.erase("Data/" + key);
+  Settings expected = before;
+  for (const auto& [key, text] : Settings{{"CardSpeed", "50"}, {"ReplaySpeed", "0"},
+                                          {"SoundCardUp", "-1"}, {"SoundWin", "0"},
+                                          {"BGIndex", "23"}, {"DeckIndex", "544"},
+                                          {"UndoallSpeed", "9"}, {"Fade", "0"}}) {
+    ASSERT_TRUE(kOkKeys.contains(key));
+    expected["Data/" + key] = text;
   }
-  Settings untouched = before;
-  for (const QString& key : kOkKeys) untouched.erase("Data/" + key);
-  EXPECT_EQ(after, untouched);
+  EXPECT_EQ(after, expected);
 
   // The table shows the tile, every card the new back.
-  EXPECT_EQ(Table(), Painted(*table::MainWindow()->PicBack(), 23, 1, 128));
+  EXPECT_EQ(Table(), Painted(*table::MainWindow()->PicBack(), 23, 0, 128));
   for (int id = 0; id < 104; ++id) ASSERT_EQ(ctx().Cards[id].Back.toImage(), Back(544)) << id;
 }
 
@@ -509,9 +511,13 @@ TEST_F(CustomizeTest, AFailingWriteShowsTheStoresMessageAndTheDialogGoesOn) {
   EXPECT_TRUE(messages[0].text.contains("could not be stored")) << messages[0].text.toStdString();
   EXPECT_TRUE(d.isVisible());
   Pick(d.tvBGround(), "Paper 03");
+  messages.clear();
   d.cmdOK()->click();
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(Table(), Painted(*table::MainWindow()->PicBack(), 23, 1, 128)) << "the table follows the choice";
+  ASSERT_EQ(messages.size(), 1u) << "every failed action says so, once";
+  EXPECT_TRUE(messages[0].text.contains("Is a directory")) << messages[0].text.toStdString();
+  EXPECT_EQ(Table(), Painted(*table::MainWindow()->PicBack(), 1007, 1, 128))
+      << "the table shows what the file holds";
 }
 
 TEST_F(CustomizeTest, ToolsCustomizeOpensTheDialogModalOverTheTable) {
@@ -534,6 +540,7 @@ TEST_F(CustomizeTest, ToolsCustomizeOpensTheDialogModalOverTheTable) {
       title = d->windowTitle();
       tab = d->SSTab1()->tabText(d->SSTab1()->currentIndex());
       modal = d->isModal() && d->parentWidget() == main;
+      d->Slider(1)->setValue(40);
       // Enter in a tree reaches OK too.
       d->tvBGround()->setFocus();
       QTest::keyClick(d->tvBGround(), c.key);
@@ -542,7 +549,7 @@ TEST_F(CustomizeTest, ToolsCustomizeOpensTheDialogModalOverTheTable) {
     EXPECT_EQ(title, "Customize");
     EXPECT_EQ(tab, "General");
     EXPECT_TRUE(modal);
-    EXPECT_EQ(Stored("CardSpeed"), c.ok ? "5" : "abc");
+    EXPECT_EQ(Stored("CardSpeed"), c.ok ? "10" : "abc");
   }
 }
 
