@@ -175,7 +175,8 @@ TEST_F(ReaderTest, AnAppendCutShortIsNotStoredAndLeavesTheFileAsItWas) {
     setrlimit(RLIMIT_FSIZE, &kept);
     std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(cut.Stored);
-    EXPECT_TRUE(cut.Message.contains(w.file + " could not be written: ")) << cut.Message.toStdString();
+    EXPECT_TRUE(cut.Message.contains(w.file + " could not be written: "))
+        << cut.Message.toStdString();
     QFile f(w.file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), w.before);
