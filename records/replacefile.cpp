@@ -45,7 +45,8 @@ bool Lock(int fd, bool block) {
 }
 
 // Removes the temporary files a killed writer left in the folder: only regular files under our
-// name, of this user, that no writer holds, and never through a link.
+// name, of this user, that no writer holds, and never through a link. Nothing else is even
+// opened: opening a pipe can itself act.
 void RemoveStale(int dir) {
   const int listed = ::dup(dir);
   if (listed < 0) return;
@@ -54,14 +55,18 @@ void RemoveStale(int dir) {
     ::close(listed);
     return;
   }
+  auto same = [](const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  };
   while (const dirent* e = ::readdir(entries)) {
-    if (!IsOurs(e->d_name)) continue;
+    struct stat named {}, held {};
+    if (!IsOurs(e->d_name) || ::fstatat(dir, e->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+      continue;
     const int fd = ::openat(dir, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat held {}, named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-        Lock(fd, false) && ::fstatat(dir, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+    if (::fstat(fd, &held) == 0 && same(held, named) && Lock(fd, false) &&
+        ::fstatat(dir, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && same(held, named))
       ::unlinkat(dir, e->d_name, 0);
     ::close(fd);
   }
@@ -101,7 +106,7 @@ bool ReplaceFile(const QString& path, const std::function<bool(QIODevice&)>& wri
 
   struct stat old {};
   const bool replacing = ::fstatat(dir, finalName.constData(), &old, 0) == 0;
-  const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
+  const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
   QByteArray temp;
   int fd = -1;
   // The lock keeps another copy's clean-up away; a name such a clean-up took away between the

@@ -2,7 +2,6 @@
 #include "records/fieldfile.h"
 
 #include <fcntl.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "tests/records/score_fixture.h"
 #include "tests/support/filemodesbind.h"
+#include "tests/support/openwatch.h"
 
 namespace {
 
@@ -289,31 +289,18 @@ TEST_F(ReaderTest, ALinkSwappedInAfterTheLookIsNotFollowed) {
 TEST_F(ReaderTest, APipeIsRefusedWithoutBeingOpened) {
   const QByteArray fifo = QFile::encodeName(FileOf("Alice"));
   ASSERT_EQ(mkfifo(fifo.constData(), 0644), 0);
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, fifo.constData(), IN_OPEN), 0);
-  auto opens = [watch] {
-    alignas(inotify_event) char events[4096];
-    int seen = 0;
-    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;)
-      for (ssize_t at = 0; at < n;) {
-        const auto* e = reinterpret_cast<const inotify_event*>(events + at);
-        seen += (e->mask & IN_OPEN) != 0;
-        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      }
-    return seen;
-  };
+  OpenWatch watch(FileOf("Alice"));
+  ASSERT_TRUE(watch.Watching());
   EndedGame("Klondike", core::GameNumber(7), 1, 1, 1);
   const core::StoreResult r = score().AddScore(1);
   EXPECT_FALSE(r.Stored);
   EXPECT_TRUE(r.Message.contains(FileOf("Alice") + " is not a regular file"));
-  EXPECT_EQ(opens(), 0);
+  EXPECT_EQ(watch.Opens(), 0);
   // The watch sees an open where there is one.
   const int fd = open(fifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(fd, 0);
   close(fd);
-  EXPECT_EQ(opens(), 1);
-  close(watch);
+  EXPECT_EQ(watch.Opens(), 1);
 }
 
 TEST(FieldFile, QuotedFieldsNeverHoldWhatEndsThem) {

@@ -20,6 +20,7 @@
 #include "platform/commondialog.h"
 #include "records/statisticsreport.h"
 #include "tests/records/score_fixture.h"
+#include "tests/support/openwatch.h"
 
 namespace {
 
@@ -344,6 +345,8 @@ TEST_F(ReportTest, TheNextExportRemovesWhatAKilledOneLeftAndNothingElse) {
   ASSERT_TRUE(QFile::link(outside, documents + "/.deckmoor-part-link0000"));
   ASSERT_TRUE(QDir().mkdir(documents + "/.deckmoor-part-fold0000"));
   ASSERT_EQ(mkfifo(QFile::encodeName(documents + "/.deckmoor-part-pipe0000").constData(), 0644), 0);
+  OpenWatch pipe(documents + "/.deckmoor-part-pipe0000");  // never even opened
+  ASSERT_TRUE(pipe.Watching());
   const QString live = documents + "/.deckmoor-part-live0000";
   write(live);
   const int held = ::open(QFile::encodeName(live).constData(), O_RDONLY | O_CLOEXEC);
@@ -373,6 +376,7 @@ TEST_F(ReportTest, TheNextExportRemovesWhatAKilledOneLeftAndNothingElse) {
                                       QDir::Name),
             kept);
   EXPECT_EQ(FileBytes(outside), "part of a report\r\n");
+  EXPECT_EQ(pipe.Opens(), 0);
   EXPECT_TRUE(FileBytes(*chosen).startsWith("Deckmoor 2004 11.0 Score Board\r\n"));
   struct stat made {};
   ASSERT_EQ(::stat(QFile::encodeName(*chosen).constData(), &made), 0);
