@@ -1,6 +1,7 @@
 #include "records/fieldfile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,11 +11,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace records {
 namespace {
 
 qsizetype gMaxChunk = kReadChunkBytes;
+std::function<void(const QString&)> gAppendOpenHook;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
@@ -252,6 +255,10 @@ QString SharedText(QHash<QByteArray, QString>& table, QByteArrayView bytes) {
   return text;
 }
 
+void SetAppendOpenHook(std::function<void(const QString&)> hook) {
+  gAppendOpenHook = std::move(hook);
+}
+
 bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
   auto fail = [error, &path](const QString& what, int why) {
     if (error) {
@@ -262,8 +269,10 @@ bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
   };
   const QByteArray name = QFile::encodeName(path);
   struct stat seen {};
+  // Nothing but a regular file is even opened: opening a pipe or a device can itself act.
   if (::lstat(name.constData(), &seen) == 0 && !S_ISREG(seen.st_mode))
     return fail(QStringLiteral("%1 is not a regular file"), 0);
+  if (gAppendOpenHook) gAppendOpenHook(path);
 
   // No link is followed and nothing but a regular file is written, even when the file changed
   // since the look above; a pipe must not hold the open.
@@ -280,11 +289,17 @@ bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
   struct stat opened {};
   if (::fstat(fd, &opened) != 0) return fail(QStringLiteral("%1 could not be read"), errno);
   if (!S_ISREG(opened.st_mode)) return fail(QStringLiteral("%1 is not a regular file"), 0);
+  // Another copy appending to the same file waits, so the size read below is the end this
+  // append starts at, and cutting a failed append back never cuts that copy's line.
+  while (::flock(fd, LOCK_EX) != 0)
+    if (errno != EINTR) return fail(QStringLiteral("%1 could not be locked"), errno);
+  if (::fstat(fd, &opened) != 0) return fail(QStringLiteral("%1 could not be read"), errno);
+  const off_t before = opened.st_size;
 
   QByteArray data;
   data.reserve(line.size() + 4);
   char last = '\n';
-  if (opened.st_size > 0 && ::pread(fd, &last, 1, opened.st_size - 1) != 1)
+  if (before > 0 && ::pread(fd, &last, 1, before - 1) != 1)
     return fail(QStringLiteral("%1 could not be read"), errno);
   if (last == '\r')
     data += '\n';
@@ -295,8 +310,17 @@ bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
   for (qsizetype done = 0; done < data.size();) {
     const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(QStringLiteral("%1 could not be written"), n < 0 ? errno : ENOSPC);
-    done += n;
+    if (n > 0) {
+      done += n;
+      continue;
+    }
+    const int why = n < 0 ? errno : ENOSPC;
+    // A part of the line would stay for good: every later load would call it damaged, and
+    // the next append would end it with its own line break.
+    if (::ftruncate(fd, before) != 0)
+      return fail(QStringLiteral("%1 could not be written, and a part of the line stays in it"),
+                  why);
+    return fail(QStringLiteral("%1 could not be written"), why);
   }
   return true;
 }

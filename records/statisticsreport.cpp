@@ -1,18 +1,14 @@
 #include "records/statisticsreport.h"
 
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "core/datetext.h"
 #include "core/durationtext.h"
 #include "records/cscore.h"
+#include "records/replacefile.h"
 
 namespace records {
 namespace {
@@ -251,13 +247,6 @@ bool WriteReportFile(const QString& path, const StatisticsReport& report, QStrin
     if (why) *why = reason;
     return false;
   };
-  // Qt's text for a failed flush can be "Unknown error"; the system's own reason says more.
-  auto reason = [](const QFileDevice& file, int error) {
-    const QString qtReason = file.errorString();
-    return error != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error"))
-               ? QString::fromLocal8Bit(std::strerror(error))
-               : qtReason;
-  };
   const QFileInfo target(path);
   if (target.isDir()) return fail(QStringLiteral("it is a folder"));
   // Only a regular file is replaced (a link is followed to one): a device, a pipe, a socket or
@@ -268,18 +257,7 @@ bool WriteReportFile(const QString& path, const StatisticsReport& report, QStrin
   if (target.exists() &&
       (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
     return fail(QStringLiteral("the file is read-only"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(reason(file, errno));
-  // The last block waits in the file's buffer, and commit() would not report its failed write:
-  // flush and sync first, so a full disk is seen before the old file is replaced.
-  errno = 0;
-  if (!report.Write(file) || !file.flush() || ::fsync(file.handle()) != 0) {
-    const QString text = reason(file, errno);
-    file.cancelWriting();
-    return fail(text);
-  }
-  if (!file.commit()) return fail(reason(file, errno));
-  return true;
+  return ReplaceFile(path, [&report](QIODevice& out) { return report.Write(out); }, why);
 }
 
 }  // namespace records

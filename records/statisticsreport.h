@@ -39,9 +39,10 @@ class StatisticsReport {
   ReportFacts facts_;
 };
 
-// Writes the report to path whole or not at all: through a file that replaces the old one only
-// once everything is written. An existing file that is read-only, or a folder, is refused
-// before anything is written. On failure the reason goes to why and any old file is unchanged.
+// Writes the report to path whole or not at all, through records::ReplaceFile: a temporary file
+// that replaces the old one only once everything is written. An existing file that is
+// read-only, or a folder, is refused before anything is written. On failure the reason goes to
+// why and any old file is unchanged.
 bool WriteReportFile(const QString& path, const StatisticsReport& report, QString* why);
 
 }  // namespace records

@@ -1,8 +1,10 @@
 // The tolerant reader and the appending writer, seen through the score files they serve.
 #include "records/fieldfile.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -11,6 +13,7 @@
 
 #include "tests/records/score_fixture.h"
 #include "tests/support/filemodesbind.h"
+#include "tests/support/openwatch.h"
 
 namespace {
 
@@ -133,22 +136,56 @@ TEST_F(ReaderTest, AFileThatCannotBeReadLoadsNothingForItsPlayerOnly) {
   EXPECT_TRUE(score().LoadProblemsText().contains("could not be read"));
 }
 
-// A write the file system cuts short (here at the file-size limit) is a failure with its
-// message, never a result reported as stored.
-TEST_F(ReaderTest, AnAppendCutShortIsNotReportedAsStored) {
+// A write the file system cuts short part way through the line (here at the file-size limit)
+// is a failure with its message, never a result reported as stored, and leaves the file byte
+// for byte as it was: no fragment that every later load calls damaged, and the next append
+// stands on a line of its own.
+TEST_F(ReaderTest, AnAppendCutShortIsNotStoredAndLeavesTheFileAsItWas) {
+  struct Writer {
+    const char* what;
+    QString file;
+    QByteArray before;
+    std::function<core::StoreResult()> append;
+    QByteArray line;
+  };
   EndedGame("Spider", core::GameNumber(QString("778")), 905, 240, -104);
-  WriteBytes("Alice", Lines({kGood}));
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit kept = limit;
-  limit.rlim_cur = static_cast<rlim_t>(Lines({kGood}).size() + 10);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);  // the write past the limit fails instead
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const core::StoreResult stored = score().AddScore(0);
-  setrlimit(RLIMIT_FSIZE, &kept);
-  std::signal(SIGXFSZ, handler);
-  EXPECT_FALSE(stored.Stored);
-  EXPECT_TRUE(stored.Message.contains("could not be written")) << stored.Message.toStdString();
+  const QByteArray scoreLine = "\"2026-12-14 10:15:00\",\"Spider\",\"778\",905,240,-104,0\r\n";
+  auto addScore = [&] { return score().AddScore(0); };
+  const Writer writers[] = {
+      {"a score file", FileOf("Alice"), Lines({kGood}), addScore, scoreLine},
+      {"a score file without a final line end", FileOf("Alice"), kGood, addScore, scoreLine},
+      {"the favourites", core::oData->AppDir() + "fav.dat", Lines({"\"Klondike\",7"}),
+       [&] { return score().AddFav("Spider", core::GameNumber(QString("778"))); },
+       "\"Spider\",\"778\"\r\n"},
+  };
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.what);
+    {
+      QFile f(w.file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(f.write(w.before), w.before.size());
+    }
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit kept = limit;
+    limit.rlim_cur = static_cast<rlim_t>(w.before.size() + w.line.size() / 2);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);  // the write past the limit fails instead
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const core::StoreResult cut = w.append();
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(cut.Stored);
+    EXPECT_TRUE(cut.Message.contains(w.file + " could not be written: "))
+        << cut.Message.toStdString();
+    QFile f(w.file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), w.before);
+
+    ASSERT_TRUE(w.append().Stored);
+    f.seek(0);
+    EXPECT_EQ(f.readAll(), (w.before.endsWith('\n') ? w.before : w.before + "\r\n") + w.line);
+    QFile::remove(w.file);
+  }
 }
 
 TEST_F(ReaderTest, AppendAfterAMissingFinalLineEndKeepsBothLines) {
@@ -210,6 +247,60 @@ TEST_F(ReaderTest, AppendsFollowNoLinkAndWriteOnlyRegularFiles) {
       QFile::remove(w.file);
     }
   }
+}
+
+// The look at the path and the open are two steps: a link another process swaps in between
+// is refused all the same, nothing is written through it and nothing is created where it
+// points.
+TEST_F(ReaderTest, ALinkSwappedInAfterTheLookIsNotFollowed) {
+  const QString outside = Home() + "/elsewhere.txt";
+  const QString nowhere = Home() + "/nowhere.txt";
+  struct HookReset {
+    ~HookReset() { records::SetAppendOpenHook({}); }
+  } reset;
+  EndedGame("Klondike", core::GameNumber(7), 1, 1, 1);
+  for (const QString& target : {outside, nowhere}) {
+    SCOPED_TRACE(target.toStdString());
+    {
+      QFile f(outside);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write("theirs\n");
+    }
+    WriteBytes("Alice", Lines({kGood}));
+    records::SetAppendOpenHook([&](const QString& path) {
+      QFile::remove(path);
+      QFile::link(target, path);
+    });
+    const core::StoreResult r = score().AddScore(1);
+    records::SetAppendOpenHook({});
+    EXPECT_FALSE(r.Stored);
+    EXPECT_TRUE(r.Message.contains(FileOf("Alice") + " is not a regular file"))
+        << r.Message.toStdString();
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "theirs\n");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    QFile::remove(FileOf("Alice"));
+  }
+}
+
+// A pipe is refused without being opened at all: an open alone wakes a process waiting at the
+// other end, which would then read an end of file.
+TEST_F(ReaderTest, APipeIsRefusedWithoutBeingOpened) {
+  const QByteArray fifo = QFile::encodeName(FileOf("Alice"));
+  ASSERT_EQ(mkfifo(fifo.constData(), 0644), 0);
+  OpenWatch watch(FileOf("Alice"));
+  ASSERT_TRUE(watch.Watching());
+  EndedGame("Klondike", core::GameNumber(7), 1, 1, 1);
+  const core::StoreResult r = score().AddScore(1);
+  EXPECT_FALSE(r.Stored);
+  EXPECT_TRUE(r.Message.contains(FileOf("Alice") + " is not a regular file"));
+  EXPECT_EQ(watch.Opens(), 0);
+  // The watch sees an open where there is one.
+  const int fd = open(fifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  EXPECT_EQ(watch.Opens(), 1);
 }
 
 TEST(FieldFile, QuotedFieldsNeverHoldWhatEndsThem) {

@@ -80,5 +80,5 @@ for writer in settings append report rename delete; do
   done <<<"$counts"
   echo "$writer: $made kills ($(echo "$counts" | awk '{printf "%s %d, ", $1, $3}'))"
 done
-echo "$kills kills, $failed failures, $told reports left whole under a temporary name"
+echo "$kills kills, $failed failures, $told temporary files left that the next export removed"
 [ "$failed" -eq 0 ]

@@ -18,6 +18,7 @@
 #include "platform/settingsstore.h"
 #include "records/cscore.h"
 #include "records/playerslots.h"
+#include "records/replacefile.h"
 #include "records/statisticsreport.h"
 
 namespace {
@@ -151,14 +152,24 @@ void Check(const QString& writer) {
     Report(score).Write(out);
   }
   if (reportNow != kOldReport && reportNow != whole) Fail("the report torn");
-  // Between the link of the finished temporary file and the rename over the old report a kill
-  // leaves the new report under the temporary name: nothing is lost, and it is told apart.
-  for (const QString& f : QDir::home().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (f == "Scoreboard.txt") continue;
-    if (f.startsWith("Scoreboard.txt.") && ReadAll(QDir::home().filePath(f)) == whole)
-      std::printf("whole report left as %s\n", qPrintable(f));
+  // A kill while the report is written leaves its temporary file beside it, under our name:
+  // the next export to the folder removes it, and nothing else stays.
+  auto beside = [] {
+    QStringList names = QDir::home().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeOne("Scoreboard.txt");
+    return names;
+  };
+  const QStringList left = beside();
+  for (const QString& f : left)
+    if (!records::IsTemporaryName(f)) Fail("beside the report", f);
+  if (!left.isEmpty()) {
+    QString why;
+    if (!records::WriteReportFile(ReportPath(), Report(score), &why))
+      Fail("the next export failed", why);
+    if (const QStringList stays = beside(); !stays.isEmpty())
+      Fail("the next export left", stays.join(","));
     else
-      Fail("beside the report", f);
+      std::printf("%s removed by the next export\n", qPrintable(left.join(",")));
   }
 }
 

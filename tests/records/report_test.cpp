@@ -1,5 +1,7 @@
 // The statistics report export: the whole file against one written by hand, its columns, the
 // save dialog's answers and every way the write can fail.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 #include "platform/commondialog.h"
 #include "records/statisticsreport.h"
 #include "tests/records/score_fixture.h"
+#include "tests/support/openwatch.h"
 
 namespace {
 
@@ -319,6 +322,65 @@ TEST_F(ReportTest, AFullDiskKeepsTheOldReportAndSaysWhy) {
   EXPECT_EQ(FileBytes(path), "the old report\r\n");
   EXPECT_EQ(QDir(documents).entryList(QDir::Files | QDir::Hidden),
             QStringList({"Scoreboard.txt", "Whole.txt"}));
+}
+
+// A kill between the temporary file's last write and its rename leaves it beside the report:
+// the next export to that folder removes it, and nothing that only looks like it (another
+// name, a link, a folder, a pipe, one a running export still holds).
+TEST_F(ReportTest, TheNextExportRemovesWhatAKilledOneLeftAndNothingElse) {
+  HandMadeHistory();
+  auto write = [](const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("part of a report\r\n");
+  };
+  const QString stale = documents + "/.deckmoor-part-k3x9q0za";
+  write(stale);
+  const QString outside = Home() + "/elsewhere.txt";
+  write(outside);
+  const QStringList others = {".deckmoor-part-k3x9q0z",  ".deckmoor-part-k3x9q0zab",
+                              ".deckmoor-part-K3X9Q0ZA", "a.deckmoor-part-k3x9q0za",
+                              ".deckmoor-part-k3x9q0z-", "Scoreboard.txt.oFTcwz"};
+  for (const QString& name : others) write(documents + "/" + name);
+  ASSERT_TRUE(QFile::link(outside, documents + "/.deckmoor-part-link0000"));
+  ASSERT_TRUE(QDir().mkdir(documents + "/.deckmoor-part-fold0000"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(documents + "/.deckmoor-part-pipe0000").constData(), 0644), 0);
+  OpenWatch pipe(documents + "/.deckmoor-part-pipe0000");  // never even opened
+  ASSERT_TRUE(pipe.Watching());
+  const QString live = documents + "/.deckmoor-part-live0000";
+  write(live);
+  const int held = ::open(QFile::encodeName(live).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  // Another user's, where the tests may give a file away.
+  const QString theirs = documents + "/.deckmoor-part-them0000";
+  write(theirs);
+  const bool given = ::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0;
+  if (!given) QFile::remove(theirs);
+
+  chosen = documents + "/Scoreboard.txt";
+  write(*chosen);  // an older report, whose permissions the new one keeps
+  ASSERT_EQ(::chmod(QFile::encodeName(*chosen).constData(), 0664), 0);
+  score().ExportStat();
+  ::close(held);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.startsWith("Statistics Successfully"))
+      << messages[0].text.toStdString();
+  QStringList kept = others;
+  kept << ".deckmoor-part-link0000" << ".deckmoor-part-fold0000" << ".deckmoor-part-pipe0000"
+       << ".deckmoor-part-live0000" << "Scoreboard.txt";
+  if (given) kept << ".deckmoor-part-them0000";
+  kept.sort();
+  EXPECT_EQ(QDir(documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                          QDir::NoDotAndDotDot,
+                                      QDir::Name),
+            kept);
+  EXPECT_EQ(FileBytes(outside), "part of a report\r\n");
+  EXPECT_EQ(pipe.Opens(), 0);
+  EXPECT_TRUE(FileBytes(*chosen).startsWith("Deckmoor 2004 11.0 Score Board\r\n"));
+  struct stat made {};
+  ASSERT_EQ(::stat(QFile::encodeName(*chosen).constData(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0664u);
 }
 
 // A device that takes nothing, as a full disk does.
