@@ -29,14 +29,13 @@
 #include "records/cscore.h"
 #include "table/frmmain.h"
 #include "table/picback.h"
+#include "table/treeroles.h"
 
 namespace table {
 namespace {
 
 using platform::Twips;
 
-constexpr int kTagRole = Qt::UserRole;
-constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kSpeedMax = 50;
 constexpr int kCustomColour = 1000;
 
