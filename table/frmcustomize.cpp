@@ -455,7 +455,7 @@ void frmCustomize::cmdClearRecent_Click() {
 }
 
 void frmCustomize::cmdClearStat_Click() {
-  if (records::oScore) records::oScore->ClearStat();
+  records::oScore->ClearStat();
 }
 
 void frmCustomize::cmdExportStat_Click() {
@@ -530,9 +530,7 @@ void frmCustomize::showEvent(QShowEvent* event) {
 
 void ShowCustomize(QWidget* owner) {
   frmCustomize dialog(owner);
-  dialog.SetExportStat([] {
-    if (records::oScore) records::oScore->ExportStat();
-  });
+  dialog.SetExportStat([] { records::oScore->ExportStat(); });
   dialog.Form_Load();
   dialog.exec();
 }

@@ -463,7 +463,7 @@ void frmMain::mReplay_Click(int Index) {
 void frmMain::mFav_Click(int Index) {
   HandlerScope scope(*this);
   if (Index == kAddToFavorites) {
-    if (!Running() || !records::oScore) return;
+    if (!Running()) return;
     const QString name = core::oData->CurGName();
     const core::GameNumber number = core::oData->CurGNo();
     const core::StoreResult added = records::oScore->AddFav(name, number);
