@@ -57,14 +57,12 @@ void ProgramHost::WireRecordWindows() {
   const auto over = [this] { return platform::ModalDialogOr(main_); };
   using M = table::frmMain;
   main_->SetCommand(M::Stat, M::kGameStatistics, [over] { recordwindows::ShowGameStat(over()); });
-  main_->SetCommand(M::Stat, M::kSessionStatistics,
-                    [over] { recordwindows::ShowSesStat(over()); });
+  main_->SetCommand(M::Stat, M::kSessionStatistics, [over] { recordwindows::ShowSesStat(over()); });
   main_->SetCommand(M::Stat, M::kHighScores, [over] { recordwindows::ShowHighScore(over()); });
   main_->SetCommand(M::Stat, M::kLogStatistics, [over] { recordwindows::ShowLogStat(over()); });
   main_->SetCommand(M::Fav, M::kOrganizeFavorites, [over] { recordwindows::ShowOrgFav(over()); });
-  main_->SetCommand(M::Fav, M::kPlayFromFavorites, [this, over] {
-    recordwindows::ShowPlayFav(main_->StartHooks(), over());
-  });
+  main_->SetCommand(M::Fav, M::kPlayFromFavorites,
+                    [this, over] { recordwindows::ShowPlayFav(main_->StartHooks(), over()); });
   main_->SetCommand(M::Tools, M::kPlayers, [over] { recordwindows::ShowPlayers(over()); });
 }
 

@@ -849,10 +849,13 @@ TEST_F(TableWindowTest, TheDialogsOpenTheRecordsWindowsThroughTheMenusCommands) 
   using F = table::frmMain;
   PassSplash();
   QStringList noted;
-  const auto name = [this](QWidget* w) { return w == main ? QStringLiteral("the table") : w->windowTitle(); };
+  const auto name = [this](QWidget* w) {
+    return w == main ? QStringLiteral("the table") : w->windowTitle();
+  };
   // Runs `press` on the modal dialog that `open` shows and notes it and what opens over it, each
   // with its owner; closes both.
-  const auto through = [&](const std::function<void()>& open, const std::function<void(QWidget&)>& press) {
+  const auto through = [&](const std::function<void()>& open,
+                           const std::function<void(QWidget&)>& press) {
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       ASSERT_NE(dialog, nullptr);
