@@ -5,6 +5,7 @@
 #include "core/wiredhook.h"
 #include "engine/context.h"
 #include "engine/mplay.h"
+#include "platform/dialogframe.h"
 #include "platform/messagebox.h"
 #include "records/cscore.h"
 #include "recordwindows/frmhighscore.h"
@@ -16,50 +17,53 @@
 #include "records/playerslots.h"
 #include "recordwindows/frmlogstat.h"
 #include "table/frmmain.h"
-#include "table/frmselect.h"
 
 namespace app {
 
 ProgramHost::ProgramHost() = default;
 ProgramHost::~ProgramHost() = default;
 
-QIcon ProgramHost::LoadMainWindow() {
-  if (!main_) {
-    // The table and the records windows take the data object as given: it lives from the
-    // start-up's first step to its last, and this is where the program's windows begin.
-    core::Wired(core::oData, "core::oData");
-    main_ = new table::frmMain();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    // Over the table, or over the dialog whose Statistics button asked (the chooser).
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kGameStatistics,
-                      [this] { recordwindows::ShowGameStat(main_); });
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kSessionStatistics,
-                      [this] { recordwindows::ShowSesStat(main_); });
-    engine::EngineContext& ctx = main_->Context();
-    records::CreateScore();
-    // A rename or deletion of a player that a previous run left half done.
-    if (const QString undone = records::SettlePlayerMove(); !undone.isEmpty())
-      platform::ShowMessage(core::oData->ProdName(), undone, platform::MessageIcon::Warning);
-    ctx.Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
-    ctx.Flow.Links.SetupLayout = [](const QString& name, engine::cGames& games) {
-      return catalogue::SetupLayout(name, games);
-    };
-    ctx.Flow.Links.Score = records::oScore;
-    engine::mPlay::EnableAfterMovePass(ctx);
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kHighScores,
-                      [this] { recordwindows::ShowHighScore(main_); });
-    // Favourites and players, opened over the table.
-    main_->SetCommand(table::frmMain::Fav, table::frmMain::kOrganizeFavorites,
-                      [this] { recordwindows::ShowOrgFav(main_); });
-    main_->SetCommand(table::frmMain::Fav, table::frmMain::kPlayFromFavorites,
-                      [this] { recordwindows::ShowPlayFav(main_->StartHooks(), main_); });
-    main_->SetCommand(table::frmMain::Tools, table::frmMain::kPlayers,
-                      [this] { recordwindows::ShowPlayers(main_); });
-    main_->Form_Load();
-    main_->SetCommand(table::frmMain::Stat, table::frmMain::kLogStatistics,
-                      [this] { recordwindows::ShowLogStat(main_); });
-  }
-  return main_->windowIcon();
+void ProgramHost::LoadMainWindow() {
+  if (main_) return;
+  // The table and the records windows take the data object as given: it lives from the
+  // start-up's first step to its last, and this is where the program's windows begin.
+  core::Wired(core::oData, "core::oData");
+  main_ = new table::frmMain();
+  main_->setAttribute(Qt::WA_DeleteOnClose);
+  engine::EngineContext& ctx = main_->Context();
+  records::CreateScore();
+  // A rename or deletion of a player that a previous run left half done.
+  if (const QString undone = records::SettlePlayerMove(); !undone.isEmpty())
+    platform::ShowMessage(core::oData->ProdName(), undone, platform::MessageIcon::Warning);
+  ctx.Flow.Links.RegisterGames = [](core::cData& data) { catalogue::RegisterGames(data); };
+  ctx.Flow.Links.SetupLayout = [](const QString& name, engine::cGames& games) {
+    return catalogue::SetupLayout(name, games);
+  };
+  ctx.Flow.Links.Score = records::oScore;
+  engine::mPlay::EnableAfterMovePass(ctx);
+  WireRecordWindows();
+  main_->Form_Load();
+}
+
+QIcon ProgramHost::MainWindowIcon() const { return main_ ? main_->windowIcon() : QIcon(); }
+
+void ProgramHost::WireRecordWindows() {
+  // The records windows take the score store as given: it lives from here until the shutdown,
+  // which comes once every window over the table has closed.
+  core::Wired(records::oScore, "records::oScore");
+  // Each opens over the dialog that asked for it (the chooser's Statistics, the won dialog's
+  // Statistics and High Score run these commands), else over the table. Nothing else takes
+  // input while a modal dialog is open, so the open modal dialog is the one that asked.
+  const auto over = [this] { return platform::ModalDialogOr(main_); };
+  using M = table::frmMain;
+  main_->SetCommand(M::Stat, M::kGameStatistics, [over] { recordwindows::ShowGameStat(over()); });
+  main_->SetCommand(M::Stat, M::kSessionStatistics, [over] { recordwindows::ShowSesStat(over()); });
+  main_->SetCommand(M::Stat, M::kHighScores, [over] { recordwindows::ShowHighScore(over()); });
+  main_->SetCommand(M::Stat, M::kLogStatistics, [over] { recordwindows::ShowLogStat(over()); });
+  main_->SetCommand(M::Fav, M::kOrganizeFavorites, [over] { recordwindows::ShowOrgFav(over()); });
+  main_->SetCommand(M::Fav, M::kPlayFromFavorites,
+                    [this, over] { recordwindows::ShowPlayFav(main_->StartHooks(), over()); });
+  main_->SetCommand(M::Tools, M::kPlayers, [over] { recordwindows::ShowPlayers(over()); });
 }
 
 void ProgramHost::ShowMainWindow() {
@@ -67,11 +71,8 @@ void ProgramHost::ShowMainWindow() {
 }
 
 void ProgramHost::ShowChooser() {
-  // After the splash too the chooser is owned by the table, so it opens over it and stays there.
-  table::SelectHooks hooks;
-  if (main_) static_cast<table::GameStartHooks&>(hooks) = main_->StartHooks();
-  hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
-  if (main_) main_->RunAsHandler([this, &hooks] { table::ShowSelect(std::move(hooks), main_); });
+  // The menu's own command: the chooser owned by the table, its Statistics as from the menu.
+  if (main_) main_->mFile_Click(table::frmMain::kSelectGame);
 }
 
 void ProgramHost::ReleaseEngine() {

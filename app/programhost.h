@@ -16,7 +16,8 @@ class ProgramHost : public startup::StartupHost {
   ProgramHost();
   ~ProgramHost() override;
 
-  QIcon LoadMainWindow() override;
+  void LoadMainWindow() override;
+  QIcon MainWindowIcon() const override;
   void ShowMainWindow() override;
   void ShowChooser() override;
   void ReleaseEngine() override;
@@ -25,6 +26,9 @@ class ProgramHost : public startup::StartupHost {
   table::frmMain* Main() const { return main_; }
 
  private:
+  // The table's commands that open the records windows, set in this one place.
+  void WireRecordWindows();
+
   table::frmMain* main_ = nullptr;  // deletes itself once closed; File > Exit leaves it
 };
 

@@ -50,8 +50,6 @@ void cData::InitCD(const QString& cProdName, const QString& cVersion, const QStr
   prodName_ = cProdName + " " + cVersion;
   version_ = cVersion;
   helpFile_ = cHelpFile;
-  // Loads the main window, which runs the engine start-up and fills the registry.
-  if (iconSource_) icon_ = iconSource_();
 }
 
 // --- registry ---

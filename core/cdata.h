@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/gamenumber.h"
@@ -41,10 +40,9 @@ class cData {
   const QString& ProdName() const { return prodName_; }
   const QString& Version() const { return version_; }
   const QString& HelpFile() const { return helpFile_; }
+  // The program's icon: the main window's, which the start-up takes once it has loaded it.
   const QIcon& Icon() const { return icon_; }
-  // Reading the icon loads the main window (and with it the engine start-up) inside InitCD;
-  // the application wires that in before calling InitCD.
-  void SetIconSource(std::function<QIcon()> source) { iconSource_ = std::move(source); }
+  void SetIcon(const QIcon& icon) { icon_ = icon; }
 
   // --- registry ---
   void SetGames(const QString& Group, const std::vector<GameMember>& Members);
@@ -181,7 +179,6 @@ class cData {
   QString version_;
   std::vector<GameEntry> games_;     // SiD - 1
   std::vector<QString> groups_;      // GiD - 1
-  std::function<QIcon()> iconSource_;
 };
 
 // The one application data object, created first and released last by the start-up.

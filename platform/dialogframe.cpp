@@ -96,9 +96,13 @@ QFont Tahoma(double points, bool bold) {
   return font;
 }
 
+QWidget* ModalDialogOr(QWidget* owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : owner;
+}
+
 QWidget* DialogOwner() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* owner = ModalDialogOr(QApplication::activeWindow())) return owner;
   // Nothing is active yet while the table comes up: the chooser then serves the table.
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;

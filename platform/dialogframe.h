@@ -27,6 +27,8 @@ void OwnDialog(QWidget& dialog, QWidget* owner);
 // The window a dialog serves when its caller names none: the open modal dialog, else the active
 // window, else the program's main window; null when none is shown.
 QWidget* DialogOwner();
+// The open modal dialog, else `owner`: a window that a dialog asks for opens over that dialog.
+QWidget* ModalDialogOr(QWidget* owner);
 
 // Shows `box` centred on the primary screen.
 void CentreOnScreen(QWidget& box);

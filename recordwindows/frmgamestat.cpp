@@ -283,7 +283,7 @@ void frmGameStat::done(int result) {
 }
 
 void ShowGameStat(QWidget* owner) {
-  frmGameStat form(StatisticsOwner(owner));
+  frmGameStat form(owner);
   form.SetExportStat([] { oScore->ExportStat(); });
   form.exec();
 }

@@ -75,7 +75,7 @@ class frmGameStat : public QDialog {
   QPushButton *cmdClear_ = nullptr, *cmdExport_ = nullptr, *cmdClose_ = nullptr;
 };
 
-// Shows the window modally over the open modal dialog, else `owner` (the active window when null).
+// Shows the window modally over `owner` (platform::DialogOwner() when null).
 void ShowGameStat(QWidget* owner = nullptr);
 
 }  // namespace recordwindows

@@ -78,7 +78,7 @@ QStringList Samples(Column c) {
     case Column::Moves: return {QStringLiteral("99999")};
     case Column::Status: return {QStringLiteral("Lost"), QStringLiteral("Won")};
     case Column::Date: {
-      const QLocale& locale = oScore ? oScore->Locale() : QLocale();
+      const QLocale& locale = oScore->Locale();
       return {core::ShortDateText(QDate(2026, 12, 28), locale),
               core::ShortDateText(QDate(2026, 9, 30), locale)};
     }
@@ -276,7 +276,6 @@ void frmHighScore::Load() {
   sstab1_->setCurrentIndex(0);
   const core::cData& d = *core::oData;
   setWindowIcon(d.Icon());
-  if (!oScore) return;
   oScore->OpenAllScore();
   loaded_ = true;
   oScore->ShowLoadProblems();
@@ -378,7 +377,7 @@ void frmHighScore::done(int result) {
 void frmHighScore::Unload() {
   if (!loaded_ || unloaded_) return;
   unloaded_ = true;
-  if (oScore) oScore->CloseScore();
+  oScore->CloseScore();
 }
 
 void frmHighScore::showEvent(QShowEvent* event) {
@@ -388,7 +387,6 @@ void frmHighScore::showEvent(QShowEvent* event) {
 }
 
 void ShowHighScore(QWidget* owner) {
-  if (!oScore) return;
   frmHighScore dialog(owner);
   dialog.Load();
   dialog.exec();

@@ -249,7 +249,6 @@ void frmLogStat::FillLog() {
 }
 
 void ShowLogStat(QWidget* owner) {
-  if (!oScore) return;
   frmLogStat dialog(owner);
   dialog.Form_Load();
   platform::CentreOnScreen(dialog);

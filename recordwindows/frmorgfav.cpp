@@ -50,7 +50,7 @@ frmOrgFav::frmOrgFav(QWidget* owner) : QDialog(owner) {
 }
 
 void frmOrgFav::Form_Load() {
-  if (oScore) oScore->OpenFav();
+  oScore->OpenFav();
   FillGames();
   const QTreeWidgetItem* item = lvGames_->currentItem();
   UpdateLVFav(item ? item->text(0) : QString());
@@ -84,7 +84,6 @@ void frmOrgFav::UpdateLVFav(const QString& gName) {
 }
 
 void frmOrgFav::cmdClear_Click() {
-  if (!oScore) return;
   const core::StoreResult cleared = oScore->ClearFav();
   oScore->OpenFav();
   if (!cleared) {
@@ -97,7 +96,7 @@ void frmOrgFav::cmdClear_Click() {
   favNumbers_->Clear();
 }
 
-void frmOrgFav::Timer1_Timer() { cmdClear_->setEnabled(oScore && oScore->FavTop() > 0); }
+void frmOrgFav::Timer1_Timer() { cmdClear_->setEnabled(oScore->FavTop() > 0); }
 
 void frmOrgFav::showEvent(QShowEvent* event) {
   platform::CentreOnScreen(*this);

@@ -47,7 +47,7 @@ frmPlayFav::frmPlayFav(core::GameStartHooks hooks, QWidget* owner)
 }
 
 void frmPlayFav::Form_Load() {
-  if (oScore) oScore->OpenFav();
+  oScore->OpenFav();
   FillGames();
   if (cmGames_->currentIndex() >= 0) UpdateLVFav(cmGames_->currentText());
   ShowFavProblems();

@@ -253,7 +253,7 @@ void frmSesStat::cmdRefresh_Click() {
 void frmSesStat::cmdClose_Click() { close(); }
 
 void ShowSesStat(QWidget* owner) {
-  frmSesStat form(StatisticsOwner(owner));
+  frmSesStat form(owner);
   form.exec();
 }
 

@@ -76,7 +76,7 @@ class frmSesStat : public QDialog {
   platform::ChartTable chartTable_;
 };
 
-// Shows the window modally over the open modal dialog, else `owner` (the active window when null).
+// Shows the window modally over `owner` (platform::DialogOwner() when null).
 void ShowSesStat(QWidget* owner = nullptr);
 
 }  // namespace recordwindows

@@ -1,6 +1,5 @@
 #include "recordwindows/statwidgets.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -14,11 +13,6 @@
 namespace recordwindows {
 
 using namespace records;  // the store these windows show
-
-QWidget* StatisticsOwner(QWidget* owner) {
-  QWidget* modal = QApplication::activeModalWidget();
-  return modal ? modal : owner;
-}
 
 void PlaceOnTab(QWidget* child, int x, int y) {
   platform::PlaceOnTab(child, platform::Twips(x, y, 0, 0).topLeft());

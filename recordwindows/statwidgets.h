@@ -13,10 +13,6 @@ class QWidget;
 
 namespace recordwindows {
 
-// The window a statistics window opens over: the modal dialog open now (the chooser or the won
-// dialog whose Statistics button asked: nothing else takes input while it is open), else `owner`.
-QWidget* StatisticsOwner(QWidget* owner);
-
 // Places `child` of a page (platform::AddTabPage) at x, y twips from the tab control's corner.
 void PlaceOnTab(QWidget* child, int x, int y);
 

@@ -41,9 +41,13 @@ void Main() {
   core::CreateData();
   gRunning = true;
   gShownMain = false;
-  if (gHost) oData->SetIconSource([] { return gHost->LoadMainWindow(); });
   oData->InitCD(QStringLiteral("Deckmoor 2004"), QStringLiteral("11.0"),
                 QStringLiteral("deckmoor.chm"));
+  // The whole table stands before the splash shows, which is then only a pause in front of it.
+  if (gHost) {
+    gHost->LoadMainWindow();
+    oData->SetIcon(gHost->MainWindowIcon());
+  }
   UnloadSplash();  // a splash left from an earlier start holds the old hand-over
   gKeys = std::make_unique<platform::KeyHandOver>();
   platform::SetDialogKeyHandOver(gKeys.get());

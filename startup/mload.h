@@ -10,8 +10,9 @@ class StartupHost {
  public:
   virtual ~StartupHost() = default;
   // Loads frmMain hidden; its load handler runs the engine start-up and sets the caption.
-  // Called from inside oData->InitCD, which takes the window's icon as the application icon.
-  virtual QIcon LoadMainWindow() = 0;
+  virtual void LoadMainWindow() = 0;
+  // The loaded main window's icon, which becomes the program's.
+  virtual QIcon MainWindowIcon() const = 0;
   // Shows frmMain maximised (modeless).
   virtual void ShowMainWindow() = 0;
   // The game chooser, modal and owned by the main window; returns when it has closed.
@@ -26,8 +27,9 @@ namespace mLoad {
 
 void SetHost(StartupHost* host);
 
-// Creates oData, initialises it (which loads the hidden main window), then shows the splash
-// modeless and returns; the caller runs the event loop.
+// The start-up, in this order: oData created and given its identity (InitCD), the main window
+// loaded hidden with the engine start-up (the host's LoadMainWindow), the program's icon taken
+// from it, then the splash shown modeless; returns, and the caller runs the event loop.
 void Main();
 // The main window maximised, then the chooser modally.
 void ShowMain();

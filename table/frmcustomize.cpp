@@ -29,14 +29,13 @@
 #include "records/cscore.h"
 #include "table/frmmain.h"
 #include "table/picback.h"
+#include "table/treeroles.h"
 
 namespace table {
 namespace {
 
 using platform::Twips;
 
-constexpr int kTagRole = Qt::UserRole;
-constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kSpeedMax = 50;
 constexpr int kCustomColour = 1000;
 
@@ -472,7 +471,7 @@ void frmCustomize::cmdClearRecent_Click() {
 }
 
 void frmCustomize::cmdClearStat_Click() {
-  if (records::oScore) records::oScore->ClearStat();
+  records::oScore->ClearStat();
 }
 
 void frmCustomize::cmdExportStat_Click() {
@@ -543,9 +542,7 @@ void frmCustomize::showEvent(QShowEvent* event) {
 
 void ShowCustomize(QWidget* owner) {
   frmCustomize dialog(owner);
-  dialog.SetExportStat([] {
-    if (records::oScore) records::oScore->ExportStat();
-  });
+  dialog.SetExportStat([] { records::oScore->ExportStat(); });
   dialog.Form_Load();
   dialog.exec();
 }

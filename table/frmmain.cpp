@@ -339,11 +339,6 @@ void frmMain::changeEvent(QEvent* e) {
   if (e->type() == QEvent::WindowStateChange) LayoutTable();
 }
 
-void frmMain::RunAsHandler(const std::function<void()>& work) {
-  HandlerScope scope(*this);
-  if (work) work();
-}
-
 void frmMain::SetCommand(Menu menu, int Index, std::function<void()> open) {
   commands_[{int(menu), Index}] = std::move(open);
 }
@@ -394,11 +389,9 @@ void frmMain::mFile_Click(int Index) {
     }
     case kCloseGame: engine::mGen::EndGame(*ctx_, 0); break;
     case kSelectGame: {
-      SelectHooks hooks;
-      static_cast<GameStartHooks&>(hooks) = StartHooks();
-      if (const auto it = commands_.find({int(Stat), kGameStatistics}); it != commands_.end())
-        hooks.ShowStatistics = it->second;
-      ShowSelect(std::move(hooks), this);
+      // The chooser's Statistics is the menu's Game Statistics.
+      const auto stat = commands_.find({int(Stat), kGameStatistics});
+      ShowSelect(SelectHooks(StartHooks(), stat != commands_.end() ? stat->second : nullptr), this);
       break;
     }
     case kSelectNumber: ShowChoose(StartHooks(), this); break;
@@ -470,7 +463,7 @@ void frmMain::mReplay_Click(int Index) {
 void frmMain::mFav_Click(int Index) {
   HandlerScope scope(*this);
   if (Index == kAddToFavorites) {
-    if (!Running() || !records::oScore) return;
+    if (!Running()) return;
     const QString name = core::oData->CurGName();
     const core::GameNumber number = core::oData->CurGNo();
     const core::StoreResult added = records::oScore->AddFav(name, number);

@@ -98,10 +98,6 @@ class frmMain : public QMainWindow {
   void StopReplay();
   void RefreshRecentMenu();
 
-  // Runs `work` as one of this window's handlers: a close asked meanwhile waits until it returns
-  // (the chooser after the splash deals from inside its own modal loop).
-  void RunAsHandler(const std::function<void()>& work);
-
   // A dialog that another part of the program builds: its menu item runs `open` once wired.
   void SetCommand(Menu menu, int Index, std::function<void()> open);
   // What File > Exit does (the program: leave at once; tests: record it).

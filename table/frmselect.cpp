@@ -24,14 +24,13 @@
 #include "platform/listpictures.h"
 #include "platform/widgetstyle.h"
 #include "platform/twips.h"
+#include "table/treeroles.h"
 
 namespace table {
 namespace {
 
 using platform::Twips;
 
-constexpr int kTagRole = Qt::UserRole;
-constexpr int kKeyRole = Qt::UserRole + 1;
 const QString kRootKey = QStringLiteral("Main");
 
 // Where every tree lies, measured from the tab control's corner.

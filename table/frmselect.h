@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "table/frmselect_common.h"
 
@@ -25,6 +26,9 @@ class PictureLibrary;
 namespace table {
 
 struct SelectHooks : GameStartHooks {
+  SelectHooks() = default;
+  SelectHooks(GameStartHooks start, std::function<void()> showStatistics)
+      : GameStartHooks(std::move(start)), ShowStatistics(std::move(showStatistics)) {}
   // frmGameStat, modal over the chooser; empty: the Statistics button is shown disabled.
   std::function<void()> ShowStatistics;
   // Opens the picture library (null: none usable). Empty: the library beside the program.
@@ -111,8 +115,8 @@ class frmSelect : public QDialog {
   QPushButton* cmdPlay_ = nullptr;
 };
 
-// Loads the chooser and shows it modally (owner: the main window, or none after the splash);
-// returns when it has unloaded, true when it started a game.
+// Loads the chooser and shows it modally over `owner` (the main window, after the splash as from
+// File > Select Game); returns when it has unloaded, true when it started a game.
 bool ShowSelect(SelectHooks hooks, QWidget* owner = nullptr);
 
 }  // namespace table

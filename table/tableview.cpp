@@ -1,6 +1,5 @@
 #include "table/tableview.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <algorithm>
 #include <climits>
@@ -11,8 +10,6 @@
 #include "engine/mfunc_time.h"
 #include "engine/mplay.h"
 #include "platform/messagebox.h"
-#include "recordwindows/frmhighscore.h"
-#include "recordwindows/frmgamestat.h"
 #include "table/frmfinish.h"
 #include "table/frmmain.h"
 #include "table/picback.h"
@@ -111,8 +108,9 @@ void TableView::ShowGameWon() {
   hooks.StartGame = start.StartGame;
   hooks.RandomGameNumber = start.RandomGameNumber;
   hooks.SelectGame = [this] { main_.mFile_Click(frmMain::kSelectGame); };
-  hooks.ShowHighScore = [] { recordwindows::ShowHighScore(QApplication::activeModalWidget()); };
-  hooks.ShowStatistics = [] { recordwindows::ShowGameStat(); };
+  // The menu's commands, which open their windows over this dialog.
+  hooks.ShowHighScore = [this] { main_.mStat_Click(frmMain::kHighScores); };
+  hooks.ShowStatistics = [this] { main_.mStat_Click(frmMain::kGameStatistics); };
   ShowFinish(std::move(hooks), &main_);
 }
 

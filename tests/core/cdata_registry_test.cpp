@@ -82,19 +82,6 @@ TEST_F(DataTest, CurrentGameState) {
   EXPECT_EQ(data().CurGNo().Number(), 42);
 }
 
-TEST_F(DataTest, TheIconIsTakenFromItsSourceInsideInitCD) {
-  core::cData fresh;
-  QString nameSeenBySource;
-  fresh.SetIconSource([&] {
-    nameSeenBySource = fresh.ProdName();
-    fresh.SetGames("G", {{"A", 0}});
-    return QIcon();
-  });
-  fresh.InitCD("Deckmoor 2004", "11.0", "deckmoor.chm");
-  EXPECT_EQ(nameSeenBySource, "Deckmoor 2004 11.0");
-  EXPECT_EQ(fresh.TotalGames(), 1);
-}
-
 TEST_F(DataTest, DataFoldersAreMadeEvenWhenTheDataHomeIsNotThereYet) {
   qputenv("XDG_DATA_HOME", (Home() + "/fresh/share").toLocal8Bit());
   EXPECT_TRUE(data().CreateDataFolders());

@@ -4,7 +4,6 @@
 // line and each record's fixed part); and a favourite added after any content adds exactly one
 // good line, read back as it was given. The first byte picks the size of the reader's reads
 // (datahome.h), the second the added favourite's number.
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -90,11 +89,6 @@ struct Home {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Home home;

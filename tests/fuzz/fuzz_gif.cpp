@@ -2,7 +2,6 @@
 // no larger than the previews' limit and than its bytes could fill; and a picture it decodes
 // that Qt's own reader reads too shows the same pixels in both.
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <cstddef>
@@ -11,14 +10,10 @@
 
 #include "picturelib/gifdecoder.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QCoreApplication app(*argc, *argv);
-  // Qt's reader is the reference: without its GIF plugin the comparison would never run.
-  if (!QImageReader::supportedImageFormats().contains("gif")) std::abort();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Qt's reader is the reference: without its GIF plugin the comparison would never run.
+  static const bool qtReadsGif = QImageReader::supportedImageFormats().contains("gif");
+  if (!qtReadsGif) std::abort();
   const QImage untouched(1, 1, QImage::Format_Mono);
   QImage picture = untouched;
   if (!mResFile::DecodeSimpleGif(data, size, picture)) {

@@ -5,7 +5,6 @@
 // player's score file.
 #include <sys/resource.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <csignal>
 #include <cstddef>
@@ -52,11 +51,6 @@ class FullAt {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Home home;

@@ -3,7 +3,6 @@
 // content adds exactly one good line behind the untouched earlier bytes. The first byte picks
 // the size of the reader's reads (datahome.h), so that lines cross their edges; the second
 // is the appended result's won flag.
-#include <QCoreApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -46,11 +45,6 @@ struct Home {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QCoreApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Home home;

@@ -24,7 +24,9 @@
 #include "platform/clock.h"
 #include "startup/frmsplash.h"
 #include "startup/mload.h"
+#include "table/frmfinish.h"
 #include "table/frmmain.h"
+#include "table/frmselect.h"
 #include "table/tableview.h"
 #include "engine/mgen.h"
 #include "engine/mplay.h"
@@ -146,7 +148,7 @@ TEST_F(TableWindowTest, StartUpLoadsTheHiddenTableBeforeTheSplash) {
   EXPECT_FALSE(main->isVisible());
   EXPECT_EQ(main->windowTitle(), "Deckmoor 2004 11.0");
   EXPECT_FALSE(core::oData->Icon().isNull());
-  EXPECT_GE(core::oData->TotalGames(), 350);  // registration ran inside InitCD
+  EXPECT_GE(core::oData->TotalGames(), 350);  // registration ran before the splash
   ASSERT_NE(startup::Splash(), nullptr);
   EXPECT_EQ(startup::Splash()->lblVersion()->text(), "Version : 11.0");
   EXPECT_EQ(startup::Splash()->Timer1().interval(), 3000);
@@ -666,6 +668,31 @@ TEST_F(TableWindowTest, CloseStoresTheRunningGameAsLostAndExitStoresNothing) {
   EXPECT_TRUE(f.readAll().trimmed().endsWith(",0")) << "stored as lost";
 }
 
+// The start-up's steps in their order: the identity stored, then the table loaded whole with
+// the engine start-up, then the program's icon taken from it, then the splash.
+class StartUpTest : public TempHomeTest {};
+TEST_F(StartUpTest, TheTableLoadsAfterTheIdentityAndBeforeTheIconAndTheSplash) {
+  struct NotingHost : app::ProgramHost {
+    mutable QStringList noted;
+    void ShowChooser() override {}
+    void LoadMainWindow() override {
+      noted << "load: " + core::oData->ProdName() + (startup::Splash() ? " splash" : "");
+      ProgramHost::LoadMainWindow();
+      noted << QStringLiteral("loaded: %1 games").arg(core::oData->TotalGames());
+    }
+    QIcon MainWindowIcon() const override {
+      noted << QStringLiteral("icon") + (core::oData->Icon().isNull() ? "" : " set before");
+      return ProgramHost::MainWindowIcon();
+    }
+  } host;
+  table::frmMain* main = tabletest::StartProgram(host);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(host.noted, (QStringList{"load: Deckmoor 2004 11.0", "loaded: 350 games", "icon"}));
+  EXPECT_EQ(core::oData->Icon().cacheKey(), main->windowIcon().cacheKey());
+  EXPECT_NE(startup::Splash(), nullptr);
+  tabletest::StopProgram();
+}
+
 // The close stores the game, then the shutdown releases the engine's objects, then the score
 // store, then unloads the windows left, then oData, last.
 class ShutdownTest : public TempHomeTest {};
@@ -814,6 +841,57 @@ TEST_F(TableWindowTest, EveryStatisticsOpenerShowsItsWindowModally) {
   // From the won dialog the game just won is counted; every window gave its results back.
   EXPECT_EQ(loaded.back(), 1);
   EXPECT_EQ(records::oScore->ScoreTop(), 0);
+}
+
+// The chooser after the splash is File > Select Game, and the records buttons of the chooser and
+// of the won dialog run the menu's commands, whose windows open over the dialog that asked.
+TEST_F(TableWindowTest, TheDialogsOpenTheRecordsWindowsThroughTheMenusCommands) {
+  using F = table::frmMain;
+  PassSplash();
+  QStringList noted;
+  const auto name = [this](QWidget* w) {
+    return w == main ? QStringLiteral("the table") : w->windowTitle();
+  };
+  // Runs `press` on the modal dialog that `open` shows and notes it and what opens over it, each
+  // with its owner; closes both.
+  const auto through = [&](const std::function<void()>& open,
+                           const std::function<void(QWidget&)>& press) {
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      noted << name(dialog) + " over " + name(dialog->parentWidget());
+      QTimer::singleShot(0, [&, dialog] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == dialog) return;
+        noted << name(w) + " over " + name(w->parentWidget());
+        w->close();
+      });
+      press(*dialog);
+      dialog->close();
+    });
+    open();
+  };
+  const auto won = [&](const char* key) {
+    Start();
+    through([&] { engine::mGen::WinGame(ctx()); },
+            [key](QWidget& w) { dynamic_cast<table::frmFinish&>(w).ButtonClick(key); });
+  };
+  won("Highscore");
+  // The same commands wired anew reach every dialog's button.
+  for (const auto& [item, what] :
+       {std::pair{F::kGameStatistics, "statistics"}, std::pair{F::kHighScores, "high score"}})
+    main->SetCommand(F::Stat, item, [&noted, name, what = QString::fromLatin1(what)] {
+      noted << what + " command over " + name(QApplication::activeModalWidget());
+    });
+  through([&] { host->ProgramHost::ShowChooser(); },
+          [](QWidget& w) { dynamic_cast<table::frmSelect&>(w).cmdStat_Click(); });
+  won("Statistics");
+  won("Highscore");
+  const QString chooser = core::oData->ProdName();
+  EXPECT_EQ(noted, (QStringList{"Congrats over the table", "High Score over Congrats",
+                                chooser + " over the table", "statistics command over " + chooser,
+                                "Congrats over the table", "statistics command over Congrats",
+                                "Congrats over the table", "high score command over Congrats"}));
 }
 
 TEST_F(TableWindowTest, AddToFavoritesStoresTheDealOrSaysWhyNot) {
