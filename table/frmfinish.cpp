@@ -92,7 +92,6 @@ void frmFinish::Load() {
   chFin_->SetColumnLabel(1, QStringLiteral("Score"));
   chFin_->SetColumnLabel(2, QStringLiteral("Moves"));
   chFin_->SetColumnLabel(3, QStringLiteral("Time"));
-  d.PlaySound(QStringLiteral("Win"));
 }
 
 void frmFinish::ButtonClick(const QString& key) {
