@@ -45,6 +45,7 @@ class frmFinish : public QDialog {
   QToolBar* Toolbar1() const { return toolbar1_; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

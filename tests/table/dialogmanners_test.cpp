@@ -1,5 +1,6 @@
 // Every dialog the program can open, opened the way the program opens it: each is owned by
 // (transient for) the window it serves and offers no minimise or maximise.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -228,6 +229,9 @@ void NoteFrameAndEnter(QWidget& dialog, KeyManners& seen) {
   std::map<QAbstractButton*, int> clicks;
   for (QAbstractButton* b : ReachableButtons(dialog)) {
     QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+    // A toolbar's button does its work through its action.
+    if (auto* tool = qobject_cast<QToolButton*>(b); tool && tool->defaultAction())
+      QObject::disconnect(tool->defaultAction(), &QAction::triggered, nullptr, nullptr);
     b->setEnabled(true);
     clicks[b] = 0;
     QObject::connect(b, &QAbstractButton::clicked, [&clicks, b] { ++clicks[b]; });
@@ -292,13 +296,12 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
     const char* name;
     Route route;
     QString owner;        // the owner's title, the table's when empty
-    QStringList enter;    // what Enter presses with the focus on no button
-    bool buttons = true;  // false: its buttons stand in a toolbar and take no focus
+    QStringList enter;  // what Enter presses with the focus on no button
   };
   const Case cases[] = {
       {"chooser", {[m] { m->mFile_Click(F::kSelectGame); }, {}}, "", {"Play"}},
       {"number chooser", {[m] { m->mFile_Click(F::kSelectNumber); }, {}}, "", {"Select"}},
-      {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}, "", {}, false},
+      {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}, "", {}},
       {"Game History", {[m] { m->mTools_Click(F::kHistory); }, {}}, "", {"Close"}},
       {"About", {[m] { m->mHelp_Click(F::kAbout); }, {}}, "", {"OK"}},
       {"Customize", {[m] { m->mTools_Click(F::kCustomize); }, {}}, "", {"OK"}},
@@ -338,7 +341,7 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
     EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(seen.stayedMinimised);
-    EXPECT_EQ(!seen.enterOnButton.empty(), c.buttons);
+    EXPECT_FALSE(seen.enterOnButton.empty());
     for (const auto& [button, pressed] : seen.enterOnButton)
       EXPECT_EQ(pressed, QStringList{button}) << "Enter on " << button.toStdString();
     EXPECT_EQ(seen.enterElsewhere, c.enter);
