@@ -193,8 +193,12 @@ struct KeyManners {
   bool transientForOwner = false;
   Qt::WindowFlags flags;
   bool stayedMinimised = false;
-  // For each button: the buttons that Enter pressed while it held the focus.
+  // For each button: the buttons that Enter pressed while it held the focus, those that the
+  // keypad's Enter pressed, and for a button other than the default those that Enter with Shift,
+  // Ctrl or Alt pressed (Qt's default button takes any Enter of its own).
   std::map<QString, QStringList> enterOnButton;
+  std::map<QString, QStringList> keypadEnterOnButton;
+  std::map<QString, QStringList> modifiedEnterOnButton;
   QStringList enterElsewhere;  // Enter with the focus on the dialog itself
   bool escapeClosed = false;
 };
@@ -236,11 +240,18 @@ void NoteFrameAndEnter(QWidget& dialog, KeyManners& seen) {
     clicks[b] = 0;
     QObject::connect(b, &QAbstractButton::clicked, [&clicks, b] { ++clicks[b]; });
   }
-  for (auto& [b, n] : clicks) {
+  const auto pressedBy = [&clicks](QAbstractButton* b, Qt::Key key, Qt::KeyboardModifiers mods) {
     for (auto& [other, m] : clicks) m = 0;
     b->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-    seen.enterOnButton[Caption(*b)] = Pressed(clicks);
+    QTest::keyClick(b->window()->focusWidget(), key, mods);
+    return Pressed(clicks);
+  };
+  for (auto& [b, n] : clicks) {
+    seen.enterOnButton[Caption(*b)] = pressedBy(b, Qt::Key_Return, Qt::NoModifier);
+    seen.keypadEnterOnButton[Caption(*b)] = pressedBy(b, Qt::Key_Enter, Qt::KeypadModifier);
+    if (auto* push = qobject_cast<QPushButton*>(b); push && push->isDefault()) continue;
+    for (const Qt::KeyboardModifiers mods : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+      seen.modifiedEnterOnButton[Caption(*b)] += pressedBy(b, Qt::Key_Return, mods);
   }
   for (auto& [b, n] : clicks) n = 0;
   dialog.setFocus(Qt::TabFocusReason);
@@ -344,6 +355,10 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
     EXPECT_FALSE(seen.enterOnButton.empty());
     for (const auto& [button, pressed] : seen.enterOnButton)
       EXPECT_EQ(pressed, QStringList{button}) << "Enter on " << button.toStdString();
+    for (const auto& [button, pressed] : seen.keypadEnterOnButton)
+      EXPECT_EQ(pressed, QStringList{button}) << "keypad Enter on " << button.toStdString();
+    for (const auto& [button, pressed] : seen.modifiedEnterOnButton)
+      EXPECT_EQ(pressed, QStringList()) << "Shift, Ctrl or Alt+Enter on " << button.toStdString();
     EXPECT_EQ(seen.enterElsewhere, c.enter);
     EXPECT_TRUE(seen.escapeClosed);
   }
