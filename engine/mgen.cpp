@@ -153,6 +153,8 @@ void CheckWin(EngineContext& ctx) {
 void WinGame(EngineContext& ctx) {
   if (!Data().GameRunning()) return;
   StoreFigures(ctx, FiguresAt::Win);
+  // While the game still runs: a sound other than the deal's is silent once it has ended.
+  ctx.PlaySound(QStringLiteral("Win"));
   EndGame(ctx, 1);
   ctx.view().ShowGameWon();
 }

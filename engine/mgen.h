@@ -49,8 +49,8 @@ void EndGame(EngineContext& ctx, std::int16_t mWon);
 // After every move of a running game: all cards on the foundations is a win (WinGame).
 void CheckWin(EngineContext& ctx);
 
-// The win: the final figures (StoreFigures at FiguresAt::Win), the game ended and stored as won,
-// then the game-won dialog (View::ShowGameWon), which shows what was stored.
+// The win: the final figures (StoreFigures at FiguresAt::Win), the "Win" sound, the game ended
+// and stored as won, then the game-won dialog (View::ShowGameWon), which shows what was stored.
 void WinGame(EngineContext& ctx);
 
 // When the running game's figures are taken.

@@ -23,7 +23,10 @@ Chart::Chart(QWidget* parent, ChartStyle style) : QWidget(parent), d_(std::make_
   layout->setContentsMargins(0, 0, 0, 0);
   if (auto make = reinterpret_cast<MakeChartRendererFn>(ResolveModule(kChartModule, kChartEntry))) {
     d_->renderer.reset(make(this));
-    if (d_->renderer && d_->renderer->View()) layout->addWidget(d_->renderer->View());
+    if (QWidget* view = d_->renderer ? d_->renderer->View() : nullptr) {
+      view->setFocusPolicy(Qt::NoFocus);  // it only shows figures: the keyboard passes it by
+      layout->addWidget(view);
+    }
   }
   Redraw();
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QShowEvent>
 #include <QToolBar>
@@ -64,6 +65,9 @@ frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_
     // The table's toolbar pictures, keyed like the buttons.
     QAction* a = toolbar1_->addAction(ToolbarPicture(key), QString::fromLatin1(b.caption));
     a->setObjectName(key);
+    // A toolbar's buttons take no focus of their own; these are the dialog's only buttons, so
+    // Tab reaches them, and Space and Enter press the one focused, like push buttons.
+    toolbar1_->widgetForAction(a)->setFocusPolicy(Qt::StrongFocus);
     connect(a, &QAction::triggered, this, [this, key] { ButtonClick(key); });
   }
   // The statistics windows join when they exist; till then their buttons say so by being off.
@@ -92,7 +96,6 @@ void frmFinish::Load() {
   chFin_->SetColumnLabel(1, QStringLiteral("Score"));
   chFin_->SetColumnLabel(2, QStringLiteral("Moves"));
   chFin_->SetColumnLabel(3, QStringLiteral("Time"));
-  d.PlaySound(QStringLiteral("Win"));
 }
 
 void frmFinish::ButtonClick(const QString& key) {
@@ -118,6 +121,17 @@ void frmFinish::ButtonClick(const QString& key) {
   } else if (key == QLatin1String("Close")) {
     done(QDialog::Rejected);
   }
+}
+
+void frmFinish::keyPressEvent(QKeyEvent* event) {
+  // The buttons stand in a column: Down and Up walk it as Tab and Shift+Tab do.
+  const int key = event->key();
+  if ((key == Qt::Key_Down || key == Qt::Key_Up) &&
+      !(event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
+    focusNextPrevChild(key == Qt::Key_Down);
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void frmFinish::showEvent(QShowEvent* event) {

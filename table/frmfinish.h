@@ -1,7 +1,7 @@
 #pragma once
 // frmFinish, "Congrats": announces a won game, which the engine has already ended and stored
-// with its final figures. Before it shows, it fills its list and chart from those figures and
-// plays the win sound; then it offers the next step. It runs modally inside the winning move.
+// with its final figures and has played the win sound. Before it shows, it fills its list and
+// chart from those figures; then it offers the next step. It runs modally inside the winning move.
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -33,8 +33,7 @@ class frmFinish : public QDialog {
   // Owned by `owner` (the window the game runs in when null).
   explicit frmFinish(FinishHooks hooks, QWidget* owner = nullptr);
 
-  // Form.Load: the caption, list and chart from the stored CurTime, CurMoves and CurScore, then
-  // the "Win" sound.
+  // Form.Load: the caption, list and chart from the stored CurTime, CurMoves and CurScore.
   void Load();
   // Toolbar1.ButtonClick by key: "New", "Select" and "Restart" unload the dialog first, then
   // start the next step; "Statistics" and "Highscore" open over it; "Close" unloads.
@@ -46,6 +45,7 @@ class frmFinish : public QDialog {
   QToolBar* Toolbar1() const { return toolbar1_; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

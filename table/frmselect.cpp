@@ -390,6 +390,8 @@ void frmSelect::showEvent(QShowEvent* event) {
     if (!selected.isEmpty())
       tree->scrollToItem(selected.first(), QAbstractItemView::PositionAtCenter);
   }
+  // The keyboard starts in the list, on the chosen game, not on the tab strip.
+  if (QTreeWidget* tree = Tree(sstab1_->currentIndex())) tree->setFocus(Qt::OtherFocusReason);
 }
 
 bool ShowSelect(SelectHooks hooks, QWidget* owner) {

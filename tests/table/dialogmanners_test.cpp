@@ -1,5 +1,6 @@
 // Every dialog the program can open, opened the way the program opens it: each is owned by
 // (transient for) the window it serves and offers no minimise or maximise.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -192,8 +193,12 @@ struct KeyManners {
   bool transientForOwner = false;
   Qt::WindowFlags flags;
   bool stayedMinimised = false;
-  // For each button: the buttons that Enter pressed while it held the focus.
+  // For each button: the buttons that Enter pressed while it held the focus, those that the
+  // keypad's Enter pressed, and for a button other than the default those that Enter with Shift,
+  // Ctrl or Alt pressed (Qt's default button takes any Enter of its own).
   std::map<QString, QStringList> enterOnButton;
+  std::map<QString, QStringList> keypadEnterOnButton;
+  std::map<QString, QStringList> modifiedEnterOnButton;
   QStringList enterElsewhere;  // Enter with the focus on the dialog itself
   bool escapeClosed = false;
 };
@@ -228,15 +233,25 @@ void NoteFrameAndEnter(QWidget& dialog, KeyManners& seen) {
   std::map<QAbstractButton*, int> clicks;
   for (QAbstractButton* b : ReachableButtons(dialog)) {
     QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+    // A toolbar's button does its work through its action.
+    if (auto* tool = qobject_cast<QToolButton*>(b); tool && tool->defaultAction())
+      QObject::disconnect(tool->defaultAction(), &QAction::triggered, nullptr, nullptr);
     b->setEnabled(true);
     clicks[b] = 0;
     QObject::connect(b, &QAbstractButton::clicked, [&clicks, b] { ++clicks[b]; });
   }
-  for (auto& [b, n] : clicks) {
+  const auto pressedBy = [&clicks](QAbstractButton* b, Qt::Key key, Qt::KeyboardModifiers mods) {
     for (auto& [other, m] : clicks) m = 0;
     b->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-    seen.enterOnButton[Caption(*b)] = Pressed(clicks);
+    QTest::keyClick(b->window()->focusWidget(), key, mods);
+    return Pressed(clicks);
+  };
+  for (auto& [b, n] : clicks) {
+    seen.enterOnButton[Caption(*b)] = pressedBy(b, Qt::Key_Return, Qt::NoModifier);
+    seen.keypadEnterOnButton[Caption(*b)] = pressedBy(b, Qt::Key_Enter, Qt::KeypadModifier);
+    if (auto* push = qobject_cast<QPushButton*>(b); push && push->isDefault()) continue;
+    for (const Qt::KeyboardModifiers mods : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+      seen.modifiedEnterOnButton[Caption(*b)] += pressedBy(b, Qt::Key_Return, mods);
   }
   for (auto& [b, n] : clicks) n = 0;
   dialog.setFocus(Qt::TabFocusReason);
@@ -292,13 +307,12 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
     const char* name;
     Route route;
     QString owner;        // the owner's title, the table's when empty
-    QStringList enter;    // what Enter presses with the focus on no button
-    bool buttons = true;  // false: its buttons stand in a toolbar and take no focus
+    QStringList enter;  // what Enter presses with the focus on no button
   };
   const Case cases[] = {
       {"chooser", {[m] { m->mFile_Click(F::kSelectGame); }, {}}, "", {"Play"}},
       {"number chooser", {[m] { m->mFile_Click(F::kSelectNumber); }, {}}, "", {"Select"}},
-      {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}, "", {}, false},
+      {"Congrats", {[m] { table::ShowFinish(table::FinishHooks{}, m); }, {}}, "", {}},
       {"Game History", {[m] { m->mTools_Click(F::kHistory); }, {}}, "", {"Close"}},
       {"About", {[m] { m->mHelp_Click(F::kAbout); }, {}}, "", {"OK"}},
       {"Customize", {[m] { m->mTools_Click(F::kCustomize); }, {}}, "", {"OK"}},
@@ -338,9 +352,13 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
     EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(seen.stayedMinimised);
-    EXPECT_EQ(!seen.enterOnButton.empty(), c.buttons);
+    EXPECT_FALSE(seen.enterOnButton.empty());
     for (const auto& [button, pressed] : seen.enterOnButton)
       EXPECT_EQ(pressed, QStringList{button}) << "Enter on " << button.toStdString();
+    for (const auto& [button, pressed] : seen.keypadEnterOnButton)
+      EXPECT_EQ(pressed, QStringList{button}) << "keypad Enter on " << button.toStdString();
+    for (const auto& [button, pressed] : seen.modifiedEnterOnButton)
+      EXPECT_EQ(pressed, QStringList()) << "Shift, Ctrl or Alt+Enter on " << button.toStdString();
     EXPECT_EQ(seen.enterElsewhere, c.enter);
     EXPECT_TRUE(seen.escapeClosed);
   }

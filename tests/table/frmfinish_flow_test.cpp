@@ -9,10 +9,12 @@
 #include <QToolBar>
 #include <memory>
 
+#include "art/artresources.h"
 #include "catalogue/catalogue.h"
 #include "engine/context.h"
 #include "engine/mfunc_time.h"
 #include "engine/mgen.h"
+#include "platform/soundoutput.h"
 #include "recordwindows/frmhighscore.h"
 #include "table/frmfinish.h"
 #include "tests/records/score_fixture.h"
@@ -34,6 +36,18 @@ class QuietView : public engine::View {
   std::function<void()> onWon;
 };
 
+// The sound output as a player hears it: the recordings it was asked to start.
+class HeardSounds : public platform::SoundBackend {
+ public:
+  explicit HeardSounds(QStringList* heard) : heard_(heard) {}
+  bool Load(const QString&, const QString&, const QByteArray&) override { return true; }
+  void Start(const QString& name) override { *heard_ << name; }
+  bool AnyPlaying() const override { return false; }
+
+ private:
+  QStringList* heard_;
+};
+
 class WonGameTest : public ScoreTest {
  protected:
   void SetUp() override {
@@ -45,6 +59,7 @@ class WonGameTest : public ScoreTest {
     engine::mGen::InitTable(*ctx);
   }
   void TearDown() override {
+    platform::SetSoundBackend(nullptr);
     ctx.reset();
     ScoreTest::TearDown();
   }
@@ -123,6 +138,30 @@ TEST_F(WonGameTest, TheWinStoresOneWonLineWithTheFinalFigures) {
   EXPECT_EQ(file, expected);
   EXPECT_GE(data().CurMoves(), 52);  // every card of the cascade counts
   EXPECT_EQ(records::oScore->SesTop(), 1);
+}
+
+TEST_F(WonGameTest, EveryWinPlaysTheWinSoundWhileItsSwitchIsOn) {
+  QStringList heard;
+  art::InitResources();  // the recordings
+  platform::SetSoundBackend(std::make_unique<HeardSounds>(&heard));
+  data().SetAutoplay(0);  // every card goes home by its own move
+  OnWinPress("Close");
+  struct Case {
+    const char* soundWin;
+    QStringList heard;
+  };
+  const Case cases[] = {{"-1", {"WIN"}}, {"-1", {"WIN"}}, {"0", {}}};
+  QDateTime now(QDate(2026, 12, 14), QTime(10, 15, 0));
+  for (const Case& c : cases) {
+    data().WriteSetting("Data", "SoundWin", c.soundWin);
+    ASSERT_TRUE(engine::mGen::StartGame(*ctx, "Klondike", GameNumber(482)));
+    now = now.addSecs(95);  // long past the deal's sound
+    SetNow(now);
+    heard.clear();
+    PlayHome();
+    EXPECT_EQ(heard, c.heard) << "SoundWin " << c.soundWin;
+  }
+  EXPECT_EQ(wins, 3);
 }
 
 TEST_F(WonGameTest, RestartDealsTheSameCardsAndNewDealsUntouched) {

@@ -6,8 +6,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/chart.h"
 #include "tests/records/score_fixture.h"
@@ -108,6 +110,60 @@ TEST_F(FinishTest, StatisticsButtonsAreOffUntilTheirWindowsExist) {
   ButtonOf(on, "Highscore")->trigger();
   EXPECT_TRUE(on.isVisible());
   EXPECT_EQ(steps, std::vector<QString>{"high score"});
+}
+
+TEST_F(FinishTest, TheSixButtonsAreReachedAndPressedByKeys) {
+  hooks.ShowStatistics = [this] { steps.push_back("statistics"); };
+  hooks.ShowHighScore = [this] { steps.push_back("high score"); };
+  table::frmFinish f(hooks);
+  f.show();
+  f.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.isActiveWindow());
+  const auto focused = [&f] {
+    auto* b = qobject_cast<QToolButton*>(f.focusWidget());
+    return b ? b->text() : QStringLiteral("no button");
+  };
+  const QStringList column{"New Game",   "Select Game", "Restart Game",
+                           "Statistics", "High Score",  "Close"};
+  const auto walk = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QStringList seen{focused()};
+    for (int i = 0; i < column.size(); ++i) {
+      QTest::keyClick(f.focusWidget(), Qt::Key(key), mods);
+      seen << focused();
+    }
+    return seen;
+  };
+  // From the first button down the column and round again, by Tab and by Down; back by Up and
+  // Shift+Tab.
+  EXPECT_EQ(walk(Qt::Key_Tab), column + QStringList{"New Game"});
+  EXPECT_EQ(walk(Qt::Key_Down), column + QStringList{"New Game"});
+  QStringList up{"New Game"};
+  for (auto b = column.rbegin(); b != column.rend(); ++b) up << *b;
+  EXPECT_EQ(walk(Qt::Key_Up), up);
+  EXPECT_EQ(walk(Qt::Key_Tab, Qt::ShiftModifier), up);
+
+  // Space and Enter press the button that holds the focus, and only that one.
+  struct Case {
+    const char* key;
+    int press;
+    std::vector<QString> steps;
+  };
+  const Case cases[] = {
+      {"Statistics", Qt::Key_Space, {"statistics"}},
+      {"Highscore", Qt::Key_Return, {"high score"}},
+      {"Highscore", Qt::Key_Enter, {"high score"}},
+      {"Restart", Qt::Key_Space, {"start Klondike 482"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    f.show();
+    f.Toolbar1()->widgetForAction(ButtonOf(f, c.key))->setFocus(Qt::TabFocusReason);
+    steps.clear();
+    QTest::keyClick(f.focusWidget(), Qt::Key(c.press),
+                    c.press == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(steps, c.steps);
+  }
 }
 
 TEST_F(FinishTest, AGameStartedFromTheModalDialogIsDealtBeforeItReturns) {

@@ -335,6 +335,33 @@ TEST_F(SelectTest, EnterPlaysAlsoFromATreeAndEscapeCancels) {
                                          "start Baker's Dozen 4711 as Alice"}));
 }
 
+TEST_F(SelectTest, TheKeyboardStartsOnTheChosenGameInTheList) {
+  data().SetLastGName("Klondike");
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    data().SetTvIndex(static_cast<std::int16_t>(tab));
+    auto f = Open();
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->isActiveWindow());
+    QTreeWidget* tree = f->Tree(tab);
+    ASSERT_EQ(f->focusWidget(), tree);
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), f->SelectedGameName());
+    // Down moves on from the chosen game, and Enter plays the game it reached.
+    const QTreeWidgetItem* below = tree->itemBelow(tree->currentItem());
+    ASSERT_NE(below, nullptr);
+    const QString next = below->text(0);
+    Key(tree, Qt::Key_Down);
+    EXPECT_EQ(f->SelectedGameName(), next);
+    EXPECT_EQ(f->lblName()->text(), next);
+    steps.clear();
+    Key(tree, Qt::Key_Return);
+    EXPECT_EQ(steps, std::vector<QString>{"start " + next + " 4711 as Alice"});
+  }
+}
+
 TEST_F(SelectTest, StatisticsOpensOverTheChooserWhenWired) {
   EXPECT_FALSE(Open()->cmdStat()->isEnabled());
   hooks.ShowStatistics = [this] { steps.push_back("statistics"); };
