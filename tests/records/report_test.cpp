@@ -160,6 +160,34 @@ TEST_F(ReportTest, NamesAreCutAndPaddedByCharactersNotBytes) {
   EXPECT_TRUE(lines.contains("Éléphant Ålægø            1                1            0:00:02        3             4 "));
 }
 
+// A name from a hand-edited settings file may hold a line feed, a stored player a line
+// separator, a score file a tab: each stays on its line and in its columns, its control
+// characters shown by pictures of them.
+TEST_F(ReportTest, NamesWithControlCharactersStayOnTheirLines) {
+  data().SetGames("Alpha", {{"Klondike", 0}});
+  data().SetPlayer(2, "Back\nslash");
+  const QString separated = u"Line\u2028Sep"_qs;
+  data().SetPlayer(3, separated);
+  data().SetCurPlayer("Back\nslash");
+  WriteBytes(separated, "\"2026-12-01 09:30:00\",\"Klon\tdike\",\"7\tx\",1,2,3,1\r\n");
+  chosen = documents + "/Names";
+  score().ExportStat();
+  const QStringList lines = Lines(FileBytes(*chosen));
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& l : lines) {
+    EXPECT_FALSE(l.startsWith("slash") || l.startsWith("Sep")) << l.toStdString();
+    for (char16_t c : {u'\t', u'\n', u'\r', u'\u2028'})
+      EXPECT_FALSE(l.contains(QChar(c))) << l.toStdString();
+  }
+  EXPECT_TRUE(lines.contains(u"Created By    Back\u240Aslash"_qs));
+  EXPECT_TRUE(lines.contains(
+      u"Back\u240Aslash     0             0             0            0:00:00        0             0 "_qs));
+  EXPECT_TRUE(lines.contains(
+      u"Line\u2424Sep       1             1             0            0:00:01        2             3 "_qs));
+  EXPECT_EQ(lines.last(), u"01/12/2026    Klon\u2409dike     Line\u2424Sep      Won            3 "
+                          u"            2            0:00:01     7\u2409x"_qs);
+}
+
 TEST_F(ReportTest, TheRealCatalogueLinesUpItsPlayedCounts) {
   catalogue::RegisterGames(data());
   ASSERT_EQ(data().TotalGames(), 350);
