@@ -5,22 +5,32 @@
 namespace core {
 namespace {
 
-// The character shown for c, or c itself.
-char16_t Shown(char16_t c) {
-  if (c < 0x20) return static_cast<char16_t>(0x2400 + c);  // the control pictures
-  if (c == 0x7F) return u'\u2421';
-  if (c == 0x85 || c == 0x2028 || c == 0x2029) return u'\u2424';  // the other line breaks
-  if (c >= 0x80 && c < 0xA0) return u'\uFFFD';  // no picture of their own
-  return c;
+bool Breaks(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
 }
 
 }  // namespace
 
 QString OneLineText(const QString& text) {
-  const auto plain = [](QChar c) { return Shown(c.unicode()) == c.unicode(); };
-  if (std::all_of(text.begin(), text.end(), plain)) return text;
-  QString shown = text;
-  for (QChar& c : shown) c = QChar(Shown(c.unicode()));
+  if (std::none_of(text.begin(), text.end(), [](QChar c) { return Breaks(c.unicode()); }))
+    return text;
+  QString shown;
+  shown.reserve(text.size() + 8);
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (!Breaks(u))
+      shown += c;
+    else if (u == u'\n')
+      shown += QLatin1String("\\n");
+    else if (u == u'\t')
+      shown += QLatin1String("\\t");
+    else if (u == u'\r')
+      shown += QLatin1String("\\r");
+    else if (u < 0x100)
+      shown += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+    else
+      shown += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+  }
   return shown;
 }
 

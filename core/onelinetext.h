@@ -5,9 +5,9 @@
 
 namespace core {
 
-// Each control character takes its picture ("\n" shows as U+240A, a tab as U+2409, and the line
-// and paragraph separators as U+2424), so the text neither breaks its line nor moves the columns
-// after it; every character stays one. A text without them comes back as it is.
+// Each control character and each line or paragraph separator written as the settings file
+// spells it ("\n", "\t", "\r", "\x01", "\u2028"), so the text neither breaks its line nor moves
+// the columns after it, and every font shows it. A text without them comes back as it is.
 QString OneLineText(const QString& text);
 
 }  // namespace core

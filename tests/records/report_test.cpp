@@ -162,7 +162,7 @@ TEST_F(ReportTest, NamesAreCutAndPaddedByCharactersNotBytes) {
 
 // A name from a hand-edited settings file may hold a line feed, a stored player a line
 // separator, a score file a tab: each stays on its line and in its columns, its control
-// characters shown by pictures of them.
+// characters written as the settings file spells them.
 TEST_F(ReportTest, NamesWithControlCharactersStayOnTheirLines) {
   data().SetGames("Alpha", {{"Klondike", 0}});
   data().SetPlayer(2, "Back\nslash");
@@ -179,13 +179,13 @@ TEST_F(ReportTest, NamesWithControlCharactersStayOnTheirLines) {
     for (char16_t c : {u'\t', u'\n', u'\r', u'\u2028'})
       EXPECT_FALSE(l.contains(QChar(c))) << l.toStdString();
   }
-  EXPECT_TRUE(lines.contains(u"Created By    Back\u240Aslash"_qs));
+  EXPECT_TRUE(lines.contains(R"(Created By    Back\nslash)"));
   EXPECT_TRUE(lines.contains(
-      u"Back\u240Aslash     0             0             0            0:00:00        0             0 "_qs));
+      R"(Back\nslash    0             0             0            0:00:00        0             0 )"));
   EXPECT_TRUE(lines.contains(
-      u"Line\u2424Sep       1             1             0            0:00:01        2             3 "_qs));
-  EXPECT_EQ(lines.last(), u"01/12/2026    Klon\u2409dike     Line\u2424Sep      Won            3 "
-                          u"            2            0:00:01     7\u2409x"_qs);
+      R"(Line\u2028Sep  1             1             0            0:00:01        2             3 )"));
+  EXPECT_EQ(lines.last(), R"(01/12/2026    Klon\tdike    Line\u2028Se  Won            3 )"
+                          R"(            2            0:00:01     7\tx)");
 }
 
 TEST_F(ReportTest, TheRealCatalogueLinesUpItsPlayedCounts) {

@@ -251,9 +251,9 @@ TEST_F(GameStatTest, NamesWithControlCharactersStayOnTheirLinesAndKeepTheirResul
   WriteBytes(separated, Line("2026-12-01 10:00:00", "Spider", 4, 5, 6, 1));
   frmGameStat form;
   EXPECT_EQ(ColumnTexts(form.lvPlayer(), 0),
-            (QStringList{"Alice", u"Line\u2424Sep"_qs, u"Back\u240Aslash"_qs}));
-  EXPECT_EQ(form.imcPlayer()->itemText(2), u"Back\u240Aslash"_qs);
-  EXPECT_EQ(form.imcPlayer()->currentText(), u"Line\u2424Sep"_qs);
+            (QStringList{"Alice", R"(Line\u2028Sep)", R"(Back\nslash)"}));
+  EXPECT_EQ(form.imcPlayer()->itemText(2), R"(Back\nslash)");
+  EXPECT_EQ(form.imcPlayer()->currentText(), R"(Line\u2028Sep)");
   EXPECT_EQ(ChartRow(form.chPlayer1(), 1), (std::vector<platform::ChartCell>{6.0, 5.0, 4.0}));
   form.imcPlayer()->setCurrentIndex(0);
   form.imcPlayer()->setCurrentIndex(1);

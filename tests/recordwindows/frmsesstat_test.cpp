@@ -116,11 +116,11 @@ TEST_F(SesStatTest, NamesWithControlCharactersStayOnTheirLines) {
   Running(75, 33, 12);
   data().SetCurGNo(core::GameNumber(QStringLiteral("7\tx")));
   frmSesStat form;
-  EXPECT_EQ(form.lblPlayer()->text(), u"Player Name : Back\u240Aslash"_qs);
-  EXPECT_EQ(form.lblGameNo()->text(), u"Game Number : 7\u2409x"_qs);
+  EXPECT_EQ(form.lblPlayer()->text(), R"(Player Name : Back\nslash)");
+  EXPECT_EQ(form.lblGameNo()->text(), R"(Game Number : 7\tx)");
   for (int row = 0; row < 2; ++row)
-    EXPECT_EQ(form.lvSession()->topLevelItem(row)->text(2), u"Back\u240Aslash"_qs) << row;
-  EXPECT_EQ(form.lvSession()->topLevelItem(1)->text(1), u"7\u2409x"_qs);
+    EXPECT_EQ(form.lvSession()->topLevelItem(row)->text(2), R"(Back\nslash)") << row;
+  EXPECT_EQ(form.lvSession()->topLevelItem(1)->text(1), R"(7\tx)");
 }
 
 TEST_F(SesStatTest, TicksMoveTimeAndScoreNotMovesAndRefreshChartsTheLatest) {

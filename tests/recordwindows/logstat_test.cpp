@@ -122,11 +122,11 @@ TEST_F(LogStatTest, ANameWithALineSeparatorStaysOnItsLineAndFiltersItsResults) {
   window = std::make_unique<recordwindows::frmLogStat>();
   window->Form_Load();
   ASSERT_EQ(window->imcPlayer()->count(), 6);
-  EXPECT_EQ(window->imcPlayer()->itemText(5), u"Line\u2424Sep"_qs);
+  EXPECT_EQ(window->imcPlayer()->itemText(5), R"(Line\u2028Sep)");
   Choose(window->imcPlayer(), 5);
   ASSERT_EQ(window->Model().rowCount(), 1);
-  EXPECT_EQ(Cell(0, records::LogModel::Player), u"Line\u2424Sep"_qs);
-  EXPECT_EQ(Cell(0, records::LogModel::GameNumber), u"7\u2409x"_qs);
+  EXPECT_EQ(Cell(0, records::LogModel::Player), R"(Line\u2028Sep)");
+  EXPECT_EQ(Cell(0, records::LogModel::GameNumber), R"(7\tx)");
 }
 TEST_F(LogStatTest, EachChoiceRefillsFromTheLoadedResultsInLoadOrder) {
   window->Form_Load();
