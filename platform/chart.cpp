@@ -1,6 +1,7 @@
 #include "platform/chart.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -77,7 +78,15 @@ void Chart::changeEvent(QEvent* event) {
 }
 
 void Chart::Redraw() {
-  if (d_->renderer) d_->renderer->Draw(d_->table, d_->labels, d_->rowLabels, d_->style, font());
+  if (!d_->renderer) return;
+  // The plot is the chart's height less the legend, the rows' texts and the margins, about
+  // three lines of text and 24 pixels; its ticks stand a line and a half apart, or Qt Charts
+  // leaves out the texts that crowd.
+  const int line = QFontMetrics(font()).height();
+  const int lines = static_cast<int>(std::max(line, height() - 3 * line - 24) / (line * 1.5));
+  const ChartPlot plot = PlanChart(d_->table, d_->style.Scale, lines, d_->style.SecondsColumns,
+                                   d_->style.TimeText);
+  d_->renderer->Draw(d_->table, plot, d_->labels, d_->rowLabels, d_->style, font());
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/chartaxis.h"
 #include "platform/charttable.h"
 
 namespace platform {
@@ -21,13 +22,6 @@ enum class ChartKind {
   Pie,    // the first row's columns as slices
 };
 
-enum class ChartScale {
-  Linear,
-  // Powers of ten equally spaced either side of 0, so a column of seconds does not flatten a
-  // column of scores beside it; negatives lie below 0 and 0 stays at 0.
-  Log,
-};
-
 struct ChartStyle {
   ChartKind Kind = ChartKind::Bars;
   std::vector<QColor> Colors;  // per column, repeating; empty: the theme's own
@@ -35,10 +29,11 @@ struct ChartStyle {
   bool Axes = true;
   Qt::Alignment LegendAlignment = Qt::AlignTop;
   ChartScale Scale = ChartScale::Linear;  // the value axis of bars and lines
+  // Columns (from 1) of seconds: drawn against an axis of their own on the right, whose ticks
+  // `TimeText` writes.
+  std::vector<int> SecondsColumns = {};
+  SecondsText TimeText = {};
 };
-
-// Where a value lies on the Log scale: sign(v) x log10(1 + |v|).
-inline double LogScaled(double v) { return std::copysign(std::log10(1 + std::abs(v)), v); }
 
 // The drawing side, kept in a module of its own so the program starts without Qt Charts; a
 // Chart whose module cannot be opened keeps its data and shows nothing.
@@ -48,7 +43,9 @@ class ChartRenderer {
   // The widget showing the chart: a child of the widget the renderer was made for.
   virtual QWidget* View() const = 0;
   // `labels` holds one label per column; `rowLabels` one per row, or none: the rows numbered.
-  virtual void Draw(const ChartTable& table, const std::vector<QString>& labels,
+  // Bars and lines are drawn at `plot`'s places against its axes; a pie takes the table.
+  virtual void Draw(const ChartTable& table, const ChartPlot& plot,
+                    const std::vector<QString>& labels,
                     const std::vector<QString>& rowLabels, const ChartStyle& style,
                     const QFont& font) = 0;
   // Column `column` (from 0) of the drawn table takes a new label; nothing else changes.

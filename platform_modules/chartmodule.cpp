@@ -22,7 +22,6 @@ namespace {
 
 using platform::ChartCell;
 using platform::ChartKind;
-using platform::ChartScale;
 using platform::ChartStyle;
 using platform::ChartTable;
 
@@ -82,45 +81,13 @@ QList<QPointF> Thinned(const QList<QPointF>& points) {
   return thin;
 }
 
-// "1", "10", "100", "1k" ... "1M" ...: the tick texts of the Log scale.
-QString PowerText(int power, bool negative) {
-  static const char* kUnits[] = {"", "k", "M", "G", "T", "P", "E"};
-  const int unit = std::min(power / 3, 6);
-  QString text = QString::number(static_cast<qint64>(std::pow(10, power - unit * 3))) +
-                 QLatin1String(kUnits[unit]);
-  return negative ? QLatin1Char('-') + text : text;
-}
-
-// A value axis whose ticks are 0 and the powers of ten the table reaches, each at its place on
-// the Log scale, every one, or every second or third power when the chart is too low for all
-// of them to stand apart. `height` is the chart's height in pixels.
-QCategoryAxis* LogAxis(double low, double high, int height, const QFont& font) {
+// A value axis as planned: its ticks' texts at their places, over the plot's range.
+QCategoryAxis* ValueAxisOf(const platform::ValueAxis& planned) {
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  // A fifth of a decade of room at each end, so no point sits on the plot's edge, and room for
-  // the 0 below it even when nothing lies under 0.
-  const double bottom = std::min(-0.2, low - 0.2);
-  const double top = std::max(1.0, high + 0.2);
-  // The plot takes about two thirds of the chart's height; the legend and the rows' texts the rest.
-  const double perDecade = std::max(1, height * 2 / 3) / (top - bottom);
-  const double apart = QFontMetrics(font).height() * 1.3;
-  const int step = std::max(1, static_cast<int>(std::ceil(apart / perDecade)));
-  std::vector<std::pair<double, QString>> ticks;
-  for (int p = step; platform::LogScaled(std::pow(10, p)) <= -bottom; p += step)
-    ticks.emplace_back(-platform::LogScaled(std::pow(10, p)), PowerText(p, true));
-  std::reverse(ticks.begin(), ticks.end());
-  ticks.emplace_back(0, QStringLiteral("0"));
-  bool positive = false;
-  for (int p = step; platform::LogScaled(std::pow(10, p)) <= top; p += step) {
-    ticks.emplace_back(platform::LogScaled(std::pow(10, p)), PowerText(p, false));
-    positive = true;
-  }
-  // Small values alone: the tick of 1, where it stands clear of the 0.
-  if (!positive && platform::LogScaled(1) * perDecade >= apart)
-    ticks.emplace_back(platform::LogScaled(1), PowerText(0, false));
-  axis->setStartValue(bottom);
-  for (const auto& [at, text] : ticks) axis->append(text, at);
-  axis->setRange(bottom, top);
+  axis->setStartValue(planned.Bottom);
+  for (const platform::AxisTick& t : planned.Ticks) axis->append(t.Text, t.At);
+  axis->setRange(planned.Bottom, planned.Top);
   return axis;
 }
 
@@ -133,9 +100,9 @@ class QtChartRenderer : public platform::ChartRenderer {
 
   QWidget* View() const override { return view_; }
 
-  void Draw(const ChartTable& table, const std::vector<QString>& labels,
-            const std::vector<QString>& rowLabels, const ChartStyle& style,
-            const QFont& font) override;
+  void Draw(const ChartTable& table, const platform::ChartPlot& plot,
+            const std::vector<QString>& labels, const std::vector<QString>& rowLabels,
+            const ChartStyle& style, const QFont& font) override;
   void Relabel(int column, const QString& label) override {
     if (column < 0 || column >= static_cast<int>(labelled_.size())) return;
     for (const auto& set : labelled_[static_cast<size_t>(column)]) set(label);
@@ -148,7 +115,8 @@ class QtChartRenderer : public platform::ChartRenderer {
   QPointer<QChartView> view_;
 };
 
-void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& labels,
+void QtChartRenderer::Draw(const ChartTable& table, const platform::ChartPlot& plot,
+                           const std::vector<QString>& labels,
                            const std::vector<QString>& rowLabels, const ChartStyle& style,
                            const QFont& font) {
   if (!view_) return;
@@ -169,22 +137,11 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
   const int columns = static_cast<int>(labels.size());
   const int step = RowStep(rows, RowLabelsThatFit(rowLabels, rows, font, sized->width()));
   labelled_.assign(static_cast<size_t>(columns), {});
-  const bool log = style.Scale == ChartScale::Log && style.Kind != ChartKind::Pie;
   // Where a cell is drawn on the value axis.
-  auto at = [log](const ChartCell& c) -> ChartCell {
-    if (!c || !log) return c;
-    return platform::LogScaled(*c);
+  auto at = [&plot](int r, int c) -> ChartCell {
+    const auto& row = plot.Places[static_cast<size_t>(r)];
+    return static_cast<size_t>(c) < row.size() ? row[static_cast<size_t>(c)] : std::nullopt;
   };
-  double low = 0, high = 0;
-  bool whole = true;
-  for (const auto& row : table)
-    for (const ChartCell& c : row)
-      if (c) {
-        whole = whole && *c == std::floor(*c);
-        low = std::min(low, *at(c));
-        high = std::max(high, *at(c));
-      }
-  if (high <= low) high = low + 1;
 
   QAbstractAxis* xAxis = nullptr;
   if (style.Kind == ChartKind::Pie) {
@@ -206,7 +163,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
       labelled_[static_cast<size_t>(c)].push_back([set](const QString& l) { set->setLabel(l); });
       // A bar without a border shows nothing at all for an empty cell.
       set->setPen(Qt::NoPen);
-      for (int r = 0; r < rows; ++r) *set << at(table[static_cast<size_t>(r)][static_cast<size_t>(c)]).value_or(0);
+      for (int r = 0; r < rows; ++r) *set << at(r, c).value_or(0);
       QColor color;
       if (colorOf(c, color)) set->setBrush(color);
       bars->append(set);
@@ -236,7 +193,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
       const bool fixed = colorOf(c, color);
       bool first = true;
       for (int r = 0; r < rows; ++r) {
-        const ChartCell v = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        const ChartCell v = at(r, c);
         if (!v) {
           flush();  // the next value starts a new piece of the line
           continue;
@@ -254,7 +211,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
             for (QLegendMarker* m : chart->legend()->markers(line)) m->setVisible(false);
           first = false;
         }
-        piece.append(QPointF(r + 1, *at(v)));
+        piece.append(QPointF(r + 1, *v));
       }
       flush();
     }
@@ -279,18 +236,21 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
   }
 
   if (style.Kind != ChartKind::Pie) {
-    QValueAxis* yAxis = nullptr;
-    if (log) {
-      yAxis = LogAxis(low, high, sized->height(), font);
-    } else {
-      yAxis = new QValueAxis;
-      yAxis->setRange(low, high);
-      yAxis->applyNiceNumbers();
-      yAxis->setLabelFormat(QStringLiteral("%g"));
-      // Counts of a few: one tick a whole number, never 0.25 of a game.
-      const double span = yAxis->max() - yAxis->min();
-      if (whole && span >= 1 && span < 4) yAxis->setTickCount(static_cast<int>(span) + 1);
+    QCategoryAxis* yAxis = ValueAxisOf(plot.Left);
+    // The seconds' own axis on the right, in the seconds column's colour, over the same plot.
+    QCategoryAxis* seconds = plot.Right ? ValueAxisOf(*plot.Right) : nullptr;
+    if (seconds) {
+      seconds->setLabelsFont(font);
+      seconds->setTruncateLabels(false);
+      seconds->setGridLineVisible(false);
+      QColor color;
+      if (!style.SecondsColumns.empty() && colorOf(style.SecondsColumns.front() - 1, color))
+        seconds->setLabelsColor(color);
+      chart->addAxis(seconds, Qt::AlignRight);
     }
+    // Qt Charts lays a right axis's texts out a character short of their width.
+    const int right = seconds ? QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) : 0;
+    chart->setMargins(QMargins(2, 2, 2 + right, 2));
     // Fonts before the axes join the chart, or their labels are measured in the old font.
     xAxis->setLabelsFont(font);
     yAxis->setLabelsFont(font);
@@ -302,9 +262,11 @@ void QtChartRenderer::Draw(const ChartTable& table, const std::vector<QString>& 
     for (QAbstractSeries* s : chart->series()) {
       s->attachAxis(xAxis);
       s->attachAxis(yAxis);
+      if (seconds) s->attachAxis(seconds);
     }
     xAxis->setVisible(style.Axes);
     yAxis->setVisible(style.Axes);
+    if (seconds) seconds->setVisible(style.Axes);
   }
   chart->legend()->setVisible(style.Legend);
   chart->legend()->setAlignment(style.LegendAlignment);

@@ -2,6 +2,7 @@
 
 #include "core/datetext.h"
 #include "core/durationtext.h"
+#include "core/onelinetext.h"
 #include "platform/listpictures.h"
 #include "records/cscore.h"
 
@@ -33,13 +34,13 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
   const ScoreRecord r = score_.RecordAt(positions_[static_cast<std::size_t>(index.row())]);
   switch (index.column()) {
     case Date: return core::ShortDateText(r.Date, locale_);
-    case Player: return r.Player;
+    case Player: return core::OneLineText(r.Player);
     case Game: return r.Game;
     case Score: return QString::number(r.Score);
     case Time: return core::DurationText(r.Time);
     case Moves: return QString::number(r.Moves);
     case Status: return WonLostText(r.Won);
-    case GameNumber: return r.GameNo.Text();
+    case GameNumber: return core::OneLineText(r.GameNo.Text());
     default: return {};
   }
 }

@@ -7,6 +7,7 @@
 
 #include "core/datetext.h"
 #include "core/durationtext.h"
+#include "core/onelinetext.h"
 #include "records/cscore.h"
 #include "records/replacefile.h"
 
@@ -36,6 +37,9 @@ Item ItemOf(const QString& text) {
   item.Chars = CharCount(item.Bytes);
   return item;
 }
+
+// A name or a typed text as the report writes it: on its one line.
+Item NameItem(const QString& text) { return ItemOf(core::OneLineText(text)); }
 
 // The first `count` characters, never half of one.
 Item Cut(const Item& whole, int count) {
@@ -126,7 +130,7 @@ class ItemCache {
 
   const Item& ShortName(const QString& name) {
     auto it = names_.find(name);
-    if (it == names_.end()) it = names_.insert(name, Cut(ItemOf(name), kCutLength));
+    if (it == names_.end()) it = names_.insert(name, Cut(NameItem(name), kCutLength));
     return it.value();
   }
   const Item& Date(const core::DateStamp& date) {
@@ -167,7 +171,7 @@ bool StatisticsReport::Write(QIODevice& out) const {
   w.Blank();
   w.Ruled('*', 25);
   w.Blank();
-  w.Next().Ascii("Created By").Tab().Text(ItemOf(facts_.CreatedBy)).End();
+  w.Next().Ascii("Created By").Tab().Text(NameItem(facts_.CreatedBy)).End();
   w.Next()
       .Ascii("Created Date")
       .Tab()
@@ -191,7 +195,7 @@ bool StatisticsReport::Write(QIODevice& out) const {
       .Ascii("Time").Tab().Ascii("Moves").Tab().Ascii("Score").End();
   for (const QString& player : facts_.Players) {
     Line l = w.Next();
-    l.Text(ItemOf(player)).Tab();
+    l.Text(NameItem(player)).Tab();
     Totals(l, score_.TotalsByPlayer(player), true);
   }
   w.Blank();
@@ -203,7 +207,7 @@ bool StatisticsReport::Write(QIODevice& out) const {
       .Ascii("Moves").Tab().Ascii("Score").End();
   for (const QString& game : facts_.Games) {
     Line l = w.Next();
-    const Item name = ItemOf(game);
+    const Item name = NameItem(game);
     l.Text(name).Blanks(kNameColumn - name.Chars);
     Totals(l, score_.TotalsByGame(game), false);
   }
@@ -228,7 +232,7 @@ bool StatisticsReport::Write(QIODevice& out) const {
     if (r.GameNo.IsNumber())
       l.Number(r.GameNo.Number());
     else
-      l.Text(ItemOf(r.GameNo.Text()));
+      l.Text(NameItem(r.GameNo.Text()));
     l.End();
   }
   return w.Flush();

@@ -14,6 +14,7 @@
 #include "core/durationtext.h"
 #include "core/gamenameorder.h"
 #include "core/listedplayers.h"
+#include "core/onelinetext.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
@@ -165,7 +166,7 @@ frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
                     imcDate_->itemData(i, Qt::UserRole + 1).toString());
   });
   connect(imcPlayer_, &QComboBox::currentIndexChanged, this,
-          [this] { ShowPlayerStats(imcPlayer_->currentText()); });
+          [this] { ShowPlayerStats(imcPlayer_->currentData().toString()); });
 }
 
 frmGameStat::~frmGameStat() = default;
@@ -250,12 +251,14 @@ void frmGameStat::FillPlayerList() {
   const QString current = core::oData->CurPlayer();
   const QSignalBlocker quiet(imcPlayer_);
   for (const QString& name : core::ListedPlayers()) {
-    imcPlayer_->addItem(platform::ListPicture(kPlayerPicture), name);
+    // Shown on one line; the stored name, which the totals are asked by, beside it.
+    imcPlayer_->addItem(platform::ListPicture(kPlayerPicture), core::OneLineText(name), name);
     const TotalsRecord t = oScore->TotalsByPlayer(name);
-    AddReportRow(lvPlayer_, TotalsColumns(name, t, PlayerPercText(t)), kPlayerPicture);
+    AddReportRow(lvPlayer_, TotalsColumns(core::OneLineText(name), t, PlayerPercText(t)),
+                 kPlayerPicture);
   }
   imcPlayer_->setCurrentIndex(
-      imcPlayer_->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+      imcPlayer_->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
   FitColumns(lvPlayer_);
   ShowPlayerStats(current);
 }

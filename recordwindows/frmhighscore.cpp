@@ -17,6 +17,7 @@
 #include "core/datetext.h"
 #include "core/durationtext.h"
 #include "core/listedplayers.h"
+#include "core/onelinetext.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
@@ -55,13 +56,13 @@ QString CellText(Column c, int slot, const ScoreRecord& r) {
   switch (c) {
     case Column::SNo: return QString::number(slot);
     case Column::Game: return r.Game;
-    case Column::Player: return r.Player;
+    case Column::Player: return core::OneLineText(r.Player);
     case Column::Score: return QString::number(r.Score);
     case Column::Time: return core::DurationText(r.Time);
     case Column::Moves: return QString::number(r.Moves);
     case Column::Status: return WonLostText(r.Won);
     case Column::Date: return core::ShortDateText(r.Date, oScore->Locale());
-    case Column::GameNo: return r.GameNo.Text();
+    case Column::GameNo: return core::OneLineText(r.GameNo.Text());
   }
   return QString();
 }
@@ -263,7 +264,7 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner) {
     if (!filling_ && i >= 0) ShowGameScores(imcGames_->itemText(i));
   });
   connect(imcPlayer_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (!filling_ && i >= 0) ShowPlayerScores(imcPlayer_->itemText(i));
+    if (!filling_ && i >= 0) ShowPlayerScores(imcPlayer_->itemData(i).toString());
   });
   connect(imcFin_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!filling_ && i >= 0) ShowFinishedScores(imcFin_->itemText(i));
@@ -308,12 +309,15 @@ void frmHighScore::FillPlayerCombo() {
   filling_ = true;
   imcPlayer_->clear();
   const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
-  for (const QString& name : core::ListedPlayers()) imcPlayer_->addItem(picture, name);
+  // Shown on one line; the stored name, which the scores are asked by, beside it.
+  for (const QString& name : core::ListedPlayers())
+    imcPlayer_->addItem(picture, core::OneLineText(name), name);
   // An unlisted current player (or none) leaves nothing chosen.
   imcPlayer_->setCurrentIndex(
       d.CurPlayer().isEmpty()
           ? -1
-          : imcPlayer_->findText(d.CurPlayer(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+          : imcPlayer_->findData(d.CurPlayer(), Qt::UserRole,
+                                 Qt::MatchExactly | Qt::MatchCaseSensitive));
   filling_ = false;
   ShowPlayerScores(d.CurPlayer());
 }

@@ -16,6 +16,7 @@
 #include "core/datetext.h"
 #include "core/gamenameorder.h"
 #include "core/listedplayers.h"
+#include "core/onelinetext.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
@@ -196,7 +197,7 @@ void frmLogStat::FitColumns() {
   // scrolls sideways.
   int player = kColumnWidths[LogModel::Player];
   for (const QString& name : core::ListedPlayers())
-    player = std::max(player, kCellPadding + fm.horizontalAdvance(name));
+    player = std::max(player, kCellPadding + fm.horizontalAdvance(core::OneLineText(name)));
   rest -= player - kColumnWidths[LogModel::Player];
   int game = std::max(rest, 80);
   for (const QString& name : core::oData->GameNames())
@@ -211,7 +212,9 @@ void frmLogStat::FillPlayerCombo() {
   imcPlayer_->clear();
   imcPlayer_->addItem(QStringLiteral("All Players"));
   const QIcon player = platform::ListPicture(platform::ListPic::kPlayer);
-  for (const QString& name : core::ListedPlayers()) imcPlayer_->addItem(player, name);
+  // Shown on one line; the stored name, which the filter compares, beside it.
+  for (const QString& name : core::ListedPlayers())
+    imcPlayer_->addItem(player, core::OneLineText(name), name);
   imcPlayer_->setCurrentIndex(0);
 }
 
@@ -237,7 +240,7 @@ void frmLogStat::FillGameCombo() {
 
 LogFilter frmLogStat::Filter() const {
   LogFilter f;
-  if (imcPlayer_->currentIndex() > 0) f.Player = imcPlayer_->currentText();
+  if (imcPlayer_->currentIndex() > 0) f.Player = imcPlayer_->currentData().toString();
   if (cmGames_->currentIndex() > 0) f.Game = cmGames_->currentText();
   const QVariant key = imcDate_->currentData();
   if (key.isValid()) f.DateKey = key.toString();

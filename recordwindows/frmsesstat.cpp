@@ -11,6 +11,7 @@
 #include "core/cdata.h"
 #include "core/datetext.h"
 #include "core/durationtext.h"
+#include "core/onelinetext.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
@@ -159,7 +160,8 @@ void frmSesStat::FillSession() {
   for (int i = 1; i <= score.SesTop(); ++i) {
     const ScoreRecord r = score.SessionRecordAt(i);
     AddReportRow(lvSession_,
-                 {r.Game, r.GameNo.Text(), r.Player, core::DurationText(r.Time),
+                 {r.Game, core::OneLineText(r.GameNo.Text()), core::OneLineText(r.Player),
+                  core::DurationText(r.Time),
                   QString::number(r.Moves), WonLostText(r.Won), QString::number(r.Score)},
                  kGamePicture);
   }
@@ -167,7 +169,8 @@ void frmSesStat::FillSession() {
   if (d.GameRunning()) {
     runningRow_ = AddReportRow(
         lvSession_,
-        {d.CurGName(), d.CurGNo().Text(), d.CurPlayer(), core::DurationText(d.CurTime()),
+        {d.CurGName(), core::OneLineText(d.CurGNo().Text()), core::OneLineText(d.CurPlayer()),
+         core::DurationText(d.CurTime()),
          QString::number(d.CurMoves()), QStringLiteral("Running"), QString::number(d.CurScore())},
         kRunningPicture);
     MarkRunning(runningRow_);
@@ -217,8 +220,8 @@ void frmSesStat::FillThisGame() {
   const core::cData& d = *core::oData;
   lblGameStarted_->setText(QStringLiteral("Game Started : ") + StartText(d.GameStartTime()));
   lblGameName_->setText(QStringLiteral("Game : ") + d.CurGName());
-  lblGameNo_->setText(QStringLiteral("Game Number : ") + d.CurGNo().Text());
-  lblPlayer_->setText(QStringLiteral("Player Name : ") + d.CurPlayer());
+  lblGameNo_->setText(QStringLiteral("Game Number : ") + core::OneLineText(d.CurGNo().Text()));
+  lblPlayer_->setText(QStringLiteral("Player Name : ") + core::OneLineText(d.CurPlayer()));
   lblGameScore_->setText(QStringLiteral("Score : ") + QString::number(d.CurScore()));
   lblGameMoves_->setText(QStringLiteral("Moves : ") + QString::number(d.CurMoves()));
   lblGameTime_->setText(QStringLiteral("Time Elapsed : ") + core::DurationText(d.CurTime()));

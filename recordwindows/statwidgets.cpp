@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <map>
 
+#include "core/durationtext.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/tabplace.h"
@@ -50,8 +51,15 @@ platform::ChartStyle WonLostStyle() {
 }
 
 platform::ChartStyle FiguresStyle(platform::ChartKind kind) {
-  return {kind, {QColor(40, 90, 200), QColor(230, 140, 20), QColor(130, 60, 160)}, true, true,
-          Qt::AlignBottom, platform::ChartScale::Log};
+  // Column 3 is the time: on its own axis, in the lists' "h:mm:ss".
+  return {kind,
+          {QColor(40, 90, 200), QColor(230, 140, 20), QColor(130, 60, 160)},
+          true,
+          true,
+          Qt::AlignBottom,
+          platform::ChartScale::Log,
+          {3},
+          [](double seconds) { return core::DurationText(static_cast<std::int64_t>(seconds)); }};
 }
 
 platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h,

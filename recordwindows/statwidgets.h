@@ -23,8 +23,9 @@ QTreeWidget* MakeReportList(QWidget* parent, int x, int y, int w, int h,
 QTreeWidgetItem* AddReportRow(QTreeWidget* list, const QStringList& texts,
                               platform::ListPic picture);
 
-// The charts' kinds: won and lost as two bars; several figures a row as bars, or as lines when
-// there are many rows, each on the Log scale so seconds do not flatten scores.
+// The charts' kinds: won and lost as two bars; several figures a row (score, moves, time) as
+// bars, or as lines when there are many rows, the time against an axis of its own in "h:mm:ss"
+// and the others on the Log scale where they differ by orders of magnitude.
 platform::ChartStyle WonLostStyle();
 platform::ChartStyle FiguresStyle(platform::ChartKind kind = platform::ChartKind::Bars);
 platform::Chart* MakeChart(QWidget* parent, int x, int y, int w, int h,

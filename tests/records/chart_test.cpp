@@ -207,3 +207,50 @@ TEST(Chart, TheRowsAxisShowsTheRowsLabelsWhereTheyFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The value axes a drawn chart shows, left first.
+std::vector<QCategoryAxis*> ValueAxes(Chart& chart) {
+  std::vector<QCategoryAxis*> axes;
+  for (Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight})
+    for (QAbstractAxis* a : DrawnChart(chart)->axes(Qt::Vertical))
+      if (a->alignment() == side)
+        if (auto* axis = qobject_cast<QCategoryAxis*>(a)) axes.push_back(axis);
+  return axes;
+}
+
+// Read without the list beside it: a won/lost chart's top label at its bar, the figures of ten
+// short games on a linear axis, and their seconds on an axis of their own in the lists' form.
+TEST(Chart, AChartReadsWithoutTheListBesideIt) {
+  Chart wonLost(nullptr, {ChartKind::Bars, {}, true, true, Qt::AlignBottom});
+  wonLost.resize(273, 121);
+  wonLost.SetData({{0.0, 10.0}});
+  std::vector<QCategoryAxis*> axes = ValueAxes(wonLost);
+  ASSERT_EQ(axes.size(), 1u);
+  EXPECT_EQ(Shown(axes[0]->categoriesLabels()).last(), "10");
+  EXPECT_GE(axes[0]->endValue(axes[0]->categoriesLabels().last()), 10.0);
+
+  auto hms = [](double s) {
+    return QStringLiteral("0:00:%1").arg(static_cast<int>(s), 2, 10, QLatin1Char('0'));
+  };
+  Chart figures(nullptr, {ChartKind::Lines, {}, true, true, Qt::AlignBottom,
+                          platform::ChartScale::Log, {3}, hms});
+  figures.resize(265, 201);
+  figures.SetData({{18.0, 2.0, 5.0}, {0.0, 0.0, 2.0}, {28.0, 3.0, 3.0}, {-2.0, 0.0, 5.0}});
+  axes = ValueAxes(figures);
+  ASSERT_EQ(axes.size(), 2u);
+  const QStringList left = Shown(axes[0]->categoriesLabels());
+  EXPECT_TRUE(left.contains("10") && left.contains("20") && left.contains("30")) << left.join(' ').toStdString();
+  const QStringList right = Shown(axes[1]->categoriesLabels());
+  EXPECT_EQ(right.front(), "0:00:00");
+  EXPECT_EQ(right.back(), "0:00:06");
+  // The first game's 28 points and 5 seconds lie under the top labels of their axes.
+  auto* score = qobject_cast<QLineSeries*>(DrawnChart(figures)->series()[0]);
+  auto* time = qobject_cast<QLineSeries*>(DrawnChart(figures)->series()[2]);
+  EXPECT_LE(score->at(2).y(), axes[0]->endValue(axes[0]->categoriesLabels().last()));
+  EXPECT_LE(time->at(0).y(), axes[1]->endValue(axes[1]->categoriesLabels().last()));
+  EXPECT_GE(axes[0]->max(), score->at(2).y());
+}
+
+}  // namespace

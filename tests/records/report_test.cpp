@@ -163,6 +163,34 @@ TEST_F(ReportTest, NamesAreCutAndPaddedByCharactersNotBytes) {
   EXPECT_TRUE(lines.contains("Éléphant Ålægø            1                1            0:00:02        3             4 "));
 }
 
+// A name from a hand-edited settings file may hold a line feed, a stored player a line
+// separator, a score file a tab: each stays on its line and in its columns, its control
+// characters written as the settings file spells them.
+TEST_F(ReportTest, NamesWithControlCharactersStayOnTheirLines) {
+  data().SetGames("Alpha", {{"Klondike", 0}});
+  data().SetPlayer(2, "Back\nslash");
+  const QString separated = u"Line\u2028Sep"_qs;
+  data().SetPlayer(3, separated);
+  data().SetCurPlayer("Back\nslash");
+  WriteBytes(separated, "\"2026-12-01 09:30:00\",\"Klon\tdike\",\"7\tx\",1,2,3,1\r\n");
+  chosen = documents + "/Names";
+  score().ExportStat();
+  const QStringList lines = Lines(FileBytes(*chosen));
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& l : lines) {
+    EXPECT_FALSE(l.startsWith("slash") || l.startsWith("Sep")) << l.toStdString();
+    for (char16_t c : {u'\t', u'\n', u'\r', u'\u2028'})
+      EXPECT_FALSE(l.contains(QChar(c))) << l.toStdString();
+  }
+  EXPECT_TRUE(lines.contains(R"(Created By    Back\nslash)"));
+  EXPECT_TRUE(lines.contains(
+      R"(Back\nslash    0             0             0            0:00:00        0             0 )"));
+  EXPECT_TRUE(lines.contains(
+      R"(Line\u2028Sep  1             1             0            0:00:01        2             3 )"));
+  EXPECT_EQ(lines.last(), R"(01/12/2026    Klon\tdike    Line\u2028Se  Won            3 )"
+                          R"(            2            0:00:01     7\tx)");
+}
+
 TEST_F(ReportTest, TheRealCatalogueLinesUpItsPlayedCounts) {
   catalogue::RegisterGames(data());
   ASSERT_EQ(data().TotalGames(), 350);

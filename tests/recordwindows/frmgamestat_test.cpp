@@ -241,6 +241,25 @@ TEST_F(GameStatTest, PlayerWiseListsEachListedPlayerOnceAndChoosesTheCurrentOne)
   EXPECT_EQ(ChartRow(form.chPlayer1(), 1), (std::vector<platform::ChartCell>{3.0, 3.0, 3.0}));
 }
 
+// Names from a hand-edited settings file: a line feed, a line separator (a stored player with a
+// score file). Each is shown on its one line, and its choice still finds its own results.
+TEST_F(GameStatTest, NamesWithControlCharactersStayOnTheirLinesAndKeepTheirResults) {
+  const QString separated = u"Line\u2028Sep"_qs;
+  data().SetPlayer(2, separated);
+  data().SetPlayer(3, "Back\nslash");
+  data().SetCurPlayer(separated);
+  WriteBytes(separated, Line("2026-12-01 10:00:00", "Spider", 4, 5, 6, 1));
+  frmGameStat form;
+  EXPECT_EQ(ColumnTexts(form.lvPlayer(), 0),
+            (QStringList{"Alice", R"(Line\u2028Sep)", R"(Back\nslash)"}));
+  EXPECT_EQ(form.imcPlayer()->itemText(2), R"(Back\nslash)");
+  EXPECT_EQ(form.imcPlayer()->currentText(), R"(Line\u2028Sep)");
+  EXPECT_EQ(ChartRow(form.chPlayer1(), 1), (std::vector<platform::ChartCell>{6.0, 5.0, 4.0}));
+  form.imcPlayer()->setCurrentIndex(0);
+  form.imcPlayer()->setCurrentIndex(1);
+  EXPECT_EQ(ChartRow(form.chPlayer(), 1), (std::vector<platform::ChartCell>{1.0, 0.0}));
+}
+
 TEST_F(GameStatTest, ANegativeScoreTotalChartsZeroInTheTotalsCharts) {
   WriteBytes("Alice", Line("2026-12-14 09:00:00", "Klondike", 7, 1, -4, 0) +
                           Line("2026-12-14 09:10:00", "Klondike", 5, 1, -3, 0));

@@ -108,6 +108,21 @@ TEST_F(SesStatTest, FinishedGamesThenTheRunningOneAsTheLastRow) {
   EXPECT_EQ(form.chChart()->Value(3, 3), 75.0);
 }
 
+// A name from a hand-edited settings file holding a line feed, and a typed game number holding
+// a tab, each shown on its one line.
+TEST_F(SesStatTest, NamesWithControlCharactersStayOnTheirLines) {
+  data().SetCurPlayer("Back\nslash");
+  Ended("Klondike", 482, 412, 187, 26, 1);
+  Running(75, 33, 12);
+  data().SetCurGNo(core::GameNumber(QStringLiteral("7\tx")));
+  frmSesStat form;
+  EXPECT_EQ(form.lblPlayer()->text(), R"(Player Name : Back\nslash)");
+  EXPECT_EQ(form.lblGameNo()->text(), R"(Game Number : 7\tx)");
+  for (int row = 0; row < 2; ++row)
+    EXPECT_EQ(form.lvSession()->topLevelItem(row)->text(2), R"(Back\nslash)") << row;
+  EXPECT_EQ(form.lvSession()->topLevelItem(1)->text(1), R"(7\tx)");
+}
+
 TEST_F(SesStatTest, TicksMoveTimeAndScoreNotMovesAndRefreshChartsTheLatest) {
   Ended("Klondike", 482, 412, 187, 26, 1);
   Running(75, 33, 12);

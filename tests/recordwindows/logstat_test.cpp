@@ -112,6 +112,22 @@ TEST_F(LogStatTest, OpeningFillsTheChoicesAndListsEveryResultInLoadOrder) {
   EXPECT_TRUE(messages.empty());
 }
 
+
+// A stored player whose name holds a line separator: shown on one line in the choice and the
+// list, and the choice still lists that player's results.
+TEST_F(LogStatTest, ANameWithALineSeparatorStaysOnItsLineAndFiltersItsResults) {
+  const QString separated = u"Line\u2028Sep"_qs;
+  data().SetPlayer(5, separated);
+  WriteBytes(separated, "\"2026-03-12 10:00:00\",\"Spider\",\"7\tx\",70,19,14,1\r\n");
+  window = std::make_unique<recordwindows::frmLogStat>();
+  window->Form_Load();
+  ASSERT_EQ(window->imcPlayer()->count(), 6);
+  EXPECT_EQ(window->imcPlayer()->itemText(5), R"(Line\u2028Sep)");
+  Choose(window->imcPlayer(), 5);
+  ASSERT_EQ(window->Model().rowCount(), 1);
+  EXPECT_EQ(Cell(0, records::LogModel::Player), R"(Line\u2028Sep)");
+  EXPECT_EQ(Cell(0, records::LogModel::GameNumber), R"(7\tx)");
+}
 TEST_F(LogStatTest, EachChoiceRefillsFromTheLoadedResultsInLoadOrder) {
   window->Form_Load();
   struct Case {
