@@ -349,7 +349,6 @@ void cScore::OpenAllScore() {
       }
     }
   };
-  platform::ShareHeapsWithNewThreads();
   {
     std::vector<std::jthread> threads;
     for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);

@@ -16,6 +16,7 @@
 #include "core/listedplayers.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
+#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/tabplace.h"
@@ -283,9 +284,13 @@ void frmGameStat::done(int result) {
 }
 
 void ShowGameStat(QWidget* owner) {
-  frmGameStat form(StatisticsOwner(owner));
-  form.SetExportStat([] { oScore->ExportStat(); });
-  form.exec();
+  {
+    frmGameStat form(StatisticsOwner(owner));
+    form.SetExportStat([] { oScore->ExportStat(); });
+    form.exec();
+  }
+  // The store handed its memory back as the window closed; the window's own is freed after.
+  platform::ReturnFreedMemory();
 }
 
 }  // namespace recordwindows

@@ -18,6 +18,7 @@
 #include "core/durationtext.h"
 #include "core/listedplayers.h"
 #include "platform/dialogframe.h"
+#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/tabplace.h"
@@ -389,9 +390,13 @@ void frmHighScore::showEvent(QShowEvent* event) {
 
 void ShowHighScore(QWidget* owner) {
   if (!oScore) return;
-  frmHighScore dialog(owner);
-  dialog.Load();
-  dialog.exec();
+  {
+    frmHighScore dialog(owner);
+    dialog.Load();
+    dialog.exec();
+  }
+  // The store handed its memory back as the window closed; the window's own is freed after.
+  platform::ReturnFreedMemory();
 }
 
 }  // namespace recordwindows

@@ -18,6 +18,7 @@
 #include "core/listedplayers.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
+#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
@@ -250,10 +251,14 @@ void frmLogStat::FillLog() {
 
 void ShowLogStat(QWidget* owner) {
   if (!oScore) return;
-  frmLogStat dialog(owner);
-  dialog.Form_Load();
-  platform::CentreOnScreen(dialog);
-  dialog.exec();
+  {
+    frmLogStat dialog(owner);
+    dialog.Form_Load();
+    platform::CentreOnScreen(dialog);
+    dialog.exec();
+  }
+  // The store handed its memory back as the window closed; the window's own is freed after.
+  platform::ReturnFreedMemory();
 }
 
 }  // namespace recordwindows

@@ -14,6 +14,7 @@
 
 #include "core/cdata.h"
 #include "core/datetext.h"
+#include "platform/freedmemory.h"
 #include "records/cscore.h"
 
 namespace bench {
@@ -94,9 +95,11 @@ struct ScoreHistory {
 };
 
 // A records benchmark program's main: the benchmarks inside `App` (widgets offscreen unless a
-// platform is named), then `cleanUp`, the score store and the data object released.
+// platform is named), then `cleanUp`, the score store and the data object released. The heaps
+// are shared from the start, as the program's main shares them.
 template <typename App>
 int RunRecordsBenchmarks(int argc, char** argv, const std::function<void()>& cleanUp = {}) {
+  platform::ShareHeapsWithNewThreads();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   App app(argc, argv);
   benchmark::Initialize(&argc, argv);
