@@ -50,7 +50,7 @@ bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
                   p[16] != ':' || !digits(17, 2, s)))
     return false;
   out = IsCalendarDay(y, mo, d) && h <= 23 && mi <= 59 && s <= 59 ? StampOf(y, mo, d, h, mi, s)
-                                                                 : DateStamp::Unreadable();
+                                                                  : DateStamp::Unreadable();
   return true;
 }
 
@@ -94,7 +94,8 @@ std::vector<LocaleForm> LocaleForms(const QLocale& locale) {
   std::vector<LocaleForm> forms;
   for (int i = 0; i < dates.size(); ++i) {
     const bool fixYear = twoDigitYear && i == dates.size() - 1;
-    for (const QString& t : times) forms.push_back({dates[i] + QLatin1Char(' ') + t, true, fixYear});
+    for (const QString& t : times)
+      forms.push_back({dates[i] + QLatin1Char(' ') + t, true, fixYear});
     forms.push_back({dates[i], false, fixYear});
   }
   return forms;
@@ -136,7 +137,8 @@ class CompiledForm {
       } else if (c == QLatin1Char('A') || c == QLatin1Char('a')) {
         // "AP", "ap", "A" and "a" all read the locale's AM and PM texts.
         n = 1;
-        if (i + 1 < f.size() && (f[i + 1] == QLatin1Char('P') || f[i + 1] == QLatin1Char('p'))) n = 2;
+        if (i + 1 < f.size() && (f[i + 1] == QLatin1Char('P') || f[i + 1] == QLatin1Char('p')))
+          n = 2;
         Add({Field::AmPm, 0, 0, {}}, seen);
       } else {
         Field field = Field::Literal;
@@ -203,18 +205,31 @@ class CompiledForm {
       }
       if (used < t.fewest) return false;
       switch (t.field) {
-        case Field::Day: d = v; break;
-        case Field::Month: mo = v; break;
+        case Field::Day:
+          d = v;
+          break;
+        case Field::Month:
+          mo = v;
+          break;
         // Qt reads "yy" into the 1900s.
-        case Field::Year: y = t.most == 2 ? 1900 + v : v; break;
+        case Field::Year:
+          y = t.most == 2 ? 1900 + v : v;
+          break;
         case Field::Hour12:
           if (v < 1 || v > 12) return false;
           h = v;
           break;
-        case Field::Hour24: h = v; break;
-        case Field::Minute: mi = v; break;
-        case Field::Second: s = v; break;
-        default: break;
+        case Field::Hour24:
+          h = v;
+          break;
+        case Field::Minute:
+          mi = v;
+          break;
+        case Field::Second:
+          s = v;
+          break;
+        default:
+          break;
       }
     }
     if (at != n) return false;

@@ -238,8 +238,7 @@ void cScore::ReadScoreFile(const QString& path, const QLocale& locale, FileLoad&
       return false;
     }
     // A date that does not read keeps its record: it still counts, only in no period.
-    r.Date =
-        f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : dates.Read(f[0].Bytes);
+    r.Date = f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : dates.Read(f[0].Bytes);
     const QByteArray name = QByteArray::fromRawData(f[1].Bytes.data(), f[1].Bytes.size());
     const auto known = into.GameAt.constFind(name);
     if (known != into.GameAt.constEnd()) {

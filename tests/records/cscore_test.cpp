@@ -272,8 +272,8 @@ TEST_F(ScoreTest, ResultsReadTheSameInTheWrittenAndTheOlderForm) {
   const QLocale us(QLocale::English, QLocale::UnitedStates);
   std::vector<QDateTime> when;  // in UTC, so the hour the local zone skips can be written
   for (int i = 0; i < 400; ++i)
-    when.emplace_back(QDate(2020, 1, 1).addDays(i * 5), QTime(i % 24, i * 7 % 60, i % 3 ? i % 60 : 0),
-                      Qt::UTC);
+    when.emplace_back(QDate(2020, 1, 1).addDays(i * 5),
+                      QTime(i % 24, i * 7 % 60, i % 3 ? i % 60 : 0), Qt::UTC);
   when.emplace_back(QDate(2021, 3, 28), QTime(2, 30, 0), Qt::UTC);
   when.emplace_back(QDate(2021, 10, 31), QTime(2, 30, 0), Qt::UTC);
   data().SetPlayer(1, "Written");
@@ -281,8 +281,8 @@ TEST_F(ScoreTest, ResultsReadTheSameInTheWrittenAndTheOlderForm) {
   QByteArray written, older;
   for (std::size_t i = 0; i < when.size(); ++i) {
     const QByteArray rest = ",\"Game" + QByteArray::number(int(i % 7)) + "\"," +
-                            QByteArray::number(int(i)) + ",1,2,3," + QByteArray::number(int(i % 2)) +
-                            "\r\n";
+                            QByteArray::number(int(i)) + ",1,2,3," +
+                            QByteArray::number(int(i % 2)) + "\r\n";
     written += '"' + core::DateText(when[i]).toUtf8() + '"' + rest;
     older += '"' + core::GeneralDateText(when[i], us).toUtf8() + '"' + rest;
   }

@@ -81,9 +81,9 @@ TEST(DateText, ReadsTheWrittenFormAndTheLocalesShortDate) {
 TEST(DateText, AReaderReadsEveryLocaleFormAsReadDateDoes) {
   const QDate days[] = {QDate(2021, 1, 7),  QDate(2021, 12, 17), QDate(1999, 10, 3),
                         QDate(2029, 2, 28), QDate(2030, 11, 30), QDate(2024, 2, 29)};
-  for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN",
-                           "ar_EG", "hu_HU", "bg_BG", "fi_FI", "nl_NL", "el_GR", "en_CA",
-                           "th_TH", "es_ES"}) {
+  for (const char* name :
+       {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "ar_EG", "hu_HU",
+        "bg_BG", "fi_FI", "nl_NL", "el_GR", "en_CA", "th_TH", "es_ES"}) {
     const QLocale locale(QString::fromLatin1(name));
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
     const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
@@ -92,10 +92,11 @@ TEST(DateText, AReaderReadsEveryLocaleFormAsReadDateDoes) {
     std::vector<std::pair<QByteArray, DateStamp>> read;
     for (const QDate& day : days) {
       for (int hour = 0; hour < 24; ++hour) {
-        const QDateTime at(day, QTime(hour, hour * 7 % 60, hour % 3 == 0 ? 0 : 59 - hour));
-        for (const QString& text : {core::GeneralDateText(at, locale),
-                                    locale.toString(at, shortDate + ' ' + shortTime),
-                                    core::ShortDateText(day, locale), locale.toString(day, shortDate)}) {
+        // In UTC: no local zone skips an hour of it.
+        const QDateTime at(day, QTime(hour, hour * 7 % 60, hour % 3 == 0 ? 0 : 59 - hour), Qt::UTC);
+        for (const QString& text :
+             {core::GeneralDateText(at, locale), locale.toString(at, shortDate + ' ' + shortTime),
+              core::ShortDateText(day, locale), locale.toString(day, shortDate)}) {
           const DateStamp expected = core::ReadDate(QStringView(text), locale);
           ASSERT_TRUE(expected.IsValid()) << name << " " << text.toStdString();
           read.emplace_back(text.toUtf8(), expected);
