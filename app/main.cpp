@@ -2,10 +2,13 @@
 
 #include "app/programhost.h"
 #include "art/artresources.h"
+#include "platform/freedmemory.h"
 #include "platform/widgetstyle.h"
 #include "startup/mload.h"
 
 int main(int argc, char** argv) {
+  // Before Qt starts its threads: the limit holds only for heaps made after it.
+  platform::ShareHeapsWithNewThreads();
   // The menus belong inside the window, above the table whose place they fix. Asking the
   // desktop for a global menu bar would also open a session-bus connection at start-up.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

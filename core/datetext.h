@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace core {
 
@@ -74,8 +75,27 @@ QString NowText();
 // time (long or short time format). A blank text gives an empty stamp; anything else that
 // does not read gives an unreadable one.
 DateStamp ReadDate(QStringView text, const QLocale& locale = QLocale());
-// The same on a file's UTF-8 bytes; the written form is read without building a text.
-DateStamp ReadDate(QByteArrayView text, const QLocale& locale = QLocale());
+
+// Reads a file's dates, UTF-8 bytes, as ReadDate reads them: the written form at once, the
+// locale's forms worked out once into their fields, so a million older dates need no parse
+// by Qt each. A shape of text (where its digits stand and how many, its other characters) is
+// read by a worked-out form only once ReadDate has read one text of it to the same stamp.
+// One reader a thread.
+class DateReader {
+ public:
+  explicit DateReader(const QLocale& locale = QLocale());
+  ~DateReader();
+  DateReader(const DateReader&) = delete;
+  DateReader& operator=(const DateReader&) = delete;
+
+  DateStamp Read(QByteArrayView text);
+  // Whether Read now reads `text` without Qt's parser: the written form, or a shape known.
+  bool ReadsWithoutQt(QByteArrayView text) const;
+
+ private:
+  struct Forms;
+  std::unique_ptr<Forms> forms_;
+};
 // As a local QDateTime; invalid when the text does not read.
 QDateTime ReadDateTime(const QString& text, const QLocale& locale = QLocale());
 

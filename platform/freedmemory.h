@@ -7,10 +7,10 @@ namespace platform {
 // window closed does not stay with the process; does nothing where the allocator cannot.
 void ReturnFreedMemory();
 
-// Makes threads started from now on allocate from the heaps already there instead of one new
-// heap each: what a helper thread frees can then be reused by the program and returned by
-// ReturnFreedMemory, where a heap of its own would keep it. Call before starting threads that
-// allocate much and hand it to the main thread.
+// Makes every thread allocate from the program's one heap instead of one new heap each: what a
+// helper thread frees can then be reused by the program and returned by ReturnFreedMemory,
+// where a heap of its own would keep it. Call once where the program starts, before any thread:
+// heaps already made stay.
 void ShareHeapsWithNewThreads();
 
 }  // namespace platform

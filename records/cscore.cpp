@@ -213,6 +213,7 @@ struct cScore::FileLoad {
 
 void cScore::ReadScoreFile(const QString& path, const QLocale& locale, FileLoad& into) {
   Stored r;
+  core::DateReader dates(locale);
   // A file is mostly in date order: the day of the last record is usually the next one's.
   auto day = into.ByDay.end();
   into.Report = ReadFieldFile(path, kScoreFields, [&](const std::vector<Field>& f) {
@@ -237,8 +238,7 @@ void cScore::ReadScoreFile(const QString& path, const QLocale& locale, FileLoad&
       return false;
     }
     // A date that does not read keeps its record: it still counts, only in no period.
-    r.Date =
-        f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : core::ReadDate(f[0].Bytes, locale);
+    r.Date = f[0].Bytes.isEmpty() ? core::DateStamp::Unreadable() : dates.Read(f[0].Bytes);
     const QByteArray name = QByteArray::fromRawData(f[1].Bytes.data(), f[1].Bytes.size());
     const auto known = into.GameAt.constFind(name);
     if (known != into.GameAt.constEnd()) {
@@ -348,7 +348,6 @@ void cScore::OpenAllScore() {
       }
     }
   };
-  platform::ShareHeapsWithNewThreads();
   {
     std::vector<std::jthread> threads;
     for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);

@@ -17,6 +17,7 @@
 #include "core/onelinetext.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
+#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/tabplace.h"
@@ -286,9 +287,13 @@ void frmGameStat::done(int result) {
 }
 
 void ShowGameStat(QWidget* owner) {
-  frmGameStat form(owner);
-  form.SetExportStat([] { oScore->ExportStat(); });
-  form.exec();
+  {
+    frmGameStat form(owner);
+    form.SetExportStat([] { oScore->ExportStat(); });
+    form.exec();
+  }
+  // The store handed its memory back as the window closed; the window's own is freed after.
+  platform::ReturnFreedMemory();
 }
 
 }  // namespace recordwindows

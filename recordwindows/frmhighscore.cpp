@@ -19,6 +19,7 @@
 #include "core/listedplayers.h"
 #include "core/onelinetext.h"
 #include "platform/dialogframe.h"
+#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/tabplace.h"
@@ -391,9 +392,13 @@ void frmHighScore::showEvent(QShowEvent* event) {
 }
 
 void ShowHighScore(QWidget* owner) {
-  frmHighScore dialog(owner);
-  dialog.Load();
-  dialog.exec();
+  {
+    frmHighScore dialog(owner);
+    dialog.Load();
+    dialog.exec();
+  }
+  // The store handed its memory back as the window closed; the window's own is freed after.
+  platform::ReturnFreedMemory();
 }
 
 }  // namespace recordwindows

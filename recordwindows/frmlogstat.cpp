@@ -19,6 +19,7 @@
 #include "core/onelinetext.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
+#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
@@ -252,10 +253,14 @@ void frmLogStat::FillLog() {
 }
 
 void ShowLogStat(QWidget* owner) {
-  frmLogStat dialog(owner);
-  dialog.Form_Load();
-  platform::CentreOnScreen(dialog);
-  dialog.exec();
+  {
+    frmLogStat dialog(owner);
+    dialog.Form_Load();
+    platform::CentreOnScreen(dialog);
+    dialog.exec();
+  }
+  // The store handed its memory back as the window closed; the window's own is freed after.
+  platform::ReturnFreedMemory();
 }
 
 }  // namespace recordwindows

@@ -1,4 +1,5 @@
-// The score store over a large history: 1,000,000 results of 20 players, written once.
+// The score store over a large history: 1,000,000 results of 20 players, written once, and the
+// same results with the older files' dates (the general date of "en_US") for the load.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/cdata.h"
+#include "core/datetext.h"
 #include "platform/clock.h"
 #include "records/cscore.h"
 #include "bench/records/scorehistory.h"
@@ -29,10 +31,26 @@ records::cScore& Loaded() {
   return *records::oScore;
 }
 
+// The older files' players, "Older1" to "Older20", written on first use.
+QString OlderFiles() {
+  static const bool written = [] {
+    const QLocale us(QStringLiteral("en_US"));
+    history().WriteFiles(QStringLiteral("Older"),
+                         [&us](const QDateTime& when) { return core::GeneralDateText(when, us); });
+    return true;
+  }();
+  (void)written;
+  return QStringLiteral("Older");
+}
+
 // Each load after the first also drops the one before, as a second opening of a window does.
-// Beside the peak: the resident size before the first load and after CloseScore.
-void BM_OpenAllScore(benchmark::State& state) {
+// Beside the peak: the resident size before the first load and after CloseScore. `older`: the
+// dates in the older files' form ("12/17/2021 9:45:12 PM"), read in that locale.
+void BM_OpenAllScore(benchmark::State& state, bool older) {
   history();
+  const QString players = older ? OlderFiles() : QStringLiteral("Player");
+  history().UsePlayers(players);
+  records::oScore->SetLocale(QLocale(older ? QStringLiteral("en_US") : QStringLiteral("C")));
   records::oScore->CloseScore();
   const double before = bench::ResidentMB();
   for (auto _ : state) {
@@ -44,8 +62,11 @@ void BM_OpenAllScore(benchmark::State& state) {
   records::oScore->CloseScore();
   state.counters["resident_before_MB"] = before;
   state.counters["resident_closed_MB"] = bench::ResidentMB();
+  history().UsePlayers(QStringLiteral("Player"));
+  records::oScore->SetLocale(QLocale());
 }
-BENCHMARK(BM_OpenAllScore)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAllScore, written_form, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAllScore, older_form, true)->Unit(benchmark::kMillisecond);
 
 void BM_TotalsAll(benchmark::State& state) {
   records::cScore& s = Loaded();

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "core/datetext.h"
 #include "records/playerfile.h"
 #include "tests/records/score_fixture.h"
 #include "tests/support/filemodesbind.h"
@@ -258,6 +259,57 @@ TEST_F(ScoreTest, OlderShortDateLinesReadLikeWrittenOnes) {
   ASSERT_EQ(de.ScoreTop(), 2);
   EXPECT_EQ(de.RecordAt(1).Date, de.RecordAt(2).Date);
   EXPECT_TRUE(de.LoadReports().empty());
+}
+
+// The same results in the written form and in the older files' general date ("en_US": one- and
+// two-digit months, days and hours, AM and PM, the date alone at midnight) load to the same
+// records, totals and days, in a zone with summer time: a result in the hour it skips keeps
+// its date as written, and a damaged date its record.
+TEST_F(ScoreTest, ResultsReadTheSameInTheWrittenAndTheOlderForm) {
+  const QByteArray oldZone = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  std::vector<QDateTime> when;  // in UTC, so the hour the local zone skips can be written
+  for (int i = 0; i < 400; ++i)
+    when.emplace_back(QDate(2020, 1, 1).addDays(i * 5),
+                      QTime(i % 24, i * 7 % 60, i % 3 ? i % 60 : 0), Qt::UTC);
+  when.emplace_back(QDate(2021, 3, 28), QTime(2, 30, 0), Qt::UTC);
+  when.emplace_back(QDate(2021, 10, 31), QTime(2, 30, 0), Qt::UTC);
+  data().SetPlayer(1, "Written");
+  data().SetPlayer(2, "Older");
+  QByteArray written, older;
+  for (std::size_t i = 0; i < when.size(); ++i) {
+    const QByteArray rest = ",\"Game" + QByteArray::number(int(i % 7)) + "\"," +
+                            QByteArray::number(int(i)) + ",1,2,3," +
+                            QByteArray::number(int(i % 2)) + "\r\n";
+    written += '"' + core::DateText(when[i]).toUtf8() + '"' + rest;
+    older += '"' + core::GeneralDateText(when[i], us).toUtf8() + '"' + rest;
+  }
+  written += "\"13/45/2021 9:00:00 PM\",\"Game0\",1,1,1,1,1\r\n";
+  older += "\"13/45/2021 9:00:00 PM\",\"Game0\",1,1,1,1,1\r\n";
+  WriteBytes("Written", written);
+  WriteBytes("Older", older);
+  score().SetLocale(us);
+  score().OpenAllScore();
+  const int n = static_cast<int>(when.size()) + 1;
+  ASSERT_EQ(score().ScoreTop(), 2 * n);
+  for (int i = 1; i <= n; ++i) {
+    ScoreRecord w = score().RecordAt(i), o = score().RecordAt(n + i);
+    EXPECT_EQ(w.Player, "Written");
+    w.Player = o.Player;
+    EXPECT_EQ(w, o) << i << " " << core::DateText(w.Date).toStdString();
+    if (i <= n - 1) {
+      EXPECT_EQ(w.Date, core::DateStamp::FromDateTime(when[i - 1])) << i;
+    }
+  }
+  EXPECT_TRUE(score().RecordAt(2 * n).Date.IsUnreadable());
+  EXPECT_EQ(score().TotalsByPlayer("Written"), score().TotalsByPlayer("Older"));
+  EXPECT_EQ(score().PeriodTotals(QString("3/28/2021"), "d").Played, 2);
+  if (hadZone)
+    qputenv("TZ", oldZone);
+  else
+    qunsetenv("TZ");
 }
 
 TEST_F(LoadedScoreTest, ClearStatNoChangesNothingYesDeletesEveryPlayersFile) {

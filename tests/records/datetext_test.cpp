@@ -61,7 +61,7 @@ TEST(DateText, ReadsTheWrittenFormAndTheLocalesShortDate) {
   for (const ReadCase& c : cases) {
     const QLocale locale(QString::fromLatin1(c.locale));
     const DateStamp text = core::ReadDate(QStringView(QString::fromUtf8(c.text)), locale);
-    const DateStamp bytes = core::ReadDate(QByteArrayView(c.text), locale);
+    const DateStamp bytes = core::DateReader(locale).Read(QByteArrayView(c.text));
     EXPECT_EQ(text, bytes) << c.locale << " " << c.text;
     if (c.expected.isValid()) {
       EXPECT_EQ(text.ToDateTime(), c.expected) << c.locale << " " << c.text;
@@ -71,9 +71,68 @@ TEST(DateText, ReadsTheWrittenFormAndTheLocalesShortDate) {
   }
 }
 
+// A reader works each locale's forms out once and reads a shape of text by them once ReadDate
+// has read one text of it alike. The dates are the older files' general date and its
+// short-time and two-digit-year variants, over every hour (12 AM and 12 PM), one- and
+// two-digit days and months, the years the two-digit window turns at and midnight, in locales
+// with AM/PM before or after the time, quoted words, non-Latin letters and a blank before a
+// word: each is read by a worked-out form in the end, to ReadDate's stamp. Month names
+// ("C") and other digits ("ar_EG") are left to Qt.
+TEST(DateText, AReaderReadsEveryLocaleFormAsReadDateDoes) {
+  const QDate days[] = {QDate(2021, 1, 7),  QDate(2021, 12, 17), QDate(1999, 10, 3),
+                        QDate(2029, 2, 28), QDate(2030, 11, 30), QDate(2024, 2, 29)};
+  for (const char* name :
+       {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "ar_EG", "hu_HU",
+        "bg_BG", "fi_FI", "nl_NL", "el_GR", "en_CA", "th_TH", "es_ES"}) {
+    const QLocale locale(QString::fromLatin1(name));
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
+    core::DateReader reader(locale);
+    const bool plain = qstrcmp(name, "C") != 0 && qstrcmp(name, "ar_EG") != 0;
+    std::vector<std::pair<QByteArray, DateStamp>> read;
+    for (const QDate& day : days) {
+      for (int hour = 0; hour < 24; ++hour) {
+        // In UTC: no local zone skips an hour of it.
+        const QDateTime at(day, QTime(hour, hour * 7 % 60, hour % 3 == 0 ? 0 : 59 - hour), Qt::UTC);
+        for (const QString& text :
+             {core::GeneralDateText(at, locale), locale.toString(at, shortDate + ' ' + shortTime),
+              core::ShortDateText(day, locale), locale.toString(day, shortDate)}) {
+          const DateStamp expected = core::ReadDate(QStringView(text), locale);
+          ASSERT_TRUE(expected.IsValid()) << name << " " << text.toStdString();
+          read.emplace_back(text.toUtf8(), expected);
+        }
+      }
+    }
+    for (const auto& [bytes, expected] : read)
+      EXPECT_EQ(reader.Read(bytes), expected) << name << " " << bytes.constData();
+    for (const auto& [bytes, expected] : read) {
+      EXPECT_EQ(reader.ReadsWithoutQt(bytes), plain) << name << " " << bytes.constData();
+      EXPECT_EQ(reader.Read(bytes), expected) << name << " " << bytes.constData();
+    }
+  }
+}
+
+// An older date is a wall-clock time with no zone: a time the local zone skips at the change to
+// summer time reads as written (a local reading refused it, and the result lost its date).
+TEST(DateText, AnOlderDateInTheHourSummerTimeSkipsReadsAsWritten) {
+  const QByteArray oldZone = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");  // a rule, so no zone file is needed
+  const QLocale us(QStringLiteral("en_US"));
+  const DateStamp expected(QDate(2021, 3, 28), QTime(2, 30, 0));
+  EXPECT_EQ(core::ReadDate(QStringView(u"3/28/2021 2:30:00 AM"), us), expected);
+  core::DateReader reader(us);
+  EXPECT_EQ(reader.Read("3/27/2021 2:30:00 AM"), DateStamp(QDate(2021, 3, 27), QTime(2, 30, 0)));
+  EXPECT_EQ(reader.Read("3/28/2021 2:30:00 AM"), expected);
+  if (hadZone)
+    qputenv("TZ", oldZone);
+  else
+    qunsetenv("TZ");
+}
+
 TEST(DateText, BlankIsEmptyAndAStampKeepsDayAndTime) {
   EXPECT_TRUE(core::ReadDate(QStringView(u"  ")).IsEmpty());
-  EXPECT_TRUE(core::ReadDate(QByteArrayView("")).IsEmpty());
+  EXPECT_TRUE(core::DateReader().Read(QByteArrayView("")).IsEmpty());
   const DateStamp s(QDate(1999, 12, 31), QTime(23, 59, 59));
   EXPECT_EQ(s.Date(), QDate(1999, 12, 31));
   EXPECT_EQ(s.Time(), QTime(23, 59, 59));
@@ -107,13 +166,13 @@ TEST(DateText, TheWrittenFormStampsEachDayAsTheCalendarDoes) {
     for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
       const QTime t(year % 24, 59, year % 60);
       const QByteArray text = QDateTime(d, t).toString("yyyy-MM-dd HH:mm:ss").toLatin1();
-      ASSERT_EQ(core::ReadDate(QByteArrayView(text)), DateStamp(d, t)) << text.constData();
+      ASSERT_EQ(core::DateReader().Read(QByteArrayView(text)), DateStamp(d, t)) << text.constData();
     }
   }
   for (const char* wrong : {"2023-02-29 10:00:00", "1900-02-29", "0000-01-01", "2024-04-31",
                             "2024-00-10", "2024-13-01", "2024-01-00", "2024-01-32 00:00:00",
                             "2024-01-01 24:00:00", "2024-01-01 23:60:00", "2024-01-01 23:59:60"})
-    EXPECT_TRUE(core::ReadDate(QByteArrayView(wrong)).IsUnreadable()) << wrong;
+    EXPECT_TRUE(core::DateReader().Read(QByteArrayView(wrong)).IsUnreadable()) << wrong;
 }
 
 }  // namespace
