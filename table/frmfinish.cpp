@@ -7,8 +7,10 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <algorithm>
+#include <cstdint>
 
 #include "core/cdata.h"
+#include "core/durationtext.h"
 #include "core/wiredhook.h"
 #include "platform/chart.h"
 #include "platform/dialogframe.h"
@@ -41,8 +43,11 @@ frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_
   frame1_->setGeometry(Twips(120, 0, 3615, 4095));
   frame1_->setFont(platform::Tahoma(9.75, true));
 
-  chFin_ =
-      new platform::Chart(frame1_, {platform::ChartKind::Bars, {}, true, true, Qt::AlignBottom});
+  // The time (column 3) on an axis of its own, in the list's "h:mm:ss".
+  chFin_ = new platform::Chart(
+      frame1_, {platform::ChartKind::Bars, {}, true, true, Qt::AlignBottom,
+                platform::ChartScale::Log, {3},
+                [](double seconds) { return core::DurationText(static_cast<std::int64_t>(seconds)); }});
   QFont small = tahoma;
   small.setPointSizeF(7);
   chFin_->setFont(small);
