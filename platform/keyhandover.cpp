@@ -21,7 +21,21 @@ KeyHandOver::~KeyHandOver() {
   delete leaveWait_.data();
 }
 
-void KeyHandOver::Expect() { expecting_ = true; }
+void KeyHandOver::Expect() {
+  if (expecting_) return;
+  expecting_ = true;
+  // Caught from now, not only once the dialog shows: the table comes up first, the window
+  // manager may focus it, and Qt would give it the keys typed meanwhile.
+  if (windowSystem_.Catch && !catch_)
+    catch_ = windowSystem_.Catch([this](QByteArray key) { kept_.push_back({nullptr, key}); });
+}
+
+void KeyHandOver::Abandon() {
+  if (!expecting_) return;
+  expecting_ = false;
+  catch_.reset();
+  kept_.clear();
+}
 
 bool KeyHandOver::Keep(const QKeyEvent& key) {
   if (!expecting_ || (key.type() == QEvent::KeyRelease && kept_.empty())) return false;
@@ -47,9 +61,10 @@ void KeyHandOver::DialogShown(QWidget& dialog) {
   if (!expecting_) return;
   expecting_ = false;
   dialog_ = &dialog;
-  if (windowSystem_.Catch && !dialog.isActiveWindow())
-    catch_ = windowSystem_.Catch([this](QByteArray key) { kept_.push_back({nullptr, key}); });
-  if (kept_.empty() && !catch_) return;
+  if (dialog.isActiveWindow() && kept_.empty()) {
+    catch_.reset();  // nothing kept, and from now on the keys reach it their usual way
+    return;
+  }
   keysWait_ = new ActivationWait(dialog, ActivationWait::Until::ItIsActive, focusWaitMs_,
                                  [this](bool active) { HandKeys(active); });
 }

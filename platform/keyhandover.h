@@ -9,6 +9,10 @@
 // already counts as gone. The splash itself stays up until another of the program's windows has
 // the keyboard, so the window manager never holds it in between. The start-up owns the one
 // hand-over; the dialog frame tells it of every dialog that shows.
+//
+// However the splash ended (a key, a click, its timer), the keys from then on are the dialog's:
+// from that moment the window system's keys are caught whichever window Qt would give them to
+// (the table, once it is up and focused, would take them as its own).
 #include <QByteArray>
 #include <QPointer>
 #include <functional>
@@ -39,8 +43,12 @@ class KeyHandOver {
   KeyHandOver(const KeyHandOver&) = delete;
   KeyHandOver& operator=(const KeyHandOver&) = delete;
 
-  // A key has ended the splash: the keys from now on are for the next dialog to show.
+  // The splash has ended: the keys from now on are for the next dialog to show. Called again, it
+  // changes nothing.
   void Expect();
+  // No dialog is coming after all: the keys kept are dropped and the window system's go their
+  // usual way again.
+  void Abandon();
   // While keys are expected, keeps a copy of `key` (a release only once a key is kept, so the
   // release of the key that ended the splash stays out); true when it was kept.
   bool Keep(const QKeyEvent& key);

@@ -20,7 +20,8 @@ constexpr int kNeverMs = 3600 * 1000;
 
 struct Step {
   enum Kind {
-    Expect,      // a key has ended the splash
+    Expect,      // the splash has ended (a key, a click or its tick)
+    Abandon,     // no dialog is coming after all
     Type,        // a key reaches the splash, as Qt gives it
     Show,        // the dialog shows
     WindowKey,   // the window system gives a blocked window a key
@@ -88,6 +89,7 @@ Log Play(const Case& c) {
   for (const Step& s : c.steps) {
     switch (s.kind) {
       case Step::Expect: keys.Expect(); break;
+      case Step::Abandon: keys.Abandon(); break;
       case Step::Type:
         if (!keys.Keep(KeyOf(s.key))) log.push_back("splash " + s.key);
         break;
@@ -158,8 +160,28 @@ INSTANTIATE_TEST_SUITE_P(
              {{S::Expect}, {S::Type, "Return down"}, {S::Show}, {S::WindowKey, "x down"},
               {S::TimeUp}, {S::Activate}},
              {"time up", "Return down", "sent x down", "active"}},
-        // Ended by its tick or a click: nothing is kept, nothing caught.
-        Case{"the splash ended without a key",
+        // The table comes up before the chooser and the window manager may focus it: the keys
+        // the window system gives it meanwhile are the chooser's, not the table's.
+        Case{"before the dialog shows",
+             {{S::Expect}, {S::WindowKey, "Tab down"}, {S::WindowKey, "Tab up"}, {S::Show},
+              {S::Activate}},
+             {"active", "sent Tab down", "sent Tab up"}},
+        // Keys at auto-repeat pace behind the key that ended the splash: some still reach the
+        // splash, the rest the window system catches; all come, in the order typed.
+        Case{"a burst behind the ending key",
+             {{S::Expect}, {S::Type, "x up"}, {S::Type, "Tab down"}, {S::Type, "Tab up"},
+              {S::WindowKey, "Tab down"}, {S::WindowKey, "Tab up"}, {S::Show},
+              {S::WindowKey, "Return down"}, {S::Activate}, {S::WindowKey, "b down"}},
+             {"splash x up", "active", "Tab down", "Tab up", "sent Tab down", "sent Tab up",
+              "sent Return down", "Qt b down"}},
+        // The start-up went on without a dialog: nothing kept is handed to a later one, and the
+        // window system's keys go their usual way again.
+        Case{"no dialog after all",
+             {{S::Expect}, {S::Type, "a down"}, {S::WindowKey, "b down"}, {S::Abandon},
+              {S::WindowKey, "c down"}, {S::Show}, {S::Activate}},
+             {"Qt c down", "active"}},
+        // Before the splash has ended nothing is kept, nothing caught.
+        Case{"the splash not yet ended",
              {{S::Type, "Return down"}, {S::Show}, {S::WindowKey, "a down"}, {S::Activate}},
              {"splash Return down", "Qt a down", "active"}},
         // Keys kept for the chooser are the chooser's; a dialog after it takes none.
