@@ -27,7 +27,8 @@ void KeyHandOver::Expect() {
   // Caught from now, not only once the dialog shows: the table comes up first, the window
   // manager may focus it, and Qt would give it the keys typed meanwhile.
   if (windowSystem_.Catch && !catch_)
-    catch_ = windowSystem_.Catch([this](QByteArray key) { kept_.push_back({nullptr, key}); });
+    catch_ = windowSystem_.Catch([this](QByteArray key) { Caught(std::move(key)); },
+                                 [this] { SentBack(); });
 }
 
 void KeyHandOver::Abandon() {
@@ -70,21 +71,55 @@ void KeyHandOver::DialogShown(QWidget& dialog) {
 }
 
 void KeyHandOver::HandKeys(bool toDialog) {
-  // From now on keys go their usual way, to the dialog if it has the keyboard.
-  catch_.reset();
   std::vector<KeptKey> keys;
   keys.swap(kept_);
   QWidget* dialog = dialog_;
   dialog_ = nullptr;
-  if (!toDialog || !dialog) return;  // closed before it had them: they were for it alone
+  if (!toDialog || !dialog) {  // closed before it had them: they were for it alone
+    catch_.reset();
+    return;
+  }
   QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
   for (KeptKey& key : keys) {
     // Posted, in order, behind whatever the activation still has to do, as keys typed there come.
-    if (key.typed)
+    if (key.typed) {
       QCoreApplication::postEvent(focus, key.typed.release());
-    else if (windowSystem_.Send)
+    } else if (windowSystem_.Send) {
       windowSystem_.Send(*dialog, key.windowSystem);
+      ++inFlight_;
+    }
   }
+  // From now on keys go their usual way, to the dialog if it has the keyboard; those the window
+  // system has already given the program follow the ones sent again, through the server.
+  if (inFlight_ == 0) {
+    catch_.reset();
+    return;
+  }
+  forwarding_ = true;
+  forwardTo_ = dialog;
+}
+
+void KeyHandOver::Caught(QByteArray key) {
+  if (!forwarding_) {
+    kept_.push_back({nullptr, std::move(key)});
+    return;
+  }
+  if (forwardTo_ && windowSystem_.Send) {
+    windowSystem_.Send(*forwardTo_, key);
+    ++inFlight_;
+    return;
+  }
+  // The dialog has gone: nothing sent to it comes back.
+  forwarding_ = false;
+  inFlight_ = 0;
+  catch_.reset();
+}
+
+void KeyHandOver::SentBack() {
+  if (!forwarding_ || --inFlight_ > 0) return;
+  forwarding_ = false;
+  inFlight_ = 0;
+  catch_.reset();
 }
 
 void KeyHandOver::TimeUp() {

@@ -32,8 +32,9 @@ class KeyHandOver {
   // How the keys the window system gives the program's windows are caught and given back: the
   // X11 ones unless a test brings its own.
   struct WindowSystemKeys {
-    std::function<std::unique_ptr<WindowSystemKeyCatch>(std::function<void(QByteArray)>)> Catch =
-        CatchWindowSystemKeys;
+    std::function<std::unique_ptr<WindowSystemKeyCatch>(std::function<void(QByteArray)>,
+                                                         std::function<void()>)>
+        Catch = CatchWindowSystemKeys;
     std::function<void(QWidget&, const QByteArray&)> Send = SendWindowSystemKey;
   };
 
@@ -73,6 +74,8 @@ class KeyHandOver {
     QByteArray windowSystem;
   };
   void HandKeys(bool toDialog);
+  void Caught(QByteArray key);
+  void SentBack();
 
   int focusWaitMs_;
   WindowSystemKeys windowSystem_;
@@ -80,6 +83,11 @@ class KeyHandOver {
   std::vector<KeptKey> kept_;
   QPointer<QWidget> dialog_;  // the dialog the kept keys are for, while it is waited for
   std::unique_ptr<WindowSystemKeyCatch> catch_;
+  // Once handed over, the window system's keys go on being caught and sent behind the kept ones
+  // until these are back, so a key typed meanwhile cannot overtake them.
+  bool forwarding_ = false;
+  QPointer<QWidget> forwardTo_;
+  int inFlight_ = 0;
   QPointer<ActivationWait> keysWait_;
   QPointer<ActivationWait> leaveWait_;
 };
