@@ -121,14 +121,15 @@ until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do
   [ $SECONDS -lt $end ] || fail "no window mapped"
   sleep 0.05
 done
-shot splash
-# The first window mapped is the splash (a window of the splash type); the table may join it
-# once the splash's timer has run out on a slow start.
+# The first window mapped is the splash (a window of the splash type), looked for before the
+# shot, which takes long on a loaded machine; the table may join it once the splash's timer has
+# run out on a slow start.
 splash=""
 for id in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
   xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_SPLASH' && splash=$id
 done
 [ -n "$splash" ] || fail "the table showed before the splash was passed"
+shot splash
 
 # 2. A key on the splash, then Return at once: the chooser comes up over the table and takes the
 #    keyboard as it appears (the time from the key is printed), so its Return plays the last
@@ -156,7 +157,8 @@ echo "splash key and Return to the game started: $(($(now_ms) - t0)) ms"
 pkill -P $spy 2>/dev/null || true
 chooser_at=""
 while read -r at id; do
-  [ "$id" != 0x0 ] || continue  # before the key too: the splash may have gone by its timer
+  # Before the key too: the splash may have gone by its timer.
+  [[ "$id" == 0x* ]] && [ "$id" != 0x0 ] || continue
   [ $((id)) -ne $((splash)) ] && [ $((id)) -ne $((win)) ] && { chooser_at=$at; break; }
 done <"$tmp/focus"
 [ -n "$chooser_at" ] || fail "the chooser never held the keyboard"
