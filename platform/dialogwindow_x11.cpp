@@ -73,7 +73,8 @@ void SetAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
 // modal dialog blocks that window; caught here, they can be sent again to the dialog.
 class NativeKeyCatch : public WindowSystemKeyCatch, public QAbstractNativeEventFilter {
  public:
-  explicit NativeKeyCatch(std::function<void(QByteArray)> keep) : keep_(std::move(keep)) {
+  NativeKeyCatch(std::function<void(QByteArray)> keep, std::function<void()> back)
+      : keep_(std::move(keep)), back_(std::move(back)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
   ~NativeKeyCatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -81,23 +82,30 @@ class NativeKeyCatch : public WindowSystemKeyCatch, public QAbstractNativeEventF
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
-    // A key sent by a client (ours sent again among them) passes as it is.
-    if (event->response_type & 0x80) return false;
     const auto kind = event->response_type & ~0x80;
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
-    keep_(QByteArray(static_cast<const char*>(message), sizeof(xcb_key_press_event_t)));
+    // The callbacks may end this catch: they are called through copies, as the last step.
+    if (event->response_type & 0x80) {
+      // A key sent by a client (ours sent again among them) passes as it is.
+      if (auto back = back_) back();
+      return false;
+    }
+    auto keep = keep_;
+    keep(QByteArray(static_cast<const char*>(message), sizeof(xcb_key_press_event_t)));
     return true;
   }
 
  private:
   std::function<void(QByteArray)> keep_;
+  std::function<void()> back_;
 };
 
 }  // namespace
 
-std::unique_ptr<WindowSystemKeyCatch> CatchWindowSystemKeys(std::function<void(QByteArray)> keep) {
+std::unique_ptr<WindowSystemKeyCatch> CatchWindowSystemKeys(std::function<void(QByteArray)> keep,
+                                                            std::function<void()> back) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  return std::make_unique<NativeKeyCatch>(std::move(keep));
+  return std::make_unique<NativeKeyCatch>(std::move(keep), std::move(back));
 }
 
 void SendWindowSystemKey(QWidget& window, const QByteArray& key) {

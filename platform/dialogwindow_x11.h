@@ -16,13 +16,14 @@ void PrepareDialogWindow(QWidget& dialog);
 
 // While it lives, every key press and release the window system delivers to the program goes to
 // `keep` as the window system's own event instead of to Qt (which drops a key at a window a modal
-// dialog blocks).
+// dialog blocks); `back` hears of each key the program sent coming back. Either may end the catch.
 class WindowSystemKeyCatch {
  public:
   virtual ~WindowSystemKeyCatch() = default;
 };
 // Null off X11, where nothing is caught.
-std::unique_ptr<WindowSystemKeyCatch> CatchWindowSystemKeys(std::function<void(QByteArray)> keep);
+std::unique_ptr<WindowSystemKeyCatch> CatchWindowSystemKeys(std::function<void(QByteArray)> keep,
+                                                            std::function<void()> back);
 // Gives a caught key back to the window system, addressed to `window`, so it comes to the program
 // again as typed there.
 void SendWindowSystemKey(QWidget& window, const QByteArray& key);

@@ -245,6 +245,8 @@ void RealViewer(const QString& file, HelpCommand command, std::uint32_t data) {
   if (!w->isVisible())
     if (QWidget* asking = DialogOwner(); asking && asking != w)
       w->move(asking->window()->frameGeometry().center() - w->rect().center());
+  // Shown, raised and activated, a minimised window would stay minimised.
+  w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();
   w->activateWindow();

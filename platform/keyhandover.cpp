@@ -21,7 +21,22 @@ KeyHandOver::~KeyHandOver() {
   delete leaveWait_.data();
 }
 
-void KeyHandOver::Expect() { expecting_ = true; }
+void KeyHandOver::Expect() {
+  if (expecting_) return;
+  expecting_ = true;
+  // Caught from now, not only once the dialog shows: the table comes up first, the window
+  // manager may focus it, and Qt would give it the keys typed meanwhile.
+  if (windowSystem_.Catch && !catch_)
+    catch_ = windowSystem_.Catch([this](QByteArray key) { Caught(std::move(key)); },
+                                 [this] { SentBack(); });
+}
+
+void KeyHandOver::Abandon() {
+  if (!expecting_) return;
+  expecting_ = false;
+  catch_.reset();
+  kept_.clear();
+}
 
 bool KeyHandOver::Keep(const QKeyEvent& key) {
   if (!expecting_ || (key.type() == QEvent::KeyRelease && kept_.empty())) return false;
@@ -47,29 +62,64 @@ void KeyHandOver::DialogShown(QWidget& dialog) {
   if (!expecting_) return;
   expecting_ = false;
   dialog_ = &dialog;
-  if (windowSystem_.Catch && !dialog.isActiveWindow())
-    catch_ = windowSystem_.Catch([this](QByteArray key) { kept_.push_back({nullptr, key}); });
-  if (kept_.empty() && !catch_) return;
+  if (dialog.isActiveWindow() && kept_.empty()) {
+    catch_.reset();  // nothing kept, and from now on the keys reach it their usual way
+    return;
+  }
   keysWait_ = new ActivationWait(dialog, ActivationWait::Until::ItIsActive, focusWaitMs_,
                                  [this](bool active) { HandKeys(active); });
 }
 
 void KeyHandOver::HandKeys(bool toDialog) {
-  // From now on keys go their usual way, to the dialog if it has the keyboard.
-  catch_.reset();
   std::vector<KeptKey> keys;
   keys.swap(kept_);
   QWidget* dialog = dialog_;
   dialog_ = nullptr;
-  if (!toDialog || !dialog) return;  // closed before it had them: they were for it alone
+  if (!toDialog || !dialog) {  // closed before it had them: they were for it alone
+    catch_.reset();
+    return;
+  }
   QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
   for (KeptKey& key : keys) {
     // Posted, in order, behind whatever the activation still has to do, as keys typed there come.
-    if (key.typed)
+    if (key.typed) {
       QCoreApplication::postEvent(focus, key.typed.release());
-    else if (windowSystem_.Send)
+    } else if (windowSystem_.Send) {
       windowSystem_.Send(*dialog, key.windowSystem);
+      ++inFlight_;
+    }
   }
+  // From now on keys go their usual way, to the dialog if it has the keyboard; those the window
+  // system has already given the program follow the ones sent again, through the server.
+  if (inFlight_ == 0) {
+    catch_.reset();
+    return;
+  }
+  forwarding_ = true;
+  forwardTo_ = dialog;
+}
+
+void KeyHandOver::Caught(QByteArray key) {
+  if (!forwarding_) {
+    kept_.push_back({nullptr, std::move(key)});
+    return;
+  }
+  if (forwardTo_ && windowSystem_.Send) {
+    windowSystem_.Send(*forwardTo_, key);
+    ++inFlight_;
+    return;
+  }
+  // The dialog has gone: nothing sent to it comes back.
+  forwarding_ = false;
+  inFlight_ = 0;
+  catch_.reset();
+}
+
+void KeyHandOver::SentBack() {
+  if (!forwarding_ || --inFlight_ > 0) return;
+  forwarding_ = false;
+  inFlight_ = 0;
+  catch_.reset();
 }
 
 void KeyHandOver::TimeUp() {

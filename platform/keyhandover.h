@@ -9,6 +9,10 @@
 // already counts as gone. The splash itself stays up until another of the program's windows has
 // the keyboard, so the window manager never holds it in between. The start-up owns the one
 // hand-over; the dialog frame tells it of every dialog that shows.
+//
+// However the splash ended (a key, a click, its timer), the keys from then on are the dialog's:
+// from that moment the window system's keys are caught whichever window Qt would give them to
+// (the table, once it is up and focused, would take them as its own).
 #include <QByteArray>
 #include <QPointer>
 #include <functional>
@@ -28,8 +32,9 @@ class KeyHandOver {
   // How the keys the window system gives the program's windows are caught and given back: the
   // X11 ones unless a test brings its own.
   struct WindowSystemKeys {
-    std::function<std::unique_ptr<WindowSystemKeyCatch>(std::function<void(QByteArray)>)> Catch =
-        CatchWindowSystemKeys;
+    std::function<std::unique_ptr<WindowSystemKeyCatch>(std::function<void(QByteArray)>,
+                                                         std::function<void()>)>
+        Catch = CatchWindowSystemKeys;
     std::function<void(QWidget&, const QByteArray&)> Send = SendWindowSystemKey;
   };
 
@@ -39,8 +44,12 @@ class KeyHandOver {
   KeyHandOver(const KeyHandOver&) = delete;
   KeyHandOver& operator=(const KeyHandOver&) = delete;
 
-  // A key has ended the splash: the keys from now on are for the next dialog to show.
+  // The splash has ended: the keys from now on are for the next dialog to show. Called again, it
+  // changes nothing.
   void Expect();
+  // No dialog is coming after all: the keys kept are dropped and the window system's go their
+  // usual way again.
+  void Abandon();
   // While keys are expected, keeps a copy of `key` (a release only once a key is kept, so the
   // release of the key that ended the splash stays out); true when it was kept.
   bool Keep(const QKeyEvent& key);
@@ -65,6 +74,8 @@ class KeyHandOver {
     QByteArray windowSystem;
   };
   void HandKeys(bool toDialog);
+  void Caught(QByteArray key);
+  void SentBack();
 
   int focusWaitMs_;
   WindowSystemKeys windowSystem_;
@@ -72,6 +83,11 @@ class KeyHandOver {
   std::vector<KeptKey> kept_;
   QPointer<QWidget> dialog_;  // the dialog the kept keys are for, while it is waited for
   std::unique_ptr<WindowSystemKeyCatch> catch_;
+  // Once handed over, the window system's keys go on being caught and sent behind the kept ones
+  // until these are back, so a key typed meanwhile cannot overtake them.
+  bool forwarding_ = false;
+  QPointer<QWidget> forwardTo_;
+  int inFlight_ = 0;
   QPointer<ActivationWait> keysWait_;
   QPointer<ActivationWait> leaveWait_;
 };

@@ -62,8 +62,8 @@ void frmSplash::setVisible(bool visible) {
 void frmSplash::mousePressEvent(QMouseEvent*) { Finish(); }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {
-  // Keys typed right behind the one that ends the splash arrive here before the chooser shows;
-  // the chooser takes them once it is active.
+  // Keys typed once the splash has ended (behind its key, after its tick or a click) arrive here
+  // before the chooser shows; the chooser takes them once it is active.
   if (keys_.Keep(*e) || finished_) return;
   // Only a key that gives a character ends the splash; shift, arrows and function keys do not.
   if (e->text().isEmpty()) return;
@@ -108,10 +108,14 @@ void frmSplash::Finish() {
   timer1_.stop();
   auto done = std::move(onDone_);
   if (gSplash == this) gSplash = nullptr;
+  // However it ended, what is typed from now on is for the chooser.
+  keys_.Expect();
   // Still up until another of the program's windows has the keyboard.
   gLeaving = this;
   keys_.LeaveOnceAnotherIsActive(*this, [this] { Leave(); });
   if (done) done();
+  // The chooser has been and gone (it is modal); when none showed, nothing is to take the keys.
+  if (keys_.Expecting()) keys_.Abandon();
 }
 
 void frmSplash::Leave() {

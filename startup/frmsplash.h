@@ -17,7 +17,8 @@ class frmSplash : public QWidget {
   Q_OBJECT
  public:
   // onDone runs once, after the splash has been unloaded (mLoad.ShowMain in the program). The
-  // keys typed behind the key that ends it are kept in `keys` for the dialog that shows next.
+  // keys typed once it has ended, however it ended, are kept in `keys` for the dialog that shows
+  // next.
   frmSplash(platform::KeyHandOver& keys, std::function<void()> onDone);
   QLabel* lblVersion() const { return lblVersion_; }
   // The three ways out: the first unloads the splash and runs onDone.

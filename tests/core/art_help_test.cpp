@@ -104,6 +104,26 @@ TEST_F(ViewerTest, AWindowOpensOverTheMiddleOfTheWindowThatAsked) {
   platform::HtmlHelp(QString(), platform::HelpCommand::CloseAll, 0);
 }
 
+// F1 and the chooser's Rules bring a minimised window back, normal and focused.
+TEST_F(ViewerTest, AMinimisedWindowComesBackNormalAndFocused) {
+  for (const char* file : {"deckmoor.chm>popup", "deckmoor.chm"}) {
+    const auto command = QString(file).contains('>') ? platform::HelpCommand::HelpContext
+                                                     : platform::HelpCommand::DisplayTopic;
+    platform::HtmlHelp(file, command, 101);
+    QCoreApplication::processEvents();
+    QWidget* window = QApplication::activeWindow();
+    ASSERT_NE(window, nullptr) << file;
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isMinimized()) << file;
+    platform::HtmlHelp(file, command, 101);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isMinimized()) << file;
+    EXPECT_TRUE(window->isVisible()) << file;
+    EXPECT_EQ(QApplication::activeWindow(), window) << file;
+  }
+}
+
 TEST_F(ViewerTest, MissingTopicsAndFoldersGetTheViewersOwnPage) {
   for (std::uint32_t id : {0u, 555u, 102u}) {  // 102 points outside the folder
     platform::HtmlHelp("deckmoor.chm>popup", platform::HelpCommand::HelpContext, id);

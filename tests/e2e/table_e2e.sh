@@ -121,8 +121,15 @@ until xdotool search --onlyvisible --pid $pid >/dev/null 2>&1; do
   [ $SECONDS -lt $end ] || fail "no window mapped"
   sleep 0.05
 done
+# The first window mapped is the splash (a window of the splash type), looked for before the
+# shot, which takes long on a loaded machine; the table may join it once the splash's timer has
+# run out on a slow start.
+splash=""
+for id in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
+  xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_SPLASH' && splash=$id
+done
+[ -n "$splash" ] || fail "the table showed before the splash was passed"
 shot splash
-xdotool search --onlyvisible --name '^Deckmoor 2004 11.0$' >/dev/null 2>&1 && fail "the table showed before the splash was passed"
 
 # 2. A key on the splash, then Return at once: the chooser comes up over the table and takes the
 #    keyboard as it appears (the time from the key is printed), so its Return plays the last
@@ -131,7 +138,6 @@ caption='^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[[0-9]+\]$'
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # The window manager names each window it focuses on the root window; the chooser is the one
 # focused after the key that is neither the splash nor the table.
-splash=$(xdotool search --onlyvisible --pid $pid | head -n1)
 ( xprop -root -spy _NET_ACTIVE_WINDOW | while read -r line; do echo "$(now_ms) ${line##* }"; done ) \
   >"$tmp/focus" 2>/dev/null &
 spy=$!
@@ -140,6 +146,10 @@ until [ -s "$tmp/focus" ]; do  # its first line is the window focused now
   [ $SECONDS -lt $end ] || fail "xprop did not report the focused window"
   sleep 0.02
 done
+# The keys go once the splash holds the keyboard, or once it has gone by its timer (the chooser
+# then takes them all); either way the chooser's Return plays.
+splash_or_chooser() { focus_is "$splash" || shown '^Deckmoor 2004 11\.0$'; }
+wait_for 10 splash_or_chooser || fail "the splash never held the keyboard"
 t0=$(now_ms)
 xdotool key space Return
 win=$(wait_window "$caption" 10) || fail "the chooser's Return did not start Klondike"
@@ -147,11 +157,12 @@ echo "splash key and Return to the game started: $(($(now_ms) - t0)) ms"
 pkill -P $spy 2>/dev/null || true
 chooser_at=""
 while read -r at id; do
-  [ "$at" -ge "$t0" ] && [ "$id" != 0x0 ] || continue
+  # Before the key too: the splash may have gone by its timer.
+  [[ "$id" == 0x* ]] && [ "$id" != 0x0 ] || continue
   [ $((id)) -ne $((splash)) ] && [ $((id)) -ne $((win)) ] && { chooser_at=$at; break; }
 done <"$tmp/focus"
 [ -n "$chooser_at" ] || fail "the chooser never held the keyboard"
-echo "splash key to the chooser holding the keyboard: $((chooser_at - t0)) ms"
+echo "splash key to the chooser holding the keyboard: $((chooser_at - t0)) ms (below 0: the timer ended the splash)"
 settled 20 || fail "the deal did not come to rest"
 shot dealt
 echo "caption: $(xdotool getwindowname "$win")"

@@ -20,7 +20,8 @@ constexpr int kNeverMs = 3600 * 1000;
 
 struct Step {
   enum Kind {
-    Expect,      // a key has ended the splash
+    Expect,      // the splash has ended (a key, a click or its tick)
+    Abandon,     // no dialog is coming after all
     Type,        // a key reaches the splash, as Qt gives it
     Show,        // the dialog shows
     WindowKey,   // the window system gives a blocked window a key
@@ -28,7 +29,7 @@ struct Step {
     Hide,        // the dialog is closed
     TimeUp,      // the wait's length has gone by
   } kind;
-  std::string key = {};  // for Type ("Return down", "Return up") and WindowKey
+  std::string key = {};  // for Type ("Return down", "Return up"), WindowKey and Activate
 };
 
 struct Case {
@@ -54,13 +55,23 @@ class Recorder : public QObject {
 };
 
 struct FakeCatch : platform::WindowSystemKeyCatch {
-  explicit FakeCatch(std::function<void(QByteArray)>*& slot, std::function<void(QByteArray)> keep)
-      : slot_(slot), keep_(std::move(keep)) {
-    slot_ = &keep_;
+  FakeCatch(FakeCatch*& slot, std::function<void(QByteArray)> keep, std::function<void()> back)
+      : slot_(slot), keep_(std::move(keep)), back_(std::move(back)) {
+    slot_ = this;
   }
   ~FakeCatch() override { slot_ = nullptr; }
-  std::function<void(QByteArray)>*& slot_;
+  // As the X11 catch does: through copies, as either may end the catch.
+  void Keep(const QByteArray& key) {
+    auto keep = keep_;
+    keep(key);
+  }
+  void Back() {
+    auto back = back_;
+    back();
+  }
+  FakeCatch*& slot_;
   std::function<void(QByteArray)> keep_;
+  std::function<void()> back_;
 };
 
 QKeyEvent KeyOf(const std::string& key) {
@@ -71,15 +82,28 @@ QKeyEvent KeyOf(const std::string& key) {
 
 Log Play(const Case& c) {
   Log log;
-  std::function<void(QByteArray)>* catching = nullptr;
+  FakeCatch* catching = nullptr;
   platform::KeyHandOver::WindowSystemKeys windowSystem;
-  windowSystem.Catch = [&catching](std::function<void(QByteArray)> keep) {
-    return std::make_unique<FakeCatch>(catching, std::move(keep));
+  windowSystem.Catch = [&catching](std::function<void(QByteArray)> keep,
+                                   std::function<void()> back) {
+    return std::make_unique<FakeCatch>(catching, std::move(keep), std::move(back));
   };
-  // A key given back to the window system comes to the program again later, through the server.
-  windowSystem.Send = [&log](QWidget& to, const QByteArray& key) {
+  // A key given back to the window system comes to the program again later, through the server,
+  // past the catch if there still is one.
+  windowSystem.Send = [&log, &catching](QWidget& to, const QByteArray& key) {
     QMetaObject::invokeMethod(
-        &to, [&log, key] { log.push_back("sent " + key.toStdString()); }, Qt::QueuedConnection);
+        &to,
+        [&log, &catching, key] {
+          log.push_back("sent " + key.toStdString());
+          if (catching) catching->Back();
+        },
+        Qt::QueuedConnection);
+  };
+  auto windowKey = [&](const std::string& key) {
+    if (catching)
+      catching->Keep(QByteArray::fromStdString(key));
+    else
+      log.push_back("Qt " + key);  // its usual way
   };
   platform::KeyHandOver keys(kNeverMs, windowSystem);
   QDialog dialog;
@@ -88,20 +112,17 @@ Log Play(const Case& c) {
   for (const Step& s : c.steps) {
     switch (s.kind) {
       case Step::Expect: keys.Expect(); break;
+      case Step::Abandon: keys.Abandon(); break;
       case Step::Type:
         if (!keys.Keep(KeyOf(s.key))) log.push_back("splash " + s.key);
         break;
       case Step::Show: keys.DialogShown(dialog); break;
-      case Step::WindowKey:
-        if (catching)
-          (*catching)(QByteArray::fromStdString(s.key));
-        else
-          log.push_back("Qt " + s.key);  // its usual way
-        break;
+      case Step::WindowKey: windowKey(s.key); break;
       case Step::Activate: {
         log.push_back("active");
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&dialog, &activate);
+        if (!s.key.empty()) windowKey(s.key);  // already in, before anything sent is back
         break;
       }
       case Step::Hide: {
@@ -158,8 +179,34 @@ INSTANTIATE_TEST_SUITE_P(
              {{S::Expect}, {S::Type, "Return down"}, {S::Show}, {S::WindowKey, "x down"},
               {S::TimeUp}, {S::Activate}},
              {"time up", "Return down", "sent x down", "active"}},
-        // Ended by its tick or a click: nothing is kept, nothing caught.
-        Case{"the splash ended without a key",
+        // The table comes up before the chooser and the window manager may focus it: the keys
+        // the window system gives it meanwhile are the chooser's, not the table's.
+        Case{"before the dialog shows",
+             {{S::Expect}, {S::WindowKey, "Tab down"}, {S::WindowKey, "Tab up"}, {S::Show},
+              {S::Activate}},
+             {"active", "sent Tab down", "sent Tab up"}},
+        // Keys at auto-repeat pace behind the key that ended the splash: some still reach the
+        // splash, the rest the window system catches; all come, in the order typed.
+        Case{"a burst behind the ending key",
+             {{S::Expect}, {S::Type, "x up"}, {S::Type, "Tab down"}, {S::Type, "Tab up"},
+              {S::WindowKey, "Tab down"}, {S::WindowKey, "Tab up"}, {S::Show},
+              {S::WindowKey, "Return down"}, {S::Activate}, {S::WindowKey, "b down"}},
+             {"splash x up", "active", "Tab down", "Tab up", "sent Tab down", "sent Tab up",
+              "sent Return down", "Qt b down"}},
+        // A key the window system gave the program just as the dialog became active comes
+        // behind those sent again, not before them.
+        Case{"a key typed as the dialog becomes active",
+             {{S::Expect}, {S::Show}, {S::WindowKey, "Tab down"}, {S::Activate, "Return down"},
+              {S::WindowKey, "c down"}},
+             {"active", "sent Tab down", "sent Return down", "Qt c down"}},
+        // The start-up went on without a dialog: nothing kept is handed to a later one, and the
+        // window system's keys go their usual way again.
+        Case{"no dialog after all",
+             {{S::Expect}, {S::Type, "a down"}, {S::WindowKey, "b down"}, {S::Abandon},
+              {S::WindowKey, "c down"}, {S::Show}, {S::Activate}},
+             {"Qt c down", "active"}},
+        // Before the splash has ended nothing is kept, nothing caught.
+        Case{"the splash not yet ended",
              {{S::Type, "Return down"}, {S::Show}, {S::WindowKey, "a down"}, {S::Activate}},
              {"splash Return down", "Qt a down", "active"}},
         // Keys kept for the chooser are the chooser's; a dialog after it takes none.
