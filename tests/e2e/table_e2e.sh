@@ -180,18 +180,19 @@ wait_gone '^Deckmoor 2004 11\.0$' 5 || fail "Return did not close the confirmati
 fav=$(find "$XDG_DATA_HOME" -name fav.dat | head -n1)
 [ -n "$fav" ] && tr -d "\r" <"$fav" | grep -qx "\"Klondike\",$number" || fail "fav.dat does not hold Klondike $number"
 
-# 3b. Ctrl+U opens the customise dialog over the table; Enter is its OK, which stores the 15
-#     options it holds (the defaults here) and leaves the table green.
+# 3b. Ctrl+U opens the customise dialog over the table; on "Animation & Sounds" (three pages to
+#     the right of the tab strip, where it opens) Space unticks "Initial Shuffle", Tab leaves the
+#     list and Enter is OK, which stores that one option and none the player left as they were.
 xdotool key --window "$win" ctrl+u
 custom=$(wait_window '^Customize$' 5) || fail "Ctrl+U opened no Customize window"
 wait_focus "$custom" 5 || fail "Customize did not take the keyboard"
 shot customize
-xdotool key Return
+xdotool key Right Right Right Tab space Tab Return
 wait_gone '^Customize$' 5 || fail "Enter did not close the Customize window"
 conf="$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
-for kv in CardSpeed=5 UndoSpeed=5 UndoallSpeed=2 ReplaySpeed=7 SoundStart=-1 SoundCardUp=0 SoundCardDown=0 \
-          SoundAutoPlay=-1 SoundUndo=-1 SoundRedo=-1 SoundWin=-1 BGIndex=1007 Fade=1 CustomColor=128 DeckIndex=531; do
-  grep -qx "$kv" "$conf" || fail "after OK the settings lack $kv"
+grep -qx "SoundStart=0" "$conf" || fail "after OK the settings lack SoundStart=0"
+for key in CardSpeed UndoSpeed UndoallSpeed ReplaySpeed SoundCardUp SoundWin BGIndex Fade DeckIndex; do
+  grep -q "^$key=" "$conf" && fail "OK stored $key, which the player left as it was"
 done
 # 3b2. Customize, the Background page, Custom Color, "Colors.." (Tab to it, Enter): the colour
 #      dialog is transient for Customize and offers no minimise; Escape closes it, and Escape
