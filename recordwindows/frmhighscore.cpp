@@ -381,7 +381,6 @@ void frmHighScore::Unload() {
 }
 
 void frmHighScore::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
   platform::AlignTabPages(sstab1_);
 }

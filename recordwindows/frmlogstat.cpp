@@ -251,7 +251,6 @@ void frmLogStat::FillLog() {
 void ShowLogStat(QWidget* owner) {
   frmLogStat dialog(owner);
   dialog.Form_Load();
-  platform::CentreOnScreen(dialog);
   dialog.exec();
 }
 

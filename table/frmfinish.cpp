@@ -120,11 +120,6 @@ void frmFinish::ButtonClick(const QString& key) {
   }
 }
 
-void frmFinish::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
-  QDialog::showEvent(event);
-}
-
 void ShowFinish(FinishHooks hooks, QWidget* owner) {
   frmFinish dialog(std::move(hooks), owner);
   dialog.Load();
