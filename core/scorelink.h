@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/gamefigures.h"
+
 namespace core {
 
 // The outcome of storing one result. The store shows nothing itself: when Stored is false,
@@ -17,11 +19,11 @@ struct StoreResult {
 class ScoreLink {
  public:
   virtual ~ScoreLink() = default;
-  // Appends one line for the current game (oData's CurGName, CurGNo, CurTime, CurMoves,
-  // CurScore and the current date) to the current player's score file. mWon: 1 won, 0 lost.
-  virtual StoreResult AddScore(std::int16_t mWon) = 0;
+  // Appends one line for the current game (oData's CurGName and CurGNo, the figures handed,
+  // the current date) to the current player's score file. mWon: 1 won, 0 lost.
+  virtual StoreResult AddScore(std::int16_t mWon, const GameFigures& figures) = 0;
   // Adds the same game to this run's session list (never written to disk).
-  virtual void AddSesGame(std::int16_t mWon) = 0;
+  virtual void AddSesGame(std::int16_t mWon, const GameFigures& figures) = 0;
 };
 
 }  // namespace core

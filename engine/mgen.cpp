@@ -132,8 +132,10 @@ void EndGame(EngineContext& ctx, std::int16_t mWon) {
   if (!d.GameRunning()) return;
   core::StoreResult stored;
   if (core::ScoreLink* score = ctx.Flow.Links.Score) {
-    stored = score->AddScore(mWon);
-    score->AddSesGame(mWon);
+    // As StoreFigures left them: a win's final figures, a loss's of the last tick.
+    const GameFigures figures{d.CurTime(), d.CurMoves(), d.CurScore()};
+    stored = score->AddScore(mWon, figures);
+    score->AddSesGame(mWon, figures);
   }
   d.SetGameRunning(false);
   mPlay::EndDrag(ctx);

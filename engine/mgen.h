@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/gamefigures.h"
 #include "core/gamenumber.h"
 
 namespace engine {
@@ -41,8 +42,8 @@ QString DealTable(EngineContext& ctx, const core::GameNumber& GameNo);
 // previous definition beyond NewGameStart's resets.
 void LoadGameDefinition(EngineContext& ctx, const QString& GName);
 
-// Ends the running game: stores it (score file and session list; a failed store gives one
-// message and the game still ends), clears GameRunning, any drag and the table, and bumps the
+// Ends the running game: stores it with the figures StoreFigures left (score file and session
+// list; a failed store gives one message and the game still ends), clears GameRunning, any drag and the table, and bumps the
 // game counter. mWon: 1 won, 0 lost. Does nothing when no game runs.
 void EndGame(EngineContext& ctx, std::int16_t mWon);
 
@@ -63,15 +64,11 @@ enum class FiguresAt {
   Win,
 };
 
-struct GameFigures {
-  std::int32_t Time = 0;  // seconds
-  std::int32_t Moves = 0;
-  std::int16_t Score = 0;
-};
+using core::GameFigures;
 
 // The one place the running game's figures are set: oData's CurTime, CurMoves and CurScore,
-// which EndGame's result (cScore.AddScore, AddSesGame) and the windows read. Returns them;
-// with no game running, stores nothing and returns zeros.
+// which the windows show and EndGame hands to the score store. Returns them; with no game
+// running, stores nothing and returns zeros.
 GameFigures StoreFigures(EngineContext& ctx, FiguresAt when);
 
 // TotalGoalCards x 10 - (CurTime / 3 + CurMoves / 2) from oData's stored values, rounded

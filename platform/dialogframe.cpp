@@ -19,6 +19,15 @@ namespace platform {
 
 namespace {
 
+// Set by FrameDialog: every framed dialog opens in the screen's middle.
+constexpr char kCentred[] = "deckmoorCentred";
+
+// Places `box` centred on the primary screen.
+void CentreOnScreen(QWidget& box) {
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    box.move(screen->availableGeometry().center() - box.rect().center());
+}
+
 // A close box and a title, nothing to minimise or maximise; the fixed size keeps the window
 // manager from offering to resize.
 constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
@@ -74,6 +83,8 @@ class DialogManners : public QObject {
       PrepareDialogWindow(*dialog);
       PrepareWaylandDialogWindow(*dialog);
       if (KeyHandOver* keys = DialogKeyHandOver()) keys->DialogShown(*dialog);
+      // At every show, so a framed dialog shown again opens in the middle again.
+      if (dialog->property(kCentred).toBool()) CentreOnScreen(*dialog);
     } else if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
       dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
     } else if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
@@ -123,14 +134,10 @@ void OwnDialog(QWidget& dialog, QWidget* owner) {
 void FrameDialog(QWidget& dialog, QWidget* owner, QSize clientSize, const QIcon& icon) {
   OwnDialog(dialog, owner);
   dialog.setFixedSize(clientSize);
+  dialog.setProperty(kCentred, true);
   dialog.setFont(Tahoma());
   // Without an icon of its own a window shows the application's, the program's icon.
   if (!icon.isNull()) dialog.setWindowIcon(icon);
-}
-
-void CentreOnScreen(QWidget& box) {
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    box.move(screen->availableGeometry().center() - box.rect().center());
 }
 
 }  // namespace platform

@@ -73,14 +73,14 @@ TotalsRecord SumAll(const std::vector<ScoreRecord>& list) {
   return t;
 }
 
-ScoreRecord SessionRecordOfNow(std::int16_t mWon) {
+ScoreRecord SessionRecordOfNow(std::int16_t mWon, const core::GameFigures& figures) {
   const core::cData& d = *core::oData;
   ScoreRecord r;
   r.Game = d.CurGName();
   r.GameNo = d.CurGNo();
-  r.Time = d.CurTime();
-  r.Moves = d.CurMoves();
-  r.Score = d.CurScore();
+  r.Time = figures.Time;
+  r.Moves = figures.Moves;
+  r.Score = figures.Score;
   r.Won = mWon;
   r.Player = d.CurPlayer();
   return r;
@@ -133,7 +133,7 @@ QString PeriodLabel(const QDate& day, const QString& unit, const QLocale& locale
 
 }  // namespace
 
-core::StoreResult cScore::AddScore(std::int16_t mWon) {
+core::StoreResult cScore::AddScore(std::int16_t mWon, const core::GameFigures& figures) {
   const core::cData& d = *core::oData;
   const QString player = d.CurPlayer();
   const std::optional<QString> path = PlayerFilePath(player);
@@ -149,15 +149,17 @@ core::StoreResult cScore::AddScore(std::int16_t mWon) {
   line += QuotedField(d.CurGName());
   line += ',';
   line += number;
-  line += ',' + QByteArray::number(d.CurTime()) + ',' + QByteArray::number(d.CurMoves()) + ',' +
-          QByteArray::number(d.CurScore()) + ',' + QByteArray::number(mWon);
+  line += ',' + QByteArray::number(figures.Time) + ',' + QByteArray::number(figures.Moves) + ',' +
+          QByteArray::number(figures.Score) + ',' + QByteArray::number(mWon);
   QString why;
   if (!AppendLine(*path, line, &why))
     return {false, QStringLiteral("The result of this game was not stored: %1.").arg(why)};
   return {};
 }
 
-void cScore::AddSesGame(std::int16_t mWon) { SessionList.push_back(SessionRecordOfNow(mWon)); }
+void cScore::AddSesGame(std::int16_t mWon, const core::GameFigures& figures) {
+  SessionList.push_back(SessionRecordOfNow(mWon, figures));
+}
 
 std::uint32_t cScore::InternGame(QByteArrayView bytes) {
   const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());

@@ -28,9 +28,9 @@ class cScore : public core::ScoreLink {
   // --- recording an ended game (from the game flow's end of a game) ---
   // Appends one line to AppDir + CurPlayer + ".sre" in one write; nothing is written for a
   // name that cannot name a file there. Shows nothing: a failure returns the message.
-  core::StoreResult AddScore(std::int16_t mWon) override;
+  core::StoreResult AddScore(std::int16_t mWon, const core::GameFigures& figures) override;
   // The same game into the session list, with an empty date and CurPlayer as the player.
-  void AddSesGame(std::int16_t mWon) override;
+  void AddSesGame(std::int16_t mWon, const core::GameFigures& figures) override;
 
   // --- loading ---
   // Adds the records of one player's file after those already loaded.

@@ -85,7 +85,6 @@ void dlGInput::OKButton_Click() {
 }
 
 void dlGInput::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
   Form_Activate();
 }

@@ -80,7 +80,6 @@ void FitColumns(QTreeWidget* list) {
 
 frmGameStat::frmGameStat(QWidget* owner) : QDialog(owner) {
   platform::FrameDialog(*this, owner, platform::TwipsSize(8055, 5790), core::oData->Icon());
-  platform::CentreOnScreen(*this);
   setWindowTitle(QStringLiteral("Game Statistics"));
   setObjectName(QStringLiteral("frmGameStat"));
 

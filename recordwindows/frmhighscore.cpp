@@ -386,7 +386,6 @@ void frmHighScore::Unload() {
 }
 
 void frmHighScore::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
   platform::AlignTabPages(sstab1_);
 }

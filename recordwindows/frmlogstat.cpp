@@ -256,7 +256,6 @@ void ShowLogStat(QWidget* owner) {
   {
     frmLogStat dialog(owner);
     dialog.Form_Load();
-    platform::CentreOnScreen(dialog);
     dialog.exec();
   }
   // The store handed its memory back as the window closed; the window's own is freed after.

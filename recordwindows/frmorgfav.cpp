@@ -98,11 +98,6 @@ void frmOrgFav::cmdClear_Click() {
 
 void frmOrgFav::Timer1_Timer() { cmdClear_->setEnabled(oScore->FavTop() > 0); }
 
-void frmOrgFav::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
-  QDialog::showEvent(event);
-}
-
 void ShowOrgFav(QWidget* owner) {
   frmOrgFav window(owner);
   window.Form_Load();

@@ -32,9 +32,6 @@ class frmOrgFav : public QDialog {
   QPushButton* cmdClose() const { return cmdClose_; }
   QTimer* Timer1() const { return timer1_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   QTreeWidget* lvGames_ = nullptr;
   QTreeView* lvFav_ = nullptr;

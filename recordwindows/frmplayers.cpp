@@ -185,11 +185,6 @@ void frmPlayers::cmdSelect_Click() {
 
 void frmPlayers::cmdCancel_Click() { reject(); }
 
-void frmPlayers::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
-  QDialog::showEvent(event);
-}
-
 void ShowPlayers(QWidget* owner) {
   frmPlayers window(owner);
   window.Form_Load();

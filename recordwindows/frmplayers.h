@@ -32,9 +32,6 @@ class frmPlayers : public QDialog {
   QPushButton* cmdCancel() const { return cmdCancel_; }
   QPushButton* cmdSelect() const { return cmdSelect_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   // The selected player's name; empty when none is selected.
   QString Selected() const;

@@ -85,11 +85,6 @@ void frmPlayFav::cmdPlay_Click() {
   accept();
 }
 
-void frmPlayFav::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
-  QDialog::showEvent(event);
-}
-
 void ShowPlayFav(core::GameStartHooks hooks, QWidget* owner) {
   frmPlayFav window(std::move(hooks), owner);
   window.Form_Load();

@@ -31,9 +31,6 @@ class frmPlayFav : public QDialog {
   QPushButton* cmdCancel() const { return cmdCancel_; }
   QPushButton* cmdPlay() const { return cmdPlay_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   core::GameStartHooks hooks_;
   QComboBox* cmGames_ = nullptr;

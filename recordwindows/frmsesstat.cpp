@@ -80,7 +80,6 @@ void MarkRunning(QTreeWidgetItem* row) {
 
 frmSesStat::frmSesStat(QWidget* owner) : QDialog(owner) {
   platform::FrameDialog(*this, owner, platform::TwipsSize(8640, 6300), core::oData->Icon());
-  platform::CentreOnScreen(*this);
   setWindowTitle(QStringLiteral("Session Statistics"));
   setObjectName(QStringLiteral("frmSesStat"));
 

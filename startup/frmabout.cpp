@@ -57,7 +57,6 @@ void ShowAbout(QWidget* parent) {
   if (gAbout) return;
   frmAbout* box = new frmAbout(parent);
   gAbout = box;
-  platform::CentreOnScreen(*box);
   box->exec();
   delete box;  // unloads itself when closed
 }

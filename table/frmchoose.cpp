@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <algorithm>
 
 #include "core/cdata.h"
@@ -131,11 +130,6 @@ void frmChoose::RejectNumber() {
 void frmChoose::cmdCancel_Click() { done(QDialog::Rejected); }
 
 void frmChoose::reject() { cmdCancel_Click(); }
-
-void frmChoose::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
-  QDialog::showEvent(event);
-}
 
 bool ShowChoose(GameStartHooks hooks, QWidget* owner) {
   frmChoose dialog(std::move(hooks), owner);

@@ -43,9 +43,6 @@ class frmChoose : public QDialog {
 
   void reject() override;  // Escape and the close box: Cancel
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void FillGames();
   void FillPlayers();

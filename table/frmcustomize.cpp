@@ -533,7 +533,6 @@ void frmCustomize::cmdCancel_Click() { done(QDialog::Rejected); }
 void frmCustomize::reject() { cmdCancel_Click(); }
 
 void frmCustomize::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
   for (QTreeWidget* tree : {tvBGround_, tvDeck_})
     if (QTreeWidgetItem* node = tree->currentItem())

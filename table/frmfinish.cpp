@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QShowEvent>
 #include <QToolBar>
 #include <algorithm>
 #include <cstdint>
@@ -137,11 +136,6 @@ void frmFinish::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void frmFinish::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
-  QDialog::showEvent(event);
 }
 
 void ShowFinish(FinishHooks hooks, QWidget* owner) {

@@ -46,7 +46,6 @@ class frmFinish : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   FinishHooks hooks_;

@@ -97,11 +97,6 @@ void frmHistory::AddRow(const engine::HistoryRow& row) {
   }
 }
 
-void frmHistory::showEvent(QShowEvent* event) {
-  platform::CentreOnScreen(*this);
-  QDialog::showEvent(event);
-}
-
 void ShowHistory(const engine::cTrans& trans, QWidget* owner) {
   frmHistory dialog([&trans](engine::HistoryList& lv) { trans.CreateLV(lv); }, owner);
   dialog.Load();

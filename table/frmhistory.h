@@ -24,9 +24,6 @@ class frmHistory : public QDialog, private engine::HistoryList {
   QTreeWidget* lvHistory() const { return lvHistory_; }
   QPushButton* cmdClose() const { return cmdClose_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void AddRow(const engine::HistoryRow& row) override;
 

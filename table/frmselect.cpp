@@ -380,8 +380,6 @@ bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSelect::showEvent(QShowEvent* event) {
-  // Centred on the screen, also when opened without an owner.
-  platform::CentreOnScreen(*this);
   QDialog::showEvent(event);
   for (QTreeWidget* tree : {tvwAll_, tvwGroups_, tvwOrg_}) {
     PlaceTree(tree);

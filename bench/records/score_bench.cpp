@@ -104,11 +104,9 @@ void BM_AddScoreTo50000LineFile(benchmark::State& state) {
   core::oData->SetCurPlayer("Player1");  // 50,000 lines already
   core::oData->SetCurGName(GameName(7));
   core::oData->SetCurGNo(core::GameNumber(123456789012345));
-  core::oData->SetCurTime(412);
-  core::oData->SetCurMoves(187);
-  core::oData->SetCurScore(-26);
+  const core::GameFigures figures{412, 187, -26};
   for (auto _ : state) {
-    if (!records::oScore->AddScore(1)) state.SkipWithError("append failed");
+    if (!records::oScore->AddScore(1, figures)) state.SkipWithError("append failed");
   }
 }
 BENCHMARK(BM_AddScoreTo50000LineFile)->Unit(benchmark::kMicrosecond);

@@ -176,10 +176,12 @@ void UseSession() {
   d.SetCurGName(GameName(7));
   for (int i = 0; i < 5000; ++i) {
     d.SetCurGNo(core::GameNumber(std::int64_t(i) * 7919));
-    d.SetCurTime(i % 3600);
-    d.SetCurMoves(i % 500);
-    d.SetCurScore(static_cast<std::int16_t>(i % 200 - 50));
-    records::oScore->AddSesGame(i % 3 == 0 ? 1 : 0);
+    // Each game's figures as the game flow leaves them: in oData and handed to the store.
+    const core::GameFigures figures{i % 3600, i % 500, static_cast<std::int16_t>(i % 200 - 50)};
+    d.SetCurTime(figures.Time);
+    d.SetCurMoves(figures.Moves);
+    d.SetCurScore(figures.Score);
+    records::oScore->AddSesGame(i % 3 == 0 ? 1 : 0, figures);
   }
   d.SetGameStartTime(QStringLiteral("2026-12-16 19:50:00"));
   d.SetGameRunning(true);

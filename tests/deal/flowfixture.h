@@ -46,10 +46,10 @@ class RecordingScore : public core::ScoreLink {
     int won;
     QString game;
     bool running;  // GameRunning when called
-    std::int32_t time, moves, score;  // the figures oData holds for the result
+    std::int32_t time, moves, score;  // the figures handed with the result
   };
-  core::StoreResult AddScore(std::int16_t mWon) override {
-    calls.push_back(Of("score", mWon));
+  core::StoreResult AddScore(std::int16_t mWon, const core::GameFigures& figures) override {
+    calls.push_back(Of("score", mWon, figures));
     core::StoreResult r;
     if (fail) {
       r.Stored = false;
@@ -57,12 +57,12 @@ class RecordingScore : public core::ScoreLink {
     }
     return r;
   }
-  void AddSesGame(std::int16_t mWon) override {
-    calls.push_back(Of("session", mWon));
+  void AddSesGame(std::int16_t mWon, const core::GameFigures& figures) override {
+    calls.push_back(Of("session", mWon, figures));
   }
-  static Call Of(const QString& what, std::int16_t mWon) {
+  static Call Of(const QString& what, std::int16_t mWon, const core::GameFigures& f) {
     const core::cData& d = *core::oData;
-    return {what, mWon, d.CurGName(), d.GameRunning(), d.CurTime(), d.CurMoves(), d.CurScore()};
+    return {what, mWon, d.CurGName(), d.GameRunning(), f.Time, f.Moves, f.Score};
   }
   std::vector<Call> calls;
   bool fail = false;

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   core::oData->SetCurGName(QString::fromUtf8(content.left(40)));
   core::oData->SetCurGNo(core::GameNumber(QString::fromUtf8(content.right(20))));
-  if (!records::oScore->AddScore(std::int16_t(data[1])).Stored) std::abort();
+  if (!records::oScore->AddScore(std::int16_t(data[1]), {}).Stored) std::abort();
   const QByteArray line = file.AppendedLine();
   if (line.isEmpty() || !GoodLine(line)) std::abort();
   return 0;

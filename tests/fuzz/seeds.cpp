@@ -48,10 +48,8 @@ void ScoreSeeds() {
   for (const Game& g : games) {
     core::oData->SetCurGName(g.name);
     core::oData->SetCurGNo(g.number);
-    core::oData->SetCurTime(g.time);
-    core::oData->SetCurMoves(static_cast<std::int16_t>(g.moves));
-    core::oData->SetCurScore(static_cast<std::int16_t>(g.score));
-    records::oScore->AddScore(static_cast<std::int16_t>(g.won));
+    records::oScore->AddScore(static_cast<std::int16_t>(g.won),
+                              {g.time, g.moves, static_cast<std::int16_t>(g.score)});
   }
   const QByteArray file = fuzz::ReadFile(core::oData->AppDir() + "Seed.sre");
   // The first byte picks the reader's read size: the real one, then sizes that make the lines

@@ -15,14 +15,14 @@ using records::TotalsRecord;
 
 TEST_F(ScoreTest, WritesTheExampleLinesByteForByteAndReadsThemBack) {
   EndedGame("Klondike", GameNumber(482), 412, 187, 26);
-  ASSERT_TRUE(score().AddScore(1));
+  ASSERT_TRUE(score().AddScore(1, ended));
   SetNow(QDateTime(QDate(2026, 12, 14), QTime(23, 5, 9)));
   EndedGame("Spider", GameNumber(QString("778")), 905, 240, -104);
-  ASSERT_TRUE(score().AddScore(0));
+  ASSERT_TRUE(score().AddScore(0, ended));
   EndedGame("Spider", GameNumber(778), 1, 2, 3);
-  ASSERT_TRUE(score().AddScore(0));
+  ASSERT_TRUE(score().AddScore(0, ended));
   EndedGame("Freecell", GameNumber(999999999999999), 0, 0, 0);
-  ASSERT_TRUE(score().AddScore(1));
+  ASSERT_TRUE(score().AddScore(1, ended));
   EXPECT_EQ(ReadBytes("Alice"),
             "\"2026-12-14 10:15:00\",\"Klondike\",482,412,187,26,1\r\n"
             "\"2026-12-14 23:05:09\",\"Spider\",\"778\",905,240,-104,0\r\n"
@@ -47,9 +47,20 @@ TEST_F(ScoreTest, WritesTheExampleLinesByteForByteAndReadsThemBack) {
   EXPECT_TRUE(score().RecordAt(0).IsEmpty());
 }
 
+// The store writes the figures the game flow hands it, whatever the data object holds by then.
+TEST_F(ScoreTest, TheHandedFiguresAreStoredNotTheDataObjects) {
+  EndedGame("Klondike", GameNumber(482), 1, 2, 3);
+  const core::GameFigures handed{412, 187, -26};
+  ASSERT_TRUE(score().AddScore(1, handed));
+  score().AddSesGame(1, handed);
+  EXPECT_EQ(ReadBytes("Alice"), "\"2026-12-14 10:15:00\",\"Klondike\",482,412,187,-26,1\r\n");
+  const ScoreRecord s = score().SessionRecordAt(1);
+  EXPECT_EQ(std::make_tuple(s.Time, s.Moves, s.Score), std::make_tuple(412, 187, -26));
+}
+
 TEST_F(ScoreTest, TextFieldsLoseWhatWouldEndThem) {
   EndedGame("Say \"Hi\"\r\n", GameNumber(QString("7\"7,\t8")), 1, 1, 1);
-  ASSERT_TRUE(score().AddScore(1));
+  ASSERT_TRUE(score().AddScore(1, ended));
   EXPECT_EQ(ReadBytes("Alice"), "\"2026-12-14 10:15:00\",\"Say  Hi   \",\"7 7, 8\",1,1,1,1\r\n");
   score().OpenAllScore();
   ASSERT_EQ(score().ScoreTop(), 1);
@@ -59,14 +70,14 @@ TEST_F(ScoreTest, TextFieldsLoseWhatWouldEndThem) {
 TEST_F(ScoreTest, AnAppendThatFailsSaysSoAndTouchesNothing) {
   ASSERT_TRUE(QDir().mkdir(FileOf("Alice")));
   EndedGame("Klondike", GameNumber(1), 1, 1, 1);
-  const core::StoreResult folder = score().AddScore(1);
+  const core::StoreResult folder = score().AddScore(1, ended);
   EXPECT_FALSE(folder.Stored);
   EXPECT_TRUE(folder.Message.contains(FileOf("Alice"))) << folder.Message.toStdString();
   EXPECT_TRUE(messages.empty()) << "the caller shows the one message";
 
   for (const char* name : {"", ".", "..", "a/b", "a\\b", "tab\there", "bell\x07"}) {
     data().SetCurPlayer(QString::fromLatin1(name));
-    const core::StoreResult r = score().AddScore(0);
+    const core::StoreResult r = score().AddScore(0, ended);
     EXPECT_FALSE(r.Stored) << name;
     EXPECT_TRUE(r.Message.contains("not stored")) << name;
     EXPECT_FALSE(records::IsSafePlayerFileName(QString::fromLatin1(name))) << name;
@@ -80,10 +91,10 @@ TEST_F(ScoreTest, AnAppendThatFailsSaysSoAndTouchesNothing) {
 
 TEST_F(ScoreTest, SessionGamesStayInMemoryWithTheCurrentPlayer) {
   EndedGame("Klondike", GameNumber(5), 60, 10, -20);
-  score().AddSesGame(0);
+  score().AddSesGame(0, ended);
   data().SetCurPlayer("Bob");
   EndedGame("Spider", GameNumber(QString("9")), 30, 5, 7);
-  score().AddSesGame(1);
+  score().AddSesGame(1, ended);
   ASSERT_EQ(score().SesTop(), 2);
   const ScoreRecord s = score().SessionRecordAt(1);
   EXPECT_TRUE(s.Date.IsEmpty());
@@ -324,7 +335,7 @@ TEST_F(LoadedScoreTest, ClearStatNoChangesNothingYesDeletesEveryPlayersFile) {
   EXPECT_EQ(messages[0].icon, platform::MessageIcon::Question);
   EXPECT_TRUE(QFile::exists(FileOf("Alice")));
 
-  score().AddSesGame(1);
+  score().AddSesGame(1, ended);
   answer = platform::MessageResult::Yes;
   score().ClearStat();
   ASSERT_EQ(messages.size(), 3u);

@@ -150,7 +150,7 @@ TEST_F(ReaderTest, AnAppendCutShortIsNotStoredAndLeavesTheFileAsItWas) {
   };
   EndedGame("Spider", core::GameNumber(QString("778")), 905, 240, -104);
   const QByteArray scoreLine = "\"2026-12-14 10:15:00\",\"Spider\",\"778\",905,240,-104,0\r\n";
-  auto addScore = [&] { return score().AddScore(0); };
+  auto addScore = [&] { return score().AddScore(0, ended); };
   const Writer writers[] = {
       {"a score file", FileOf("Alice"), Lines({kGood}), addScore, scoreLine},
       {"a score file without a final line end", FileOf("Alice"), kGood, addScore, scoreLine},
@@ -198,7 +198,7 @@ TEST_F(ReaderTest, AppendAfterAMissingFinalLineEndKeepsBothLines) {
   EndedGame("Spider", core::GameNumber(QString("778")), 905, 240, -104);
   for (const auto& [before, kept] : cases) {
     WriteBytes("Alice", before);
-    ASSERT_TRUE(score().AddScore(0));
+    ASSERT_TRUE(score().AddScore(0, ended));
     EXPECT_EQ(ReadBytes("Alice"), kept + "\"2026-12-14 10:15:00\",\"Spider\",\"778\",905,240,-104,0\r\n");
     score().OpenAllScore();
     EXPECT_EQ(score().ScoreTop(), before.isEmpty() ? 1 : 2);
@@ -218,7 +218,7 @@ TEST_F(ReaderTest, AppendsFollowNoLinkAndWriteOnlyRegularFiles) {
   };
   EndedGame("Klondike", core::GameNumber(7), 1, 1, 1);
   const Writer writers[] = {
-      {"a score file", FileOf("Alice"), [&] { return score().AddScore(1); }},
+      {"a score file", FileOf("Alice"), [&] { return score().AddScore(1, ended); }},
       {"the favourites", core::oData->AppDir() + "fav.dat",
        [&] { return score().AddFav("Klondike", core::GameNumber(7)); }},
   };
@@ -271,7 +271,7 @@ TEST_F(ReaderTest, ALinkSwappedInAfterTheLookIsNotFollowed) {
       QFile::remove(path);
       QFile::link(target, path);
     });
-    const core::StoreResult r = score().AddScore(1);
+    const core::StoreResult r = score().AddScore(1, ended);
     records::SetAppendOpenHook({});
     EXPECT_FALSE(r.Stored);
     EXPECT_TRUE(r.Message.contains(FileOf("Alice") + " is not a regular file"))
@@ -292,7 +292,7 @@ TEST_F(ReaderTest, APipeIsRefusedWithoutBeingOpened) {
   OpenWatch watch(FileOf("Alice"));
   ASSERT_TRUE(watch.Watching());
   EndedGame("Klondike", core::GameNumber(7), 1, 1, 1);
-  const core::StoreResult r = score().AddScore(1);
+  const core::StoreResult r = score().AddScore(1, ended);
   EXPECT_FALSE(r.Stored);
   EXPECT_TRUE(r.Message.contains(FileOf("Alice") + " is not a regular file"));
   EXPECT_EQ(watch.Opens(), 0);

@@ -80,9 +80,7 @@ void Do(const QString& writer) {
   records::cScore& score = *records::oScore;
   d.SetCurGName("Klondike");
   d.SetCurGNo(core::GameNumber(9));
-  d.SetCurTime(30);
-  d.SetCurMoves(40);
-  d.SetCurScore(5);
+  const core::GameFigures figures{30, 40, 5};
   if (writer == "report") score.OpenAllScore();
   const records::StatisticsReport report = Report(score);
   platform::ReopenSettings();  // read before the mark, as a running copy would have
@@ -92,7 +90,7 @@ void Do(const QString& writer) {
     const platform::SettingsBatch batch;
     for (int k = 0; k < kOptionKeys; ++k) d.WriteSetting("Data", QString("K%1").arg(k), "new");
   } else if (writer == "append") {
-    score.AddScore(1);
+    score.AddScore(1, figures);
   } else if (writer == "report") {
     QString why;
     records::WriteReportFile(ReportPath(), report, &why);

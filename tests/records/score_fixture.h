@@ -40,7 +40,8 @@ class ScoreTest : public DataTest {
     QFile f(FileOf(player));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  // Sets the current game as the game flow leaves it when the game ends.
+  // Sets the current game as the game flow leaves it when the game ends: oData's game and
+  // figures, and the figures it hands to the store (`ended`).
   void EndedGame(const QString& name, const core::GameNumber& number, int time, int moves,
                  int score) {
     data().SetCurGName(name);
@@ -48,5 +49,7 @@ class ScoreTest : public DataTest {
     data().SetCurTime(time);
     data().SetCurMoves(static_cast<std::int16_t>(moves));
     data().SetCurScore(static_cast<std::int16_t>(score));
+    ended = {time, moves, static_cast<std::int16_t>(score)};
   }
+  core::GameFigures ended;
 };

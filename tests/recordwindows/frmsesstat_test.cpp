@@ -31,7 +31,7 @@ class SesStatTest : public ScoreTest {
   // A session game ended as the game flow ends one.
   void Ended(const QString& name, std::int64_t number, int time, int moves, int score, std::int16_t won) {
     EndedGame(name, core::GameNumber(number), time, moves, score);
-    records::oScore->AddSesGame(won);
+    records::oScore->AddSesGame(won, ended);
   }
   // The running game as the main window's timer leaves it.
   void Running(int time, int moves, int score) {

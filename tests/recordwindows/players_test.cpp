@@ -563,7 +563,7 @@ TEST_F(PlayersTest, AnotherCopysRenameIsSeenByTheNextGameStored) {
   ASSERT_EQ(::waitpid(other, &status, 0), other);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EndedGame("Klondike", core::GameNumber(482), 412, 187, 26);
-  ASSERT_TRUE(score().AddScore(1));
+  ASSERT_TRUE(score().AddScore(1, ended));
   EXPECT_FALSE(QFile::exists(FileOf("Alice")));
   EXPECT_TRUE(ReadBytes("Carol").contains("Klondike"));
   EXPECT_EQ(Slots(), (QStringList{"Carol", "Bob"}));

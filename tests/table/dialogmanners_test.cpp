@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -192,6 +194,7 @@ struct KeyManners {
   QString owner;  // the owner's title (the owner itself may be gone when it is checked)
   bool transientForOwner = false;
   Qt::WindowFlags flags;
+  QPoint offCentre;  // how far the dialog stands from the middle of the screen as it shows
   bool stayedMinimised = false;
   // For each button: the buttons that Enter pressed while it held the focus, those that the
   // keypad's Enter pressed, and for a button other than the default those that Enter with Shift,
@@ -216,6 +219,12 @@ QStringList Pressed(const std::map<QAbstractButton*, int>& clicks) {
   return names;
 }
 
+// How far `dialog` stands from the middle of the primary screen.
+QPoint OffCentre(const QWidget& dialog) {
+  const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+  return dialog.pos() - (middle - dialog.rect().center());
+}
+
 // Notes the frame of `dialog` and what Enter does on each of its buttons. The buttons' own work
 // is cut off first (the dialog is thrown away afterwards), so a press shows as a count only.
 void NoteFrameAndEnter(QWidget& dialog, KeyManners& seen) {
@@ -226,6 +235,7 @@ void NoteFrameAndEnter(QWidget& dialog, KeyManners& seen) {
   seen.transientForOwner = owner && dialog.windowHandle() &&
                            dialog.windowHandle()->transientParent() == owner->windowHandle();
   seen.flags = dialog.windowFlags();
+  seen.offCentre = OffCentre(dialog);
   dialog.setWindowState(Qt::WindowMinimized);
   QCoreApplication::processEvents();
   seen.stayedMinimised = dialog.isMinimized();
@@ -307,7 +317,8 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
     const char* name;
     Route route;
     QString owner;        // the owner's title, the table's when empty
-    QStringList enter;  // what Enter presses with the focus on no button
+    QStringList enter;      // what Enter presses with the focus on no button
+    bool qtPlaces = false;  // Qt's own dialogs and the message box stand where Qt puts them
   };
   const Case cases[] = {
       {"chooser", {[m] { m->mFile_Click(F::kSelectGame); }, {}}, "", {"Play"}},
@@ -317,9 +328,10 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
       {"About", {[m] { m->mHelp_Click(F::kAbout); }, {}}, "", {"OK"}},
       {"Customize", {[m] { m->mTools_Click(F::kCustomize); }, {}}, "", {"OK"}},
       {"colour dialog", {[m] { m->mTools_Click(F::kCustomize); }, {"Colors.."}}, "Customize",
-       {"OK"}},
+       {"OK"}, true},
       {"Customize's save dialog",
-       {[m] { m->mTools_Click(F::kCustomize); }, {"Export Statistics"}}, "Customize", {"Save"}},
+       {[m] { m->mTools_Click(F::kCustomize); }, {"Export Statistics"}}, "Customize", {"Save"},
+       true},
       {"Players", {[m] { m->mTools_Click(F::kPlayers); }, {}}, "", {"Select"}},
       {"name input", {[m] { m->mTools_Click(F::kPlayers); }, {"New"}}, "Players", {"OK"}},
       {"Play from Favorites", {[m] { m->mFav_Click(F::kPlayFromFavorites); }, {}}, "", {}},
@@ -327,7 +339,7 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
       {"Game Statistics", {[m] { m->mStat_Click(F::kGameStatistics); }, {}}, "", {"Close"}},
       {"Game Statistics' save dialog",
        {[m] { m->mStat_Click(F::kGameStatistics); }, {"Export Statistics"}}, "Game Statistics",
-       {"Save"}},
+       {"Save"}, true},
       {"Session Statistics", {[m] { m->mStat_Click(F::kSessionStatistics); }, {}}, "", {}},
       {"High Score", {[m] { m->mStat_Click(F::kHighScores); }, {}}, "", {"Close"}},
       {"Log Statistics", {[m] { m->mStat_Click(F::kLogStatistics); }, {}}, "", {}},
@@ -338,7 +350,8 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
         },
         {}},
        "",
-       {"OK"}},
+       {"OK"},
+       true},
   };
   const platform::MessageHandler fake = platform::SetMessageHandler(nullptr);
   for (const Case& c : cases) {
@@ -351,6 +364,9 @@ TEST_F(DialogMannersTest, EveryDialogAnswersEnterAndEscapeTheSameWay) {
     EXPECT_TRUE(seen.transientForOwner);
     EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    if (!c.qtPlaces) {
+      EXPECT_EQ(seen.offCentre, QPoint(0, 0));
+    }
     EXPECT_FALSE(seen.stayedMinimised);
     EXPECT_FALSE(seen.enterOnButton.empty());
     for (const auto& [button, pressed] : seen.enterOnButton)
@@ -519,6 +535,20 @@ TEST_F(DialogMannersTest, AMinimisedDialogComesBack) {
       EXPECT_EQ(after, "shown") << c.name << (throughWindow ? " through its window" : " as a widget");
     }
   }
+}
+
+// A framed dialog opens in the screen's middle each time it is shown, wherever it was moved to.
+TEST(DialogPlaceTest, AFramedDialogShownAgainIsCentredAgain) {
+  QWidget table;
+  table.show();
+  QDialog dialog;
+  platform::FrameDialog(dialog, &table, QSize(200, 100), QIcon());
+  dialog.show();
+  EXPECT_EQ(OffCentre(dialog), QPoint(0, 0));
+  dialog.move(dialog.pos() + QPoint(37, 21));
+  dialog.hide();
+  dialog.show();
+  EXPECT_EQ(OffCentre(dialog), QPoint(0, 0));
 }
 
 TEST_F(DialogMannersTest, KeysTypedBehindTheSplashKeyReachTheChooser) {
