@@ -113,9 +113,9 @@ void frmSplash::Finish() {
   // Still up until another of the program's windows has the keyboard.
   gLeaving = this;
   keys_.LeaveOnceAnotherIsActive(*this, [this] { Leave(); });
+  // The modal chooser runs inside `done`, and the splash may be deleted there once it has left:
+  // nothing of it is touched after.
   if (done) done();
-  // The chooser has been and gone (it is modal); when none showed, nothing is to take the keys.
-  if (keys_.Expecting()) keys_.Abandon();
 }
 
 void frmSplash::Leave() {

@@ -51,7 +51,11 @@ void Main() {
   UnloadSplash();  // a splash left from an earlier start holds the old hand-over
   gKeys = std::make_unique<platform::KeyHandOver>();
   platform::SetDialogKeyHandOver(gKeys.get());
-  LoadSplash(*gKeys, [] { ShowMain(); });
+  LoadSplash(*gKeys, [] {
+    ShowMain();
+    // The chooser has been and gone (it is modal); when none showed, nothing is to take the keys.
+    if (gKeys && gKeys->Expecting()) gKeys->Abandon();
+  });
   // Registering the fonts reads and parses two font files; done on the first turn of the event
   // loop it no longer holds the splash back. Every window takes the fonts when they arrive.
   QTimer::singleShot(0, [] { LoadTahoma(); });

@@ -595,6 +595,28 @@ TEST(SplashHandOverTest, TheSplashGoesOnceAnotherWindowHasTheKeyboard) {
   EXPECT_FALSE(splash);
 }
 
+// The chooser runs inside the splash's end, and the splash may go while it does (another window
+// has the keyboard): its end touches nothing of it after.
+TEST(SplashHandOverTest, TheSplashMayGoWhileWhatFollowsItRuns) {
+  platform::KeyHandOver keys;
+  QPointer<startup::frmSplash> splash;
+  int done = 0;
+  // As the chooser's modal loop may, once another window has the keyboard and the splash has
+  // left (the sanitizer tree sees a touch of it after).
+  startup::LoadSplash(keys, [&] {
+    ++done;
+    delete splash.data();
+  });
+  splash = startup::Splash();
+  ASSERT_NE(splash, nullptr);
+  splash->activateWindow();
+  QCoreApplication::processEvents();
+  QTest::keyClick(splash, Qt::Key_A);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(splash);
+}
+
 // Keys typed ahead act in the dialog only once it holds the keyboard: sooner, a Return could close
 // it before the window manager had focused it.
 TEST(TypeAheadTest, KeptKeysReachTheDialogOnceItIsActive) {
