@@ -67,8 +67,9 @@ wait_gone() {
 # Waits up to $2 seconds until the window $1 holds the keyboard.
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 wait_focus() { wait_for "$2" focus_is "$1"; }
-# The table area of the window: below the menu bar, where the read-out ticks, and the toolbar.
-table_picture() { { import -window "$win" -crop 4000x4000+0+60 +repage rgb:- 2>/dev/null || true; } | md5sum; }
+# The table area of the window: below the menu bar, where the read-out ticks, and the toolbar; a
+# window gone with its program gives no picture rather than a wait without end.
+table_picture() { { timeout 30 import -window "$win" -crop 4000x4000+0+60 +repage rgb:- 2>/dev/null || true; } | md5sum; }
 # Waits up to $1 seconds for the table at rest: two pictures alike 0.25 s apart (a deal, a card
 # flying home or back, a repaint after a dialog all keep changing it).
 settled() {
