@@ -25,12 +25,15 @@ struct Registry : bench::PrivateData {
 
 void Setup() { static Registry registry; }
 
-table::SelectHooks Hooks() {
-  table::SelectHooks hooks;
+table::GameStartHooks StartHooks() {
+  table::GameStartHooks hooks;
   hooks.StartGame = [](const QString&, const core::GameNumber&) {};
   hooks.RandomGameNumber = [] { return core::GameNumber(1); };
-  return hooks;  // the library: the one beside the program
+  return hooks;
 }
+
+// No Statistics; the library: the one beside the program.
+table::SelectHooks Hooks() { return table::SelectHooks(StartHooks(), {}); }
 
 void BM_OpenGameChooser(benchmark::State& state) {
   Setup();
@@ -64,7 +67,7 @@ BENCHMARK(BM_PreviewPerClick)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenNumberChooser(benchmark::State& state) {
   Setup();
-  table::GameStartHooks hooks = Hooks();
+  const table::GameStartHooks hooks = StartHooks();
   for (auto _ : state) {
     table::frmChoose f(hooks);
     f.Form_Load();
