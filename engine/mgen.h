@@ -43,8 +43,9 @@ QString DealTable(EngineContext& ctx, const core::GameNumber& GameNo);
 void LoadGameDefinition(EngineContext& ctx, const QString& GName);
 
 // Ends the running game: stores it with the figures StoreFigures left (score file and session
-// list; a failed store gives one message and the game still ends), clears GameRunning, any drag and the table, and bumps the
-// game counter. mWon: 1 won, 0 lost. Does nothing when no game runs.
+// list; a failed store gives one message and the game still ends), clears GameRunning, any
+// drag and the table, and bumps the game counter. mWon: 1 won, 0 lost. Does nothing when no
+// game runs.
 void EndGame(EngineContext& ctx, std::int16_t mWon);
 
 // After every move of a running game: all cards on the foundations is a win (WinGame).

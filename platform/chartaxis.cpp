@@ -25,8 +25,9 @@ double FigureStep(int i) {
 double SecondsStep(int i) {
   static constexpr std::array<double, 12> kShort = {1,  2,   5,   10,  15,  30,
                                                     60, 120, 300, 600, 900, 1800};
-  return i < static_cast<int>(kShort.size()) ? kShort[static_cast<size_t>(i)]
-                                             : 3600 * FigureStep(i - static_cast<int>(kShort.size()));
+  return i < static_cast<int>(kShort.size())
+             ? kShort[static_cast<size_t>(i)]
+             : 3600 * FigureStep(i - static_cast<int>(kShort.size()));
 }
 
 struct Extent {

@@ -110,13 +110,14 @@ void KeyHandOver::Caught(QByteArray key) {
     return;
   }
   // The dialog has gone: nothing sent to it comes back.
-  forwarding_ = false;
-  inFlight_ = 0;
-  catch_.reset();
+  StopForwarding();
 }
 
 void KeyHandOver::SentBack() {
-  if (!forwarding_ || --inFlight_ > 0) return;
+  if (forwarding_ && --inFlight_ <= 0) StopForwarding();
+}
+
+void KeyHandOver::StopForwarding() {
   forwarding_ = false;
   inFlight_ = 0;
   catch_.reset();

@@ -76,6 +76,8 @@ class KeyHandOver {
   void HandKeys(bool toDialog);
   void Caught(QByteArray key);
   void SentBack();
+  // The keys go their usual way again.
+  void StopForwarding();
 
   int focusWaitMs_;
   WindowSystemKeys windowSystem_;

@@ -17,7 +17,6 @@
 #include "core/onelinetext.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
-#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/tabplace.h"
@@ -25,6 +24,7 @@
 #include "records/cscore.h"
 #include "records/gamestat_figures.h"
 #include "recordwindows/statwidgets.h"
+#include "recordwindows/storewindow.h"
 
 namespace recordwindows {
 
@@ -286,13 +286,9 @@ void frmGameStat::done(int result) {
 }
 
 void ShowGameStat(QWidget* owner) {
-  {
-    frmGameStat form(owner);
+  RunStoreWindow<frmGameStat>(owner, [](frmGameStat& form) {
     form.SetExportStat([] { oScore->ExportStat(); });
-    form.exec();
-  }
-  // The store handed its memory back as the window closed; the window's own is freed after.
-  platform::ReturnFreedMemory();
+  });
 }
 
 }  // namespace recordwindows

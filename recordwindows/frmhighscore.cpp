@@ -19,12 +19,12 @@
 #include "core/listedplayers.h"
 #include "core/onelinetext.h"
 #include "platform/dialogframe.h"
-#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/tabplace.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
+#include "recordwindows/storewindow.h"
 
 namespace recordwindows {
 
@@ -391,13 +391,7 @@ void frmHighScore::showEvent(QShowEvent* event) {
 }
 
 void ShowHighScore(QWidget* owner) {
-  {
-    frmHighScore dialog(owner);
-    dialog.Load();
-    dialog.exec();
-  }
-  // The store handed its memory back as the window closed; the window's own is freed after.
-  platform::ReturnFreedMemory();
+  RunStoreWindow<frmHighScore>(owner, [](frmHighScore& dialog) { dialog.Load(); });
 }
 
 }  // namespace recordwindows

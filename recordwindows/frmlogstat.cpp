@@ -19,13 +19,13 @@
 #include "core/onelinetext.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
-#include "platform/freedmemory.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "records/logfilter.h"
 #include "records/logmodel.h"
+#include "recordwindows/storewindow.h"
 
 namespace recordwindows {
 
@@ -253,13 +253,7 @@ void frmLogStat::FillLog() {
 }
 
 void ShowLogStat(QWidget* owner) {
-  {
-    frmLogStat dialog(owner);
-    dialog.Form_Load();
-    dialog.exec();
-  }
-  // The store handed its memory back as the window closed; the window's own is freed after.
-  platform::ReturnFreedMemory();
+  RunStoreWindow<frmLogStat>(owner, [](frmLogStat& dialog) { dialog.Form_Load(); });
 }
 
 }  // namespace recordwindows

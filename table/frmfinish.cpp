@@ -44,9 +44,15 @@ frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_
 
   // The time (column 3) on an axis of its own, in the list's "h:mm:ss".
   chFin_ = new platform::Chart(
-      frame1_, {platform::ChartKind::Bars, {}, true, true, Qt::AlignBottom,
-                platform::ChartScale::Log, {3},
-                [](double seconds) { return core::DurationText(static_cast<std::int64_t>(seconds)); }});
+      frame1_,
+      {platform::ChartKind::Bars,
+       {},
+       true,
+       true,
+       Qt::AlignBottom,
+       platform::ChartScale::Log,
+       {3},
+       [](double seconds) { return core::DurationText(static_cast<std::int64_t>(seconds)); }});
   QFont small = tahoma;
   small.setPointSizeF(7);
   chFin_->setFont(small);
