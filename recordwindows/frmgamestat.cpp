@@ -25,6 +25,7 @@
 #include "records/gamestat_figures.h"
 #include "recordwindows/statwidgets.h"
 #include "recordwindows/storewindow.h"
+#include "recordwindows/playeritems.h"
 
 namespace recordwindows {
 
@@ -250,15 +251,14 @@ void frmGameStat::ShowDateStats(const QString& key, const QString& unit) {
 void frmGameStat::FillPlayerList() {
   const QString current = core::oData->CurPlayer();
   const QSignalBlocker quiet(imcPlayer_);
+  const QIcon picture = platform::ListPicture(kPlayerPicture);
   for (const QString& name : core::ListedPlayers()) {
-    // Shown on one line; the stored name, which the totals are asked by, beside it.
-    imcPlayer_->addItem(platform::ListPicture(kPlayerPicture), core::OneLineText(name), name);
+    AddPlayerItem(*imcPlayer_, picture, name);
     const TotalsRecord t = oScore->TotalsByPlayer(name);
     AddReportRow(lvPlayer_, TotalsColumns(core::OneLineText(name), t, PlayerPercText(t)),
                  kPlayerPicture);
   }
-  imcPlayer_->setCurrentIndex(
-      imcPlayer_->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  imcPlayer_->setCurrentIndex(PlayerItemOf(*imcPlayer_, current));
   FitColumns(lvPlayer_);
   ShowPlayerStats(current);
 }

@@ -25,6 +25,7 @@
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "recordwindows/storewindow.h"
+#include "recordwindows/playeritems.h"
 
 namespace recordwindows {
 
@@ -310,15 +311,12 @@ void frmHighScore::FillPlayerCombo() {
   filling_ = true;
   imcPlayer_->clear();
   const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
-  // Shown on one line; the stored name, which the scores are asked by, beside it.
-  for (const QString& name : core::ListedPlayers())
-    imcPlayer_->addItem(picture, core::OneLineText(name), name);
+  for (const QString& name : core::ListedPlayers()) AddPlayerItem(*imcPlayer_, picture, name);
   // An unlisted current player (or none) leaves nothing chosen.
   imcPlayer_->setCurrentIndex(
       d.CurPlayer().isEmpty()
           ? -1
-          : imcPlayer_->findData(d.CurPlayer(), Qt::UserRole,
-                                 Qt::MatchExactly | Qt::MatchCaseSensitive));
+          : PlayerItemOf(*imcPlayer_, d.CurPlayer()));
   filling_ = false;
   ShowPlayerScores(d.CurPlayer());
 }

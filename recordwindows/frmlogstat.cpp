@@ -26,6 +26,7 @@
 #include "records/logfilter.h"
 #include "records/logmodel.h"
 #include "recordwindows/storewindow.h"
+#include "recordwindows/playeritems.h"
 
 namespace recordwindows {
 
@@ -213,9 +214,7 @@ void frmLogStat::FillPlayerCombo() {
   imcPlayer_->clear();
   imcPlayer_->addItem(QStringLiteral("All Players"));
   const QIcon player = platform::ListPicture(platform::ListPic::kPlayer);
-  // Shown on one line; the stored name, which the filter compares, beside it.
-  for (const QString& name : core::ListedPlayers())
-    imcPlayer_->addItem(player, core::OneLineText(name), name);
+  for (const QString& name : core::ListedPlayers()) AddPlayerItem(*imcPlayer_, player, name);
   imcPlayer_->setCurrentIndex(0);
 }
 
