@@ -8,9 +8,12 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 export QT_QPA_PLATFORM=offscreen
 source .ci/stage.sh
+# Both trees are built whole, once: a unity build (each target's files compiled a few at a time)
+# costs less than file by file, and line tables are all the debug information a test report uses.
 build_tree() {  # dir, sanitize, bench
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECKMOOR_WERROR=$werror \
-        -DDECKMOOR_SANITIZE=$2 -DDECKMOOR_BENCH=$3 >/dev/null
+        -DDECKMOOR_SANITIZE=$2 -DDECKMOOR_BENCH=$3 -DCMAKE_UNITY_BUILD=ON \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
   cmake --build "$1" --parallel "$jobs"
 }
 status=0

@@ -1,3 +1,47 @@
+# Precompiled headers: most of a file's compile time goes to the Qt and standard headers it
+# includes. Each group below is parsed once, by a target of its own, and shared by every target
+# of the group (so a group is made in a folder with the same compile options as its users). The
+# headless layers get no widget header this way, so a widget used without its include still fails.
+# A compiler cache does better for a tree built again and again, and caches no file compiled
+# with a precompiled header: there the default is off.
+set(deckmoor_pch_default ON)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(deckmoor_pch_default OFF)
+endif()
+option(DECKMOOR_PCH "Precompile the common Qt and standard headers" ${deckmoor_pch_default})
+set(DECKMOOR_PCH_HEADLESS
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map> <memory>
+    <optional> <set> <string> <utility> <vector>
+    <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QLocale> <QObject>
+    <QString> <QStringList> <QTimer> <QGuiApplication> <QIcon> <QImage> <QKeyEvent> <QPainter> <QPixmap>)
+set(DECKMOOR_PCH_WIDGETS ${DECKMOOR_PCH_HEADLESS}
+    <QApplication> <QComboBox> <QDialog> <QGroupBox> <QHeaderView> <QLabel> <QLineEdit>
+    <QPushButton> <QTabWidget> <QToolButton> <QTreeWidget> <QWidget>)
+# QTest stays out: its headers change with the Qt libraries a target links.
+set(DECKMOOR_PCH_TESTS ${DECKMOOR_PCH_WIDGETS} <QTemporaryDir> <gtest/gtest.h> <gmock/gmock.h>)
+
+# deckmoor_pch_group(NAME HEADERS LIBS...): the target NAME precompiling the list HEADERS with the
+# compile options LIBS give, for deckmoor_use_pch.
+function(deckmoor_pch_group name headers)
+  if(NOT DECKMOOR_PCH)
+    return()
+  endif()
+  set(src ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${src} CONTENT "// Compiled only for the precompiled header of ${name}.\n")
+  add_library(${name} OBJECT ${src})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${${headers}})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# deckmoor_use_pch(TARGET GROUP): TARGET's files start with GROUP's precompiled headers, where
+# the tree makes that group (the fuzz tree makes only the headless one).
+function(deckmoor_use_pch target group)
+  if(DECKMOOR_PCH AND TARGET ${group})
+    target_precompile_headers(${target} REUSE_FROM ${group})
+  endif()
+endfunction()
+
 # deckmoor_layer(NAME DEPS...): a static library of every source in the current folder,
 # linked only to the listed layers, so an arrow the architecture does not allow fails to link.
 function(deckmoor_layer name)
@@ -7,6 +51,11 @@ function(deckmoor_layer name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
+  if(Qt6::Widgets IN_LIST L_DEPS)
+    deckmoor_use_pch(${name} deckmoor_pch_widgets)
+  else()
+    deckmoor_use_pch(${name} deckmoor_pch_headless)
+  endif()
 endfunction()
 
 # deckmoor_test(NAME SOURCES... LIBS... [TABLE PATTERN SHARDS N]): one GoogleTest program,
@@ -18,6 +67,7 @@ function(deckmoor_test name)
   cmake_parse_arguments(T "" "TABLE;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} deckmoor_testsupport GTest::gtest GTest::gmock)
+  deckmoor_use_pch(${name} deckmoor_pch_tests)
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   set(env "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/run")
   set(others "*")

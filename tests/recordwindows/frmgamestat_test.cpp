@@ -12,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "records/gamestat_figures.h"
 #include "tests/records/score_fixture.h"
+#include "tests/recordwindows/rowtexts.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ QByteArray Line(const char* date, const char* game, int time, int moves, int sco
       .arg(score)
       .arg(won)
       .toUtf8();
-}
-
-QStringList RowTexts(QTreeWidgetItem* row) {
-  QStringList texts;
-  for (int c = 0; c < row->columnCount(); ++c) texts << row->text(c);
-  return texts;
 }
 
 QStringList ColumnTexts(QTreeWidget* list, int column) {

@@ -8,16 +8,11 @@
 
 #include "core/datetext.h"
 #include "tests/records/score_fixture.h"
+#include "tests/recordwindows/rowtexts.h"
 
 namespace {
 
 using recordwindows::frmSesStat;
-
-QStringList RowTexts(QTreeWidgetItem* row) {
-  QStringList texts;
-  for (int c = 0; c < row->columnCount(); ++c) texts << row->text(c);
-  return texts;
-}
 
 class SesStatTest : public ScoreTest {
  protected:
