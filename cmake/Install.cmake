@@ -5,6 +5,12 @@ set(DECKMOOR_APP_ID com.quorin.deckmoor)
 # The command is lowercase, as commands are; the build tree keeps the program's own name. It
 # links only system libraries, so it needs no run path.
 install(PROGRAMS $<TARGET_FILE:Deckmoor> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME deckmoor)
+# A program copied by name is not stripped with the targets (`cmake --install --strip`, the
+# package): it is stripped here as they are.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/deckmoor\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(TARGETS deckmoor deckmoor_sound deckmoor_chart
         LIBRARY DESTINATION ${DECKMOOR_INSTALL_PRIVATE_LIBDIR})
 install(DIRECTORY ${DECKMOOR_HELP_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/deckmoor)
@@ -36,4 +42,9 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEB_COMPONENT_INSTALL OFF)
 # The package carries no debug information: the build tree keeps it.
 set(CPACK_STRIP_FILES TRUE)
+# CPack writes a postinst and a postrm calling ldconfig for any library below /usr/lib, though
+# ldconfig never reads a private folder. It writes none when the package brings its own: these
+# are named and do not exist, so the package has no maintainer scripts.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/no-scripts/postinst
+    ${CMAKE_BINARY_DIR}/no-scripts/postrm)
 include(CPack)
