@@ -50,7 +50,8 @@ function(_deckmoor_write_test_homes)
   foreach(home ${homes})
     string(APPEND text "file(MAKE_DIRECTORY [==[${home}/config]==] [==[${home}/data]==] "
            "[==[${home}/cache]==] [==[${home}/state]==] [==[${home}/run]==])\n"
-           "file(CHMOD [==[${home}/run]==] DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)\n")
+           "file(CHMOD [==[${home}/run]==]\n"
+           "  DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)\n")
   endforeach()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/testhomes.cmake)
   file(WRITE ${script} "${text}")

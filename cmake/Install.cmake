@@ -9,7 +9,8 @@ install(PROGRAMS $<TARGET_FILE:Deckmoor> DESTINATION ${CMAKE_INSTALL_BINDIR} REN
 # package): it is stripped here as they are.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND \"${CMAKE_STRIP}\"
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/deckmoor\" COMMAND_ERROR_IS_FATAL ANY)
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/deckmoor\"
+    COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 install(TARGETS deckmoor deckmoor_sound deckmoor_chart
         LIBRARY DESTINATION ${DECKMOOR_INSTALL_PRIVATE_LIBDIR})
@@ -35,16 +36,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Deckmoor developers <developers@deckmoor.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The dependencies come from dpkg-shlibdeps, run by our own script: CPack's would add
+# maintainer scripts that call ldconfig in vain (cmake/PackageDepends.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageDepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_LICENSE GPL-2.0-or-later)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Only the program's own files: nothing the test or benchmark libraries might bring.
 set(CPACK_DEB_COMPONENT_INSTALL OFF)
 # The package carries no debug information: the build tree keeps it.
 set(CPACK_STRIP_FILES TRUE)
-# CPack writes a postinst and a postrm calling ldconfig for any library below /usr/lib, though
-# ldconfig never reads a private folder. It writes none when the package brings its own: these
-# are named and do not exist, so the package has no maintainer scripts.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/no-scripts/postinst
-    ${CMAKE_BINARY_DIR}/no-scripts/postrm)
 include(CPack)

@@ -6,10 +6,7 @@
 # started again, three times at most.
 start_xsession() {
   local try
-  export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share \
-    XDG_CACHE_HOME=$tmp/home/.cache XDG_STATE_HOME=$tmp/home/.local/state XDG_RUNTIME_DIR=$tmp/run
-  mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  fresh_home
   for try in 1 2 3; do
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
     xpid=$!
@@ -32,6 +29,15 @@ start_xsession() {
   done
   echo "FAIL: no X server with a window manager (${DISPLAY:-no display}): $(cat "$tmp/openbox.log" 2>/dev/null)"
   exit 1
+}
+
+# A fresh home under $tmp with every XDG folder in it and a private runtime folder, set before
+# any server starts so none reads or writes the real ones.
+fresh_home() {
+  export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share \
+    XDG_CACHE_HOME=$tmp/home/.cache XDG_STATE_HOME=$tmp/home/.local/state XDG_RUNTIME_DIR=$tmp/run
+  mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 }
 
 # Polls COMMAND every 50 ms until it succeeds, at most SECONDS; its output is dropped.
