@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps
+# The normal tree's suite runs in German, the sanitizer tree's in the caller's own language, so a
+# test that leans on English texts or number forms fails here and not on a player's machine.
+lang=de_DE.UTF-8
+./tools/install-locale $lang
 jobs=${JOBS:-$(nproc)}  # JOBS=n builds and tests with n at once
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
@@ -19,13 +23,15 @@ build_tree() {  # dir, sanitize, bench
 status=0
 for tree in normal sanitize; do
   dir=build/test-$tree
-  san=OFF
+  san=OFF in=()
   [ $tree = sanitize ] && san=ON
+  [ $tree = normal ] && in=(env LC_ALL=$lang)
   echo "== $tree tree =="
   stage "$tree build" build_tree "$dir" $san $([ $tree = normal ] && echo ON || echo OFF)
   # Leaks are reported; the suppressions name third-party libraries only.
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    stage "$tree suite" ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 || status=1
+    stage "$tree suite" "${in[@]}" ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" \
+      --timeout 600 || status=1
 done
 exit $status

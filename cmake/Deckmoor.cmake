@@ -58,18 +58,67 @@ function(deckmoor_layer name)
   endif()
 endfunction()
 
+# deckmoor_test_env(VAR NAME): in VAR, the environment that gives a test a home of its own,
+# testhome/NAME in the build tree, with every XDG folder inside it, so no test reads or writes
+# the real home folder, the session's runtime folder or /tmp/pulse-*. At the end of the folder
+# every other test of the folder that has no home yet is given one in its own name (before its
+# own environment, so that wins), and ctest makes the homes' folders each time it starts, the
+# runtime folder private as the sound server and Qt want it.
+function(deckmoor_test_env var name)
+  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  set(${var} "HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;\
+XDG_CACHE_HOME=${home}/cache;XDG_STATE_HOME=${home}/state;XDG_RUNTIME_DIR=${home}/run" PARENT_SCOPE)
+  set_property(DIRECTORY APPEND PROPERTY DECKMOOR_TEST_HOMES ${home})
+  deckmoor_test_homes()
+endfunction()
+
+# deckmoor_test_homes(): what deckmoor_test_env says happens at the end of the current folder.
+# A folder that adds its tests with add_test alone calls it once.
+function(deckmoor_test_homes)
+  get_property(scheduled DIRECTORY PROPERTY DECKMOOR_TEST_HOMES_SCHEDULED)
+  if(NOT scheduled)
+    set_property(DIRECTORY PROPERTY DECKMOOR_TEST_HOMES_SCHEDULED TRUE)
+    cmake_language(DEFER CALL _deckmoor_write_test_homes)
+  endif()
+endfunction()
+
+function(_deckmoor_write_test_homes)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} ENVIRONMENT env)
+    if(NOT env MATCHES "(^|;)HOME=")
+      deckmoor_test_env(home ${test})
+      if(env)
+        set(home "${home};${env}")
+      endif()
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${home}")
+    endif()
+  endforeach()
+  get_property(homes DIRECTORY PROPERTY DECKMOOR_TEST_HOMES)
+  get_property(text DIRECTORY PROPERTY DECKMOOR_TEST_SCRIPT)
+  foreach(home ${homes})
+    string(APPEND text "file(MAKE_DIRECTORY [==[${home}/config]==] [==[${home}/data]==] "
+           "[==[${home}/cache]==] [==[${home}/state]==] [==[${home}/run]==])\n"
+           "file(CHMOD [==[${home}/run]==]\n"
+           "  DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)\n")
+  endforeach()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/testhomes.cmake)
+  file(WRITE ${script} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
 # deckmoor_test(NAME SOURCES... LIBS... [TABLE PATTERN SHARDS N]): one GoogleTest program,
-# discovered by CTest, run offscreen with private config and data folders so no test reaches the
-# real home folder. A table of cases (the parameterised tests matching PATTERN, one a game) runs
-# in N processes of its own, not one process a case: starting a process costs more than a case.
-# Each process is a GoogleTest shard, and its report names every case that failed.
+# discovered by CTest, run offscreen in a home of its own (deckmoor_test_env). A table of cases
+# (the parameterised tests matching PATTERN, one a game) runs in N processes of its own, not one
+# process a case: starting a process costs more than a case. Each process is a GoogleTest shard,
+# and its report names every case that failed.
 function(deckmoor_test name)
   cmake_parse_arguments(T "" "TABLE;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} deckmoor_testsupport GTest::gtest GTest::gmock)
   deckmoor_use_pch(${name} deckmoor_pch_tests)
-  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
-  set(env "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_RUNTIME_DIR=${home}/run")
+  deckmoor_test_env(home ${name})
+  set(env "QT_QPA_PLATFORM=offscreen;${home}")
   set(others "*")
   if(T_TABLE)
     set(others "-${T_TABLE}")
@@ -80,10 +129,17 @@ function(deckmoor_test name)
         ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
     endforeach()
   endif()
+  # gtest_discover_tests splits a list given as a property's value at each of its steps, so the
+  # discovered tests get their environment from the folder's own script, which ctest reads after
+  # the discovered list.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "${others}"
-    PROPERTIES ENVIRONMENT "${env}")
+    TEST_LIST ${name}_TESTS)
+  string(CONCAT text "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND_STRING PROPERTY DECKMOOR_TEST_SCRIPT "${text}")
 endfunction()
 
 # deckmoor_no_widgets_test(TARGET): a CTest test that compiles a probe including every header of
@@ -109,6 +165,9 @@ function(deckmoor_no_widgets_test target)
             "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>"
             ${probe}
     COMMAND_EXPAND_LISTS)
+  # The compiler's message is matched in its own words, whatever the machine's language.
+  set_tests_properties(${target}_has_no_widgets PROPERTIES ENVIRONMENT LC_ALL=C)
+  deckmoor_test_homes()
   # The exit status alone would also pass on a typing error in the probe.
   set(at "${target}_no_widgets_probe\\.cpp:[0-9]+:[0-9]+: fatal error: ")
   set_tests_properties(${target}_has_no_widgets PROPERTIES LABELS layers

@@ -5,6 +5,13 @@ set(DECKMOOR_APP_ID com.quorin.deckmoor)
 # The command is lowercase, as commands are; the build tree keeps the program's own name. It
 # links only system libraries, so it needs no run path.
 install(PROGRAMS $<TARGET_FILE:Deckmoor> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME deckmoor)
+# A program copied by name is not stripped with the targets (`cmake --install --strip`, the
+# package): it is stripped here as they are.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/deckmoor\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(TARGETS deckmoor deckmoor_sound deckmoor_chart
         LIBRARY DESTINATION ${DECKMOOR_INSTALL_PRIVATE_LIBDIR})
 install(DIRECTORY ${DECKMOOR_HELP_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/deckmoor)
@@ -29,7 +36,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Deckmoor developers <developers@deckmoor.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The dependencies come from dpkg-shlibdeps, run by our own script: CPack's would add
+# maintainer scripts that call ldconfig in vain (cmake/PackageDepends.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageDepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_LICENSE GPL-2.0-or-later)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Only the program's own files: nothing the test or benchmark libraries might bring.

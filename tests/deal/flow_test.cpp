@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include "core/gamenumber.h"
 #include "engine/mgen.h"
@@ -147,6 +148,9 @@ TEST_F(FlowTest, TheDigitsOfANumberDealAsTheNumberDid) {
 // A number typed in any form the chooser takes reaches the deal as its value and stays the
 // text it was typed as.
 TEST_F(FlowTest, ATypedNumberDealsAsItsValueAndIsKeptAsTyped) {
+  // A point is the decimal sign here: where it groups thousands, "42.000" is 42000.
+  const QLocale old;
+  QLocale::setDefault(QLocale::c());
   mGen::InitTable(*ctx);
   ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", 42));
   const auto dealt = Snapshot();
@@ -159,6 +163,7 @@ TEST_F(FlowTest, ATypedNumberDealsAsItsValueAndIsKeptAsTyped) {
   }
   ASSERT_TRUE(mGen::StartGame(*ctx, "Rows", GameNumber(QString("41.5"))));
   EXPECT_NE(Snapshot(), dealt);
+  QLocale::setDefault(old);
 }
 
 TEST_F(FlowTest, BadNamesAndNumbersChangeNothing) {

@@ -33,13 +33,14 @@ fail() {
 }
 
 width=1280 height=800
+source "$here/xsession.sh"
+fresh_home
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
 xpid=$!
 for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || fail "no X server"
 export DISPLAY=:$(head -n1 "$tmp/display")
-export XDG_RUNTIME_DIR=$tmp/run WAYLAND_DISPLAY=deckmoor-e2e
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=deckmoor-e2e
 # No window manager: weston's window fills the X screen at its top left, so X and weston share
 # their coordinates.
 weston --backend=x11-backend.so --use-pixman --width=$width --height=$height \
@@ -48,8 +49,6 @@ wpid=$!
 for _ in $(seq 1 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(tail -n 5 "$tmp/weston.log")"
 
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
-mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
 printf '[Data]\nLastGName=Klondike\n' >"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 unset QT_SCALE_FACTOR
 QT_QPA_PLATFORM=wayland "$program" >"$tmp/stdout" 2>"$tmp/stderr" &

@@ -1,10 +1,12 @@
 # Sourced by the end-to-end scripts: a private X server with openbox on a display the server
 # chooses itself (so scripts running at once never share one), and a fresh home under $tmp, as a
-# person's first start would have. Sets xpid and wpid (for the caller's clean-up), DISPLAY, HOME
-# and the XDG folders. Servers started at the same moment can race for a display: a session
-# whose window manager does not come up in 10 s is started again, three times at most.
+# person's first start would have, for the window manager as well as the program. Sets xpid and
+# wpid (for the caller's clean-up), DISPLAY, HOME and the XDG folders. Servers started at the
+# same moment can race for a display: a session whose window manager does not come up in 10 s is
+# started again, three times at most.
 start_xsession() {
   local try
+  fresh_home
   for try in 1 2 3; do
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
     xpid=$!
@@ -15,8 +17,6 @@ start_xsession() {
         wpid=$!
         # openbox names itself on the root window once it manages the screen.
         if wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
-          export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
-          mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
           unset QT_QPA_PLATFORM QT_SCALE_FACTOR
           return 0
         fi
@@ -29,6 +29,15 @@ start_xsession() {
   done
   echo "FAIL: no X server with a window manager (${DISPLAY:-no display}): $(cat "$tmp/openbox.log" 2>/dev/null)"
   exit 1
+}
+
+# A fresh home under $tmp with every XDG folder in it and a private runtime folder, set before
+# any server starts so none reads or writes the real ones.
+fresh_home() {
+  export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share \
+    XDG_CACHE_HOME=$tmp/home/.cache XDG_STATE_HOME=$tmp/home/.local/state XDG_RUNTIME_DIR=$tmp/run
+  mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 }
 
 # Polls COMMAND every 50 ms until it succeeds, at most SECONDS; its output is dropped.

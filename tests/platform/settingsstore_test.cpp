@@ -59,7 +59,8 @@ TEST_F(SettingsStoreTest, EveryWriteThatCannotBeStoredSaysWhyAndReadsStillWork) 
   ASSERT_EQ(messages.size(), 2u);
   for (const platform::MessageRequest& m : messages) {
     EXPECT_EQ(m.title, "Blocked");
-    EXPECT_TRUE(m.text.contains(": Not a directory.")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(": " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + "."))
+        << m.text.toStdString();
   }
   EXPECT_EQ(ReadSetting("Blocked", "Data", "A", "d"), "d");
   EXPECT_EQ(ReadSetting("Blocked", "Data", "Missing", "d"), "d");
@@ -273,7 +274,7 @@ TEST_F(SettingsStoreTest, AnUpdateThatStoresItselfGivesTheReasonToItsCaller) {
     platform::SettingsUpdate update("App");
     WriteSetting("App", "Users", "1", "Bob");
     const QString failed = update.Store();
-    EXPECT_TRUE(failed.contains("No space left on device")) << failed.toStdString();
+    EXPECT_TRUE(failed.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << failed.toStdString();
     EXPECT_EQ(ReadSetting("App", "Users", "1", "d"), "Ann");
   }
   platform::SetSettingsFault(old);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -476,7 +477,7 @@ TEST_F(PlayersTest, AChangeWhoseSlotsCannotBeStoredLeavesNamesAndFilesAsTheyWere
     EXPECT_EQ(ReadBytes("Bob"), "b's line\r\n");
     EXPECT_FALSE(QFile::exists(FileOf("Carol")));
     ASSERT_FALSE(messages.empty());
-    EXPECT_TRUE(messages.back().text.contains("No space left on device"))
+    EXPECT_TRUE(messages.back().text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
         << messages.back().text.toStdString();
     EXPECT_EQ(messages.size(), i == 2 ? 2u : 1u);  // a deletion asks first
     platform::ReopenSettings();  // memory was the file
