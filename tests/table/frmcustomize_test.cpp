@@ -226,7 +226,7 @@ TEST_F(CustomizeTest, OpensOnTheStoredOptionsAndWritesNothing) {
 
 TEST_F(CustomizeTest, OkWritesTheKeysChangedInItAndNothingElse) {
   Store("UndoSpeed", "abc");
-  Store("SoundCardDown", "3");  // shown checked, kept as stored
+  Store("SoundCardDown", "3");  // shown ticked: OK stores a ticked sound's -1
   const Settings before = Read();
   table::frmCustomize& d = Open();
   EXPECT_EQ(d.Slider(2)->value(), 45) << "a stored text that is no number reads as the default";
@@ -269,6 +269,7 @@ TEST_F(CustomizeTest, OkWritesTheKeysChangedInItAndNothingElse) {
   Settings expected = before;
   for (const auto& [key, text] : Settings{{"CardSpeed", "50"}, {"ReplaySpeed", "0"},
                                           {"SoundCardUp", "-1"}, {"SoundWin", "0"},
+                                          {"SoundCardDown", "-1"},
                                           {"BGIndex", "23"}, {"DeckIndex", "544"},
                                           {"UndoallSpeed", "9"}, {"Fade", "0"}}) {
     ASSERT_TRUE(kOkKeys.contains(key));
