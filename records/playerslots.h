@@ -5,7 +5,8 @@
 // removes the player's score file: the slots and a marker of the move are written in one
 // replace, then the file follows, then the marker goes; a copy ended in between is finished or
 // undone by SettlePlayerMove at the next start, so a player's name and score file agree. A
-// change whose slots cannot be stored leaves the slots and the files as they were.
+// change whose slots cannot be stored leaves the slots and the files as they were. A result
+// being stored (cScore::AddScore) waits for the lock, so it lands under a listed name.
 #include <QString>
 #include <functional>
 
