@@ -8,20 +8,8 @@
 # usage: odd_settings.sh PROGRAM
 set -euo pipefail
 program=${1:?usage: odd_settings.sh PROGRAM}
-for tool in Xvfb openbox xdotool xprop; do
-  command -v $tool >/dev/null || { echo "missing $tool (tools/packages.txt)"; exit 1; }
-done
-
-tmp=$(mktemp -d)
 source "$(dirname "$0")/xsession.sh"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  kill "${wpid:-}" "${xpid:-}" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-start_xsession
+begin_e2e Xvfb openbox xdotool xprop
 conf="$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 title='^Deckmoor 2004 11\.0$'
 caption='^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \['

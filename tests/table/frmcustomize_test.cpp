@@ -516,7 +516,8 @@ TEST_F(CustomizeTest, AFailingWriteShowsTheStoresMessageAndTheDialogGoesOn) {
   d.cmdOK()->click();
   EXPECT_FALSE(d.isVisible());
   ASSERT_EQ(messages.size(), 1u) << "every failed action says so, once";
-  EXPECT_TRUE(messages[0].text.contains("Is a directory")) << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains("is not a file; nothing was read from it"))
+      << messages[0].text.toStdString();
   EXPECT_EQ(Table(), Painted(*table::MainWindow()->PicBack(), 1007, 1, 128))
       << "the table shows what the file holds";
 }
