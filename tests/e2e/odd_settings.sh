@@ -55,6 +55,17 @@ wait_window() {
   done
   return 1
 }
+# Presses the keys $1 until a window as find_window "$2" "$3" finds shows, at most 4 times with
+# 10 s for each; prints its id.
+press_until() {
+  local try
+  for try in 1 2 3 4; do
+    # shellcheck disable=SC2086
+    xdotool key $1
+    wait_window "$2" 10 "${3:-}" && return 0
+  done
+  return 1
+}
 small() {
   local rss
   rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
@@ -117,15 +128,15 @@ for kind in fifo zero huge; do
   "$program" >"$tmp/stdout" 2>"$tmp/stderr" &
   pid=$!
   wait_for 60 xdotool search --onlyvisible --pid "$pid" || fail "no window in 60 s"
-  # A key passes the splash and the chooser's Return plays Klondike, as the settings name it.
-  xdotool key space Return
-  table=$(wait_window "$caption" 30) || fail "Klondike did not start"
+  # A key passes the splash and the chooser's Return plays Klondike, as the settings name it;
+  # keys that come before a window holds the keyboard are lost, as for a person: again then.
+  table=$(press_until "space Return" "$caption") || fail "Klondike did not start"
   make_odd $kind "$conf.odd"
   mv -f "$conf.odd" "$conf"
   before=$(look)
-  xdotool windowactivate --sync "$table" 2>/dev/null || true
-  xdotool key F2
-  box=$(wait_window "$title" 30 transient) || fail "no message after F2"
+  xdotool windowactivate --sync "$table" >/dev/null 2>&1 || true
+  # F2 while the deal still runs is dropped: again then.
+  box=$(press_until F2 "$title" transient) || fail "no message after F2"
   small
   answer "$box"
   [ "$(look)" = "$before" ] || fail "the file changed: $before -> $(look)"
