@@ -22,6 +22,7 @@
 
 #include "platform/initext.h"
 #include "platform/messagebox.h"
+#include "platform/regularfile.h"
 
 namespace platform {
 namespace {
@@ -65,29 +66,48 @@ FileIdentity Look(const QByteArray& path) {
   return ::stat(path.constData(), &st) == 0 ? FileIdentity::Of(st) : FileIdentity{};
 }
 
-// The whole file and what it was; 0, or the errno of a file that is there but cannot be read.
+// Far above any settings file (a few kilobytes; a hundred thousand hand-made lines are about a
+// megabyte), and small enough that reading and rewriting one at this size stays well under a
+// second: a larger file is not read at all, and so never replaced.
+constexpr off_t kMaxSettingsBytes = 4 << 20;
+
+// Why the file cannot be used, besides an errno: it is not a regular file, or too large.
+constexpr int kNotAFile = -1;
+constexpr int kTooLarge = -2;
+// The next file could not be made while another copy holds the lock (its own next file
+// stands there).
+constexpr int kLockHeld = -3;
+
+// The whole file and what it was; 0, or why a file that is there cannot be read (an errno,
+// kNotAFile or kTooLarge).
 int ReadWhole(const QByteArray& path, QByteArray& text, FileIdentity& identity) {
   text.clear();
   identity = {};
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? 0 : errno;
-  int error = 0;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    error = errno;
-  } else {
-    identity = FileIdentity::Of(st);
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) error = errno;
-      if (n <= 0) break;
-      text.append(buffer, n);
-    }
+  const OpenedToRead opened = OpenRegularFile(path);
+  switch (opened.FileState) {
+    case OpenedToRead::State::Missing: return 0;
+    case OpenedToRead::State::NotAFile: return kNotAFile;
+    case OpenedToRead::State::Unreadable: return opened.Error;
+    case OpenedToRead::State::Opened: break;
   }
-  ::close(fd);
-  return error;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{opened.Fd};
+  if (opened.Stat.st_size > kMaxSettingsBytes) return kTooLarge;
+  text.reserve(static_cast<qsizetype>(opened.Stat.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(opened.Fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    text.append(buffer, n);
+    // A file that grows while it is read.
+    if (text.size() > kMaxSettingsBytes) return kTooLarge;
+  }
+  identity = FileIdentity::Of(opened.Stat);
+  return 0;
 }
 
 // Replaces the file by a whole new text: written beside it under a fixed name (so a copy ended
@@ -203,6 +223,8 @@ class IniFile {
       if (locked) RemoveStaleNext();
       FileIdentity made;
       error = Replace(path_, updated, made);
+      // Without the lock, a next file already there is the one the copy holding it is writing.
+      if (error == EEXIST && !locked) error = kLockHeld;
       if (error == 0) {
         text_ = std::move(updated);
         identity_ = made;
@@ -223,7 +245,7 @@ class IniFile {
     lock->setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
     // Without the lock (a copy that keeps it past every take-over) the values are still
     // written: losing this copy's values would be worse than the race.
-    lock->tryLock(std::chrono::milliseconds(kLockWaitMs));
+    if (Injected(SettingsStep::Lock) == 0) lock->tryLock(std::chrono::milliseconds(kLockWaitMs));
     return lock;
   }
 
@@ -277,8 +299,23 @@ int& BatchDepth() {
 }
 
 QString FailureMessage(const IniFile& file, int error) {
-  return QString("The settings could not be stored in \"%1\": %2.")
-      .arg(file.Path(), QString::fromLocal8Bit(std::strerror(error)));
+  const QString quoted = '"' + file.Path() + '"';
+  switch (error) {
+    case kNotAFile:
+      return QStringLiteral("The settings could not be stored: ") + NotAFileText(quoted);
+    case kTooLarge:
+      return QStringLiteral("The settings could not be stored: %1 is larger than %2 MB, more than "
+                            "settings ever take; nothing was read from it.")
+          .arg(quoted)
+          .arg(kMaxSettingsBytes >> 20);
+    case kLockHeld:
+      return QStringLiteral("The settings could not be stored in %1: another copy of the program "
+                            "holds them; try again.")
+          .arg(quoted);
+    default:
+      return QStringLiteral("The settings could not be stored in %1: %2.")
+          .arg(quoted, QString::fromLocal8Bit(std::strerror(error)));
+  }
 }
 
 // The first failure of the action under way, told once the action ends.

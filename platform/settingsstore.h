@@ -53,7 +53,9 @@ QString SettingsFilePath(const QString& application);
 
 // For tests, the system calls of a replace, which a fault can fail as a full disk or a
 // read-only folder would: it is asked before each step and answers 0, or the errno to fail with.
-enum class SettingsStep { Create, Write, Sync, Rename };
+// Lock is the wait for the settings lock: an answer other than 0 leaves the lock to another
+// copy, as if that copy held it past the wait.
+enum class SettingsStep { Lock, Create, Write, Sync, Rename };
 using SettingsFault = std::function<int(SettingsStep)>;
 // Sets the fault (an empty one lets every step run); returns the old one.
 SettingsFault SetSettingsFault(SettingsFault fault);

@@ -15,6 +15,7 @@
 #include "core/listedplayers.h"
 #include "platform/freedmemory.h"
 #include "platform/messagebox.h"
+#include "platform/settingsstore.h"
 #include "records/playerfile.h"
 
 namespace records {
@@ -135,6 +136,10 @@ QString PeriodLabel(const QDate& day, const QString& unit, const QLocale& locale
 
 core::StoreResult cScore::AddScore(std::int16_t mWon, const core::GameFigures& figures) {
   const core::cData& d = *core::oData;
+  // The player is read and the line appended under the settings lock, which a rename or a
+  // deletion of a player holds while it moves or removes the file: the line lands in the file
+  // of a player the slots list, never in one a move leaves behind or is about to take.
+  const platform::SettingsUpdate update(d.ProdName());
   const QString player = d.CurPlayer();
   const std::optional<QString> path = PlayerFilePath(player);
   if (!path) {

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/regularfile.h"
+
 namespace records {
 namespace {
 
@@ -69,8 +71,7 @@ bool IsPlainWord(std::uint64_t x) {
 
 QString FileReport::ProblemText() const {
   switch (FileState) {
-    case State::NotAFile:
-      return QStringLiteral("%1 is not a file; nothing was read from it.").arg(Path);
+    case State::NotAFile: return platform::NotAFileText(Path);
     case State::Unreadable:
       if (GoodLines == 0) return QStringLiteral("%1 could not be read.").arg(Path);
       return QStringLiteral("%1 could not be read to its end; %2 results were read.")
@@ -155,14 +156,23 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
                          const std::function<bool(const std::vector<Field>&)>& take) {
   FileReport report;
   report.Path = path;
-  const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) return report;
-  if (!info.isFile()) {
-    report.FileState = info.exists() ? FileReport::State::NotAFile : FileReport::State::Unreadable;
-    return report;
+  const platform::OpenedToRead opened = platform::OpenRegularFile(QFile::encodeName(path));
+  switch (opened.FileState) {
+    case platform::OpenedToRead::State::Missing:
+      // A link to nothing was meant to be a file: say so.
+      if (QFileInfo(path).isSymLink()) report.FileState = FileReport::State::Unreadable;
+      return report;
+    case platform::OpenedToRead::State::NotAFile:
+      report.FileState = FileReport::State::NotAFile;
+      return report;
+    case platform::OpenedToRead::State::Unreadable:
+      report.FileState = FileReport::State::Unreadable;
+      return report;
+    case platform::OpenedToRead::State::Opened: break;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  QFile file;
+  if (!file.open(opened.Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(opened.Fd);
     report.FileState = FileReport::State::Unreadable;
     return report;
   }
@@ -275,25 +285,44 @@ bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
   if (gAppendOpenHook) gAppendOpenHook(path);
 
   // No link is followed and nothing but a regular file is written, even when the file changed
-  // since the look above; a pipe must not hold the open.
-  const int fd = ::open(name.constData(),
-                        O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return fail(errno == ELOOP ? QStringLiteral("%1 is not a regular file")
-                               : QStringLiteral("%1 could not be opened"),
-                errno == ELOOP ? 0 : errno);
+  // since the look above; a pipe must not hold the open. The file is made only where nothing
+  // stands, so this append knows whether it made it.
+  constexpr int kFlags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+    int fd = -1;
+    ~Closer() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closer;
+  bool made = false;
   struct stat opened {};
-  if (::fstat(fd, &opened) != 0) return fail(QStringLiteral("%1 could not be read"), errno);
-  if (!S_ISREG(opened.st_mode)) return fail(QStringLiteral("%1 is not a regular file"), 0);
-  // Another copy appending to the same file waits, so the size read below is the end this
-  // append starts at, and cutting a failed append back never cuts that copy's line.
-  while (::flock(fd, LOCK_EX) != 0)
-    if (errno != EINTR) return fail(QStringLiteral("%1 could not be locked"), errno);
-  if (::fstat(fd, &opened) != 0) return fail(QStringLiteral("%1 could not be read"), errno);
+  // A second round when the file this append waited for was removed meanwhile by a copy whose
+  // own append to it failed, or when another made it between two opens here.
+  for (int round = 0;; ++round) {
+    if (closer.fd >= 0) ::close(std::exchange(closer.fd, -1));
+    made = false;
+    int fd = ::open(name.constData(), kFlags);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0644);
+      made = fd >= 0;
+      if (fd < 0 && errno == EEXIST && round < 3) continue;
+    }
+    if (fd < 0)
+      return fail(errno == ELOOP ? QStringLiteral("%1 is not a regular file")
+                                 : QStringLiteral("%1 could not be opened"),
+                  errno == ELOOP ? 0 : errno);
+    closer.fd = fd;
+    if (::fstat(fd, &opened) != 0) return fail(QStringLiteral("%1 could not be read"), errno);
+    if (!S_ISREG(opened.st_mode)) return fail(QStringLiteral("%1 is not a regular file"), 0);
+    // Another copy appending to the same file waits, so the size read below is the end this
+    // append starts at, and cutting a failed append back never cuts that copy's line.
+    while (::flock(fd, LOCK_EX) != 0)
+      if (errno != EINTR) return fail(QStringLiteral("%1 could not be locked"), errno);
+    if (::fstat(fd, &opened) != 0) return fail(QStringLiteral("%1 could not be read"), errno);
+    if (opened.st_nlink > 0) break;
+    if (round >= 3) return fail(QStringLiteral("%1 could not be opened"), ENOENT);
+  }
+  const int fd = closer.fd;
   const off_t before = opened.st_size;
 
   QByteArray data;
@@ -320,6 +349,13 @@ bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
     if (::ftruncate(fd, before) != 0)
       return fail(QStringLiteral("%1 could not be written, and a part of the line stays in it"),
                   why);
+    // A file this append made and nobody wrote to goes again, still under the lock: an empty
+    // file would stand for a player or a list that holds nothing. A copy waiting for the lock
+    // sees it gone and makes its own.
+    struct stat now {};
+    if (made && before == 0 && ::lstat(name.constData(), &now) == 0 &&
+        now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+      ::unlink(name.constData());
     return fail(QStringLiteral("%1 could not be written"), why);
   }
   return true;

@@ -1,8 +1,14 @@
 #include "records/playerslots.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "core/cdata.h"
 #include "platform/settingsstore.h"
@@ -26,6 +32,28 @@ bool IsResultsFile(const std::optional<QString>& path) { return path && QFileInf
 
 // Something, even a dangling link, already holds the name.
 bool IsTaken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+std::function<int(const QString&, const QString&)> gMoveHook;
+
+// Moves the file by the system's rename that never replaces: a file another copy made under
+// the new name meanwhile is never overwritten, and a move that fails is no move at all, never a
+// copy (which would open the new name over what stands there, and leave the results in neither
+// file if it ended part way). 0, or the errno.
+int MoveFile(const QString& from, const QString& to) {
+  if (gMoveHook)
+    if (const int error = gMoveHook(from, to)) return error;
+  return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                     QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0
+             ? 0
+             : errno;
+}
+
+// 0, or the errno.
+int RemoveFile(const QString& path) {
+  if (gMoveHook)
+    if (const int error = gMoveHook(path, QString())) return error;
+  return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+}
 
 QStringList SlotNames() {
   QStringList names;
@@ -64,25 +92,28 @@ SlotChange Follow(const core::cData& d, const QStringList* slotsBefore) {
   if (FirstSlotOf(from) != 0) return {true, {}};
   const std::optional<QString> source = PlayerFilePath(from);
   if (!IsResultsFile(source)) return {true, {}};
-  QFile file(*source);
   if (to.isEmpty()) {
-    if (file.remove()) return {true, {}};
-    // The results stay, and so does their player, where it stood.
+    const int error = RemoveFile(*source);
+    if (error == 0) return {true, {}};
+    // The results stay, and so does their player, where it stood; a slot the deletion left as
+    // it was is not written.
     if (slotsBefore) {
-      for (int i = 1; i <= slotsBefore->size(); ++i) d.SetPlayer(i, slotsBefore->at(i - 1), false);
+      for (int i = 1; i <= slotsBefore->size(); ++i)
+        if (d.GetPlayer(i) != slotsBefore->at(i - 1)) d.SetPlayer(i, slotsBefore->at(i - 1), false);
     } else if (const int slot = FirstSlotOf(QString()); slot != 0) {
       d.SetPlayer(slot, from, false);
     }
     return {false, QStringLiteral("The results of %1 could not be deleted: %2 (%3).")
-                       .arg(from, *source, file.errorString())};
+                       .arg(from, *source, QString::fromLocal8Bit(std::strerror(error)))};
   }
   const int slot = FirstSlotOf(to);
   const std::optional<QString> target = PlayerFilePath(to);
   if (slot == 0 || !target) return {true, {}};
-  const bool taken = IsTaken(*target);
-  if (!taken && file.rename(*target)) return {true, {}};
+  const int error = IsTaken(*target) ? EEXIST : MoveFile(*source, *target);
+  if (error == 0) return {true, {}};
   // The name goes back to the results it could not take.
-  const QString why = taken ? QStringLiteral("%1 already exists").arg(*target) : file.errorString();
+  const QString why = error == EEXIST ? QStringLiteral("%1 already exists").arg(*target)
+                                      : QString::fromLocal8Bit(std::strerror(error));
   d.SetPlayer(slot, from, false);
   if (d.CurPlayer() == to) d.SetCurPlayer(from);
   return {false,
@@ -157,5 +188,9 @@ SlotChange DeletePlayer(const QString& name) {
 }
 
 QString SettlePlayerMove() { return Settle(nullptr).Refusal; }
+
+void SetPlayerMoveHook(std::function<int(const QString& from, const QString& to)> hook) {
+  gMoveHook = std::move(hook);
+}
 
 }  // namespace records

@@ -5,8 +5,10 @@
 // removes the player's score file: the slots and a marker of the move are written in one
 // replace, then the file follows, then the marker goes; a copy ended in between is finished or
 // undone by SettlePlayerMove at the next start, so a player's name and score file agree. A
-// change whose slots cannot be stored leaves the slots and the files as they were.
+// change whose slots cannot be stored leaves the slots and the files as they were. A result
+// being stored (cScore::AddScore) waits for the lock, so it lands under a listed name.
 #include <QString>
+#include <functional>
 
 namespace records {
 
@@ -37,5 +39,10 @@ void CompactPlayers();
 // cannot follow; returns the reason it was undone or could not be stored, empty when there was
 // nothing to tell.
 QString SettlePlayerMove();
+
+// For tests: runs inside a rename or a deletion, between the slots stored and the system call
+// that moves or removes the score file (`to` empty), while the settings lock is held; answers 0
+// to go on, or the errno the call fails with. An empty hook (the default) does nothing.
+void SetPlayerMoveHook(std::function<int(const QString& from, const QString& to)> hook);
 
 }  // namespace records

@@ -320,8 +320,8 @@ void frmCustomize::Form_Load() {
   LoadSoundList();
   BuildDeckTree();
   cmdClearRecent_->setEnabled(core::oData->RecentCount() != 0);
-  shown_.clear();
-  for (const OkOption& o : OkOptions()) shown_.push_back(o.value);
+  held_.clear();
+  for (const OkOption& o : OkOptions()) held_.push_back(o.get());
   loading_ = false;
 }
 
@@ -392,25 +392,31 @@ void frmCustomize::LoadSoundList() {
 }
 
 std::vector<frmCustomize::OkOption> frmCustomize::OkOptions() const {
-  const auto option = [](void (core::cData::*set)(std::int16_t) const, int value) {
-    return OkOption{[set](std::int32_t v) { (core::oData->*set)(static_cast<std::int16_t>(v)); },
+  using Get = std::int16_t (core::cData::*)() const;
+  using Set = void (core::cData::*)(std::int16_t) const;
+  const auto option = [](Get get, Set set, int value) {
+    return OkOption{[get] { return std::int32_t{(core::oData->*get)()}; },
+                    [set](std::int32_t v) { (core::oData->*set)(static_cast<std::int16_t>(v)); },
                     value};
   };
   std::vector<OkOption> options = {
-      option(&core::cData::SetCardSpeed, kSpeedMax - sliders_[0]->value()),
-      option(&core::cData::SetUndoSpeed, kSpeedMax - sliders_[1]->value()),
-      option(&core::cData::SetUndoallSpeed, kSpeedMax - sliders_[2]->value()),
-      option(&core::cData::SetReplaySpeed, kSpeedMax - sliders_[3]->value())};
+      option(&core::cData::CardSpeed, &core::cData::SetCardSpeed, kSpeedMax - sliders_[0]->value()),
+      option(&core::cData::UndoSpeed, &core::cData::SetUndoSpeed, kSpeedMax - sliders_[1]->value()),
+      option(&core::cData::UndoallSpeed, &core::cData::SetUndoallSpeed,
+             kSpeedMax - sliders_[2]->value()),
+      option(&core::cData::ReplaySpeed, &core::cData::SetReplaySpeed,
+             kSpeedMax - sliders_[3]->value())};
   for (int i = 0; i < static_cast<int>(kSounds.size()); ++i) {
     const QTreeWidgetItem* row = lvSound_->topLevelItem(i);
-    options.push_back(option(kSounds[static_cast<std::size_t>(i)].set,
-                             row && row->checkState(0) == Qt::Checked ? -1 : 0));
+    const SoundItem& sound = kSounds[static_cast<std::size_t>(i)];
+    options.push_back(
+        option(sound.get, sound.set, row && row->checkState(0) == Qt::Checked ? -1 : 0));
   }
-  options.push_back(option(&core::cData::SetBGIndex, newBGIndex_));
-  options.push_back(option(&core::cData::SetFade, newFade_));
-  options.push_back(
-      {[](std::int32_t v) { core::oData->SetCustomColor(v); }, newCustomColor_});
-  options.push_back(option(&core::cData::SetDeckIndex, newDeckIndex_));
+  options.push_back(option(&core::cData::BGIndex, &core::cData::SetBGIndex, newBGIndex_));
+  options.push_back(option(&core::cData::Fade, &core::cData::SetFade, newFade_));
+  options.push_back({[] { return core::oData->CustomColor(); },
+                     [](std::int32_t v) { core::oData->SetCustomColor(v); }, newCustomColor_});
+  options.push_back(option(&core::cData::DeckIndex, &core::cData::SetDeckIndex, newDeckIndex_));
   return options;
 }
 
@@ -513,13 +519,14 @@ void frmCustomize::tvDeck_NodeClick(QTreeWidgetItem* Node) {
 void frmCustomize::cmdOK_Click() {
   const core::cData& d = *core::oData;
   {
-    // Only what the player changed here, all in one replace (an end part way through changes
+    // Only what differs from what the file held as the dialog opened (a sound shown ticked
+    // over a hand-edited 1 is stored as -1), all in one replace (an end part way through changes
     // none of them), under the lock against the file as it is now: what another running copy
     // stored since this dialog opened stays.
     const platform::SettingsUpdate update(d.ProdName());
     const std::vector<OkOption> options = OkOptions();
     for (std::size_t i = 0; i < options.size(); ++i)
-      if (i >= shown_.size() || options[i].value != shown_[i]) options[i].set(options[i].value);
+      if (i >= held_.size() || options[i].value != held_[i]) options[i].set(options[i].value);
   }
   if (frmMain* main = MainWindow())
     if (table::PicBack* table = main->PicBack())

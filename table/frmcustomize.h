@@ -104,8 +104,9 @@ class frmCustomize : public QDialog {
   void AddBackgroundCategory(QTreeWidgetItem* root, const QString& name, int count, int base);
   void LoadSpeedSliders();
   void LoadSoundList();
-  // What OK stores: each option's writer and the value the dialog holds for it now.
+  // What OK stores: each option's reader and writer, and the value the dialog holds for it now.
   struct OkOption {
+    std::function<std::int32_t()> get;
     std::function<void(std::int32_t)> set;
     std::int32_t value;
   };
@@ -118,7 +119,7 @@ class frmCustomize : public QDialog {
   std::int16_t newFade_ = 0;
   std::int32_t newCustomColor_ = 0;
   int newDeckIndex_ = 0;
-  std::vector<std::int32_t> shown_;  // OkOptions' values as the dialog opened
+  std::vector<std::int32_t> held_;  // the options as the file held them when the dialog opened
   std::function<void()> exportStat_;
 
   QTabWidget* sstab1_ = nullptr;

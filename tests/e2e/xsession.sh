@@ -50,3 +50,22 @@ wait_for() {
     sleep 0.05
   done
 }
+
+# The start a script shares with the others: the tools it needs checked, $tmp made and xsession
+# started; on exit the program ($pid, killed), the session and $tmp are gone.
+# usage: begin_e2e TOOL...
+begin_e2e() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (tools/packages.txt)"; exit 1; }
+  done
+  tmp=$(mktemp -d)
+  pid=""
+  trap end_e2e EXIT
+  start_xsession
+}
+end_e2e() {
+  [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null || true
+  kill "${wpid:-}" "${xpid:-}" 2>/dev/null || true
+  rm -rf "$tmp"
+}

@@ -1,5 +1,6 @@
 #include "platform/settingsstore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <QSysInfo>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
+#include "tests/support/openwatch.h"
 #include "tests/support/temphome.h"
 
 using platform::ReadSetting;
@@ -315,4 +318,122 @@ TEST_F(SettingsStoreTest, AReadSeesWhatAnotherCopyStoredSince) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(ReadSetting("App", "Users", "100", "d"), "Carol");
   EXPECT_EQ(ReadSetting("App", "Data", "CardSpeed", "d"), "9");
+}
+
+// A settings file that is not a regular file, or far larger than settings ever are, is neither
+// read nor written, at start and when swapped in while the program runs: a read gives what was
+// read before (the defaults at start) without waiting on a pipe or reading a device without end,
+// a write says why, and the file is left as it stands.
+TEST_F(SettingsStoreTest, AFileThatIsNoRegularFileOrTooLargeIsNeitherReadNorWritten) {
+  const QString path = platform::SettingsFilePath("App");
+  const QByteArray encoded = QFile::encodeName(path);
+  struct Case {
+    const char* what;
+    std::function<void(const QString&)> make;
+    QString says;
+  };
+  const QString notAFile =
+      QString("The settings could not be stored: \"%1\" is not a file; nothing was read from it.")
+          .arg(path);
+  const Case cases[] = {
+      {"a FIFO", [](const QString& at) { ASSERT_EQ(mkfifo(QFile::encodeName(at).constData(), 0644), 0); },
+       notAFile},
+      {"a link to /dev/zero", [](const QString& at) { ASSERT_TRUE(QFile::link("/dev/zero", at)); },
+       notAFile},
+      {"a folder", [](const QString& at) { ASSERT_TRUE(QDir().mkdir(at)); }, notAFile},
+      {"a file of more than 4 MB",
+       [](const QString& at) {
+         WriteAll(at, "[Data]\nA=huge\n");
+         ASSERT_EQ(::truncate(QFile::encodeName(at).constData(), (4 << 20) + 1), 0);
+       },
+       QString("The settings could not be stored: \"%1\" is larger than 4 MB, more than settings "
+               "ever take; nothing was read from it.")
+           .arg(path)},
+  };
+  for (const Case& c : cases) {
+    for (const bool running : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (running ? " swapped in while running" : " at start"));
+      QDir(path).removeRecursively();
+      QFile::remove(path);
+      QDir().mkpath(QFileInfo(path).path());
+      platform::ReopenSettings();
+      if (running) {
+        WriteSetting("App", "Data", "A", "before");
+        ASSERT_EQ(ReadSetting("App", "Data", "A", "d"), "before");
+        const QString beside = path + ".odd";
+        c.make(beside);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_EQ(::rename(QFile::encodeName(beside).constData(), encoded.constData()), 0);
+      } else {
+        c.make(path);
+      }
+      struct stat made {};
+      ASSERT_EQ(::lstat(encoded.constData(), &made), 0);
+      OpenWatch opens(path);
+      messages.clear();
+      EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), running ? "before" : "d");
+      WriteSetting("App", "Data", "A", "after");
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text, c.says);
+      EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), running ? "before" : "d");
+      struct stat now {};
+      ASSERT_EQ(::lstat(encoded.constData(), &now), 0);
+      EXPECT_EQ(now.st_ino, made.st_ino) << "the file is left as it stands";
+      EXPECT_EQ(now.st_size, made.st_size);
+      EXPECT_FALSE(QFileInfo::exists(path + ".new"));
+      if (S_ISFIFO(made.st_mode)) {
+        EXPECT_EQ(opens.Opens(), 0) << "a pipe is never opened";
+      }
+    }
+  }
+  // A regular file again is read at once.
+  QFile::remove(path);
+  WriteAll(path, "[Data]\nA=again\n");
+  EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), "again");
+}
+
+// Without the lock (another copy holds it past the wait), the next file is made new or not at
+// all: a hard link planted there is never opened for writing, the file stays as it was, and the
+// message names the cause rather than the file that was in the way.
+TEST_F(SettingsStoreTest, AWriteWithoutTheLockNeverWritesThroughANextFileThatIsThere) {
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Data", "A", "1");
+  const QString outside = Home() + "/outside.txt";
+  WriteAll(outside, "keep me\n");
+  ASSERT_TRUE(::link(QFile::encodeName(outside).constData(),
+                     QFile::encodeName(path + ".new").constData()) == 0);
+  const platform::SettingsFault old = platform::SetSettingsFault(
+      [](platform::SettingsStep s) { return s == platform::SettingsStep::Lock ? EAGAIN : 0; });
+  WriteSetting("App", "Data", "A", "2");
+  platform::SetSettingsFault(old);
+  EXPECT_EQ(ReadAll(outside), "keep me\n");
+  EXPECT_EQ(ReadAll(path), "[Data]\nA=1\n");
+  EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), "1");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            QString("The settings could not be stored in \"%1\": another copy of the program "
+                    "holds them; try again.")
+                .arg(path));
+  // With the lock, what stands there was left by a copy that ended: it goes, untouched.
+  WriteSetting("App", "Data", "A", "2");
+  EXPECT_EQ(ReadAll(outside), "keep me\n");
+  EXPECT_EQ(ReadAll(path), "[Data]\nA=2\n");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+// Another copy's replace with a file of the same size and the same modification time is still
+// a new file: the next read sees it.
+TEST_F(SettingsStoreTest, AReplaceOfTheSameSizeAndTimeIsSeen) {
+  const QString path = platform::SettingsFilePath("App");
+  WriteSetting("App", "Data", "A", "1");
+  ASSERT_EQ(ReadSetting("App", "Data", "A", "d"), "1");
+  struct stat was {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &was), 0);
+  WriteAll(path + ".theirs", "[Data]\nA=2\n");
+  const timespec times[2] = {was.st_atim, was.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path + ".theirs").constData(), times, 0), 0);
+  ASSERT_EQ(::rename(QFile::encodeName(path + ".theirs").constData(),
+                     QFile::encodeName(path).constData()),
+            0);
+  EXPECT_EQ(ReadSetting("App", "Data", "A", "d"), "2");
 }

@@ -2,6 +2,7 @@
 #include "records/fieldfile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 
 #include <QFileInfo>
 #include <functional>
+#include <optional>
+#include <thread>
 
 #include "tests/records/score_fixture.h"
 #include "tests/support/filemodesbind.h"
@@ -144,31 +147,36 @@ TEST_F(ReaderTest, AnAppendCutShortIsNotStoredAndLeavesTheFileAsItWas) {
   struct Writer {
     const char* what;
     QString file;
-    QByteArray before;
+    std::optional<QByteArray> before;  // none: no file, and none is left
     std::function<core::StoreResult()> append;
     QByteArray line;
   };
   EndedGame("Spider", core::GameNumber(QString("778")), 905, 240, -104);
   const QByteArray scoreLine = "\"2026-12-14 10:15:00\",\"Spider\",\"778\",905,240,-104,0\r\n";
   auto addScore = [&] { return score().AddScore(0, ended); };
+  auto addFav = [&] { return score().AddFav("Spider", core::GameNumber(QString("778"))); };
+  const QString fav = core::oData->AppDir() + "fav.dat";
+  const QByteArray favLine = "\"Spider\",\"778\"\r\n";
   const Writer writers[] = {
       {"a score file", FileOf("Alice"), Lines({kGood}), addScore, scoreLine},
       {"a score file without a final line end", FileOf("Alice"), kGood, addScore, scoreLine},
-      {"the favourites", core::oData->AppDir() + "fav.dat", Lines({"\"Klondike\",7"}),
-       [&] { return score().AddFav("Spider", core::GameNumber(QString("778"))); },
-       "\"Spider\",\"778\"\r\n"},
+      {"a new score file", FileOf("Alice"), std::nullopt, addScore, scoreLine},
+      {"the favourites", fav, Lines({"\"Klondike\",7"}), addFav, favLine},
+      {"new favourites", fav, std::nullopt, addFav, favLine},
   };
   for (const Writer& w : writers) {
     SCOPED_TRACE(w.what);
-    {
+    QFile::remove(w.file);
+    if (w.before) {
       QFile f(w.file);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      ASSERT_EQ(f.write(w.before), w.before.size());
+      ASSERT_EQ(f.write(*w.before), w.before->size());
     }
+    const QByteArray before = w.before.value_or(QByteArray());
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
     const rlimit kept = limit;
-    limit.rlim_cur = static_cast<rlim_t>(w.before.size() + w.line.size() / 2);
+    limit.rlim_cur = static_cast<rlim_t>(before.size() + w.line.size() / 2);
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);  // the write past the limit fails instead
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     const core::StoreResult cut = w.append();
@@ -177,13 +185,18 @@ TEST_F(ReaderTest, AnAppendCutShortIsNotStoredAndLeavesTheFileAsItWas) {
     EXPECT_FALSE(cut.Stored);
     EXPECT_TRUE(cut.Message.contains(w.file + " could not be written: "))
         << cut.Message.toStdString();
+    EXPECT_EQ(QFileInfo::exists(w.file), w.before.has_value()) << "a file the append made goes";
     QFile f(w.file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), w.before);
+    if (w.before) {
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), before);
+      f.close();
+    }
 
     ASSERT_TRUE(w.append().Stored);
-    f.seek(0);
-    EXPECT_EQ(f.readAll(), (w.before.endsWith('\n') ? w.before : w.before + "\r\n") + w.line);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              (before.isEmpty() || before.endsWith('\n') ? before : before + "\r\n") + w.line);
     QFile::remove(w.file);
   }
 }
@@ -344,3 +357,36 @@ TEST(FieldFile, EveryByteOfALineIsLookedAt) {
 }
 
 }  // namespace
+
+// An append that waits for another writer's lock starts where that writer left the file: the
+// line end a cut-off last line lacks is added then, so both lines stay whole. The other writer
+// here holds the lock until the append is seen waiting for it (the kernel lists the waiter).
+TEST_F(ReaderTest, AnAppendThatWaitedForTheLockStartsAtTheEndTheOtherLeft) {
+  const QString path = FileOf("Alice");
+  WriteBytes("Alice", Lines({kGood}));
+  const int theirs = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(theirs, 0);
+  ASSERT_EQ(::flock(theirs, LOCK_EX), 0);
+  struct stat st {};
+  ASSERT_EQ(::fstat(theirs, &st), 0);
+  bool stored = false;
+  QString why;
+  std::thread append([&] { stored = records::AppendLine(path, kGood, &why); });
+  // "N: -> FLOCK ..." is a request waiting for the lock, naming the file's inode.
+  const QByteArray inode = ":" + QByteArray::number(static_cast<qulonglong>(st.st_ino)) + " ";
+  bool waiting = false;
+  for (int i = 0; i < 6000 && !waiting; ++i) {
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly)) break;
+    for (const QByteArray& l : locks.readAll().split('\n'))
+      waiting = waiting || (l.contains("-> FLOCK") && l.contains(inode));
+    if (!waiting) ::usleep(10000);
+  }
+  EXPECT_TRUE(waiting) << "the append never waited for the lock";
+  ASSERT_EQ(::write(theirs, kGood.constData(), kGood.size()), kGood.size());  // no line end
+  ::flock(theirs, LOCK_UN);
+  ::close(theirs);
+  append.join();
+  EXPECT_TRUE(stored) << why.toStdString();
+  EXPECT_EQ(ReadBytes("Alice"), Lines({kGood, kGood, kGood}));
+}

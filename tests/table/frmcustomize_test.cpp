@@ -228,7 +228,7 @@ TEST_F(CustomizeTest, OpensOnTheStoredOptionsAndWritesNothing) {
 
 TEST_F(CustomizeTest, OkWritesTheKeysChangedInItAndNothingElse) {
   Store("UndoSpeed", "abc");
-  Store("SoundCardDown", "3");  // shown checked, kept as stored
+  Store("SoundCardDown", "3");  // shown ticked: OK stores a ticked sound's -1
   const Settings before = Read();
   table::frmCustomize& d = Open();
   EXPECT_EQ(d.Slider(2)->value(), 45) << "a stored text that is no number reads as the default";
@@ -271,6 +271,7 @@ TEST_F(CustomizeTest, OkWritesTheKeysChangedInItAndNothingElse) {
   Settings expected = before;
   for (const auto& [key, text] : Settings{{"CardSpeed", "50"}, {"ReplaySpeed", "0"},
                                           {"SoundCardUp", "-1"}, {"SoundWin", "0"},
+                                          {"SoundCardDown", "-1"},
                                           {"BGIndex", "23"}, {"DeckIndex", "544"},
                                           {"UndoallSpeed", "9"}, {"Fade", "0"}}) {
     ASSERT_TRUE(kOkKeys.contains(key));
@@ -517,7 +518,7 @@ TEST_F(CustomizeTest, AFailingWriteShowsTheStoresMessageAndTheDialogGoesOn) {
   d.cmdOK()->click();
   EXPECT_FALSE(d.isVisible());
   ASSERT_EQ(messages.size(), 1u) << "every failed action says so, once";
-  EXPECT_TRUE(messages[0].text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))))
+  EXPECT_TRUE(messages[0].text.contains("is not a file; nothing was read from it"))
       << messages[0].text.toStdString();
   EXPECT_EQ(Table(), Painted(*table::MainWindow()->PicBack(), 1007, 1, 128))
       << "the table shows what the file holds";
