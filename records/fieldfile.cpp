@@ -24,8 +24,14 @@ bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(const unsigned char* p, qsizetype n) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   qsizetype i = 0;
   while (i < n) {
+    std::uint64_t word;
+    if (i + 8 <= n && (std::memcpy(&word, p + i, sizeof word), (word & kHigh) == 0)) {
+      i += 8;  // eight ASCII bytes at once
+      continue;
+    }
     const unsigned char c = p[i];
     if (c < 0x80) {
       ++i;
@@ -63,6 +69,15 @@ bool IsPlainWord(std::uint64_t x) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const std::uint64_t del = x ^ (kOnes * 0x7F);
   return ((x | (x - kOnes * 0x20) | ((del - kOnes) & ~del)) & kHigh) == 0;
+}
+
+// Whether no byte of a word is below ' ' or DEL, bytes from 0x80 allowed: a line in another
+// script (a locale's own digits in its dates) passes a word at a time too. As above, a borrow
+// only marks bytes above one that fails.
+bool HasNoControls(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const std::uint64_t del = x ^ (kOnes * 0x7F);
+  return ((((x - kOnes * 0x20) & ~x) | ((del - kOnes) & ~del)) & kHigh) == 0;
 }
 
 }  // namespace
@@ -113,7 +128,12 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, sizeof word);
-    if (!IsPlainWord(word) && !bytesFit(i, i + 8)) return false;
+    if (IsPlainWord(word)) continue;
+    if (HasNoControls(word)) {
+      highBytes = true;
+      continue;
+    }
+    if (!bytesFit(i, i + 8)) return false;
   }
   if (!bytesFit(i, n)) return false;
   if (highBytes && !IsUtf8(reinterpret_cast<const unsigned char*>(p), n)) return false;
