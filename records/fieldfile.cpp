@@ -198,7 +198,6 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
   };
   auto handle = [&](QByteArrayView line, bool overlong) {
     ++lineNo;
-    if (!overlong && !line.isEmpty() && line.back() == '\r') line.chop(1);
     if (overlong || line.size() > kMaxLineBytes) return skip();
     if (std::all_of(line.begin(), line.end(), IsBlank)) return;
     if (!SplitFields(line, fields, static_cast<std::size_t>(fieldCount)) ||
@@ -214,6 +213,7 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
   QByteArray chunk(chunkSize, Qt::Uninitialized);
   QByteArray pending;  // the start of a line the last chunk did not finish
   bool overlong = false;
+  bool afterCR = false;  // the last line ended in CR: an LF next is the rest of its CR LF
   while (true) {
     const qint64 got = file.read(chunk.data(), chunkSize);
     if (got < 0) {
@@ -224,8 +224,18 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
     const char* p = chunk.constData();
     qsizetype at = 0;
     while (at < got) {
+      if (afterCR) {
+        afterCR = false;
+        if (p[at] == '\n' && ++at == got) break;
+      }
+      // A line ends at LF, at CR LF, and at a lone CR.
       const void* nl = std::memchr(p + at, '\n', static_cast<size_t>(got - at));
-      const qsizetype end = nl ? static_cast<const char*>(nl) - p : got;
+      qsizetype end = nl ? static_cast<const char*>(nl) - p : got;
+      if (const void* cr = std::memchr(p + at, '\r', static_cast<size_t>(end - at))) {
+        end = static_cast<const char*>(cr) - p;
+        nl = cr;
+        afterCR = true;
+      }
       const QByteArrayView piece(p + at, end - at);
       if (!nl) {
         // An endless line is never gathered whole: past the limit only its end is awaited.
