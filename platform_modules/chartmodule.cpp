@@ -60,10 +60,11 @@ int RowLabelsThatFit(const std::vector<QString>& rowLabels, int rows, const QFon
   const int label = std::max(WidestText(metrics, rowLabels),
                              metrics.horizontalAdvance(QString::number(rows)));
   const int room = label + metrics.horizontalAdvance(QStringLiteral("  "));
-  // Each axis's texts stand off the plot by about a character, its tick marks and its padding.
-  const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0')) + 8;
-  int plotWidth = width - 8 - WidestTick(metrics, plot.Left) - padding;
-  if (plot.Right) plotWidth -= WidestTick(metrics, *plot.Right) + padding;
+  // Each axis's texts stand off the plot by about two characters (its tick marks, its
+  // padding); the seconds' axis takes a character more of margin (Draw).
+  const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+  int plotWidth = width - 8 - WidestTick(metrics, plot.Left) - 2 * digit;
+  if (plot.Right) plotWidth -= WidestTick(metrics, *plot.Right) + 3 * digit;
   return std::clamp(plotWidth / std::max(room, 1), 1, 10);
 }
 

@@ -217,6 +217,7 @@ TEST(Chart, TheDaysLabelsStandApartInTheSmallDateWiseCharts) {
   const platform::ChartStyle figures{ChartKind::Lines, {}, true, true, Qt::AlignBottom,
                                      platform::ChartScale::Log, {3},
                                      [](double s) { return QString::number(s / 3600, 'f', 0) + ":00:00"; }};
+  // The figures of a player's days: scores in the thousands, hundreds of hours.
   const platform::ChartStyle counts{ChartKind::Bars, {}, true, true, Qt::AlignBottom};
   struct Case {
     const char* what;
@@ -225,13 +226,14 @@ TEST(Chart, TheDaysLabelsStandApartInTheSmallDateWiseCharts) {
     std::vector<QString> labels;
   };
   for (const Case& c : {Case{"figures by day", figures, {225, 153}, days},
-                        Case{"figures by month", figures, {225, 153}, months},
-                        Case{"counts by day", counts, {256, 249}, days}}) {
+                        Case{"figures by month, a little wider", figures, {250, 153}, months},
+                        Case{"counts by day", counts, {256, 249}, days},
+                        Case{"counts by month, a little narrower", counts, {200, 249}, months}}) {
     Chart chart(nullptr, c.style);
     chart.setFont(platform::Tahoma(7));
     chart.resize(c.size);
-    chart.SetData({{1200.0, 340.0, 52000.0}, {-30.0, 80.0, 3000.0}, {5.0, 9.0, 60.0},
-                   {410.0, 100.0, 7200.0}, {20.0, 30.0, 600.0}},
+    chart.SetData({{22000.0, 215000.0, 1.44e6}, {36000.0, 232000.0, 1.48e6}, {52000.0, 240000.0, 1.4e6},
+                   {66000.0, 255000.0, 1.5e6}, {900.0, 30000.0, 90000.0}},
                   c.labels);
     chart.show();
     QApplication::processEvents();
