@@ -217,7 +217,6 @@ TEST(Chart, TheDaysLabelsStandApartInTheSmallDateWiseCharts) {
   const platform::ChartStyle figures{ChartKind::Lines, {}, true, true, Qt::AlignBottom,
                                      platform::ChartScale::Log, {3},
                                      [](double s) { return QString::number(s / 3600, 'f', 0) + ":00:00"; }};
-  // The figures of a player's days: scores in the thousands, hundreds of hours.
   const platform::ChartStyle counts{ChartKind::Bars, {}, true, true, Qt::AlignBottom};
   struct Case {
     const char* what;
@@ -232,6 +231,7 @@ TEST(Chart, TheDaysLabelsStandApartInTheSmallDateWiseCharts) {
     Chart chart(nullptr, c.style);
     chart.setFont(platform::Tahoma(7));
     chart.resize(c.size);
+    // A player's days: scores in the thousands, moves in the hundred thousands, hundreds of hours.
     chart.SetData({{22000.0, 215000.0, 1.44e6}, {36000.0, 232000.0, 1.48e6}, {52000.0, 240000.0, 1.4e6},
                    {66000.0, 255000.0, 1.5e6}, {900.0, 30000.0, 90000.0}},
                   c.labels);
