@@ -1,7 +1,7 @@
 #include "core/datetext.h"
 
-#include <QRegularExpression>
 #include <QStringList>
+#include <cstring>
 #include <vector>
 
 #include "platform/clock.h"
@@ -54,10 +54,35 @@ bool ReadWrittenForm(const char* p, qsizetype n, DateStamp& out) {
   return true;
 }
 
+// A format without its zone: the run of "t" outside quotes, with the brackets around it and the
+// blanks and commas that part it from the rest ("H:mm:ss (t)", "h:mm:ss AP, t", "t HH:mm:ss").
 QString WithoutZone(QString format) {
-  // One a thread: the score files are read on several at once.
-  static thread_local const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
-  return format.remove(zone).trimmed();
+  auto parts = [](QChar c) { return c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char(';'); };
+  for (;;) {
+    qsizetype from = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size() && from < 0; ++i) {
+      if (format[i] == QLatin1Char('\''))
+        quoted = !quoted;
+      else if (!quoted && format[i] == QLatin1Char('t'))
+        from = i;
+    }
+    if (from < 0) break;
+    qsizetype to = from;
+    while (to < format.size() && format[to] == QLatin1Char('t')) ++to;
+    if (from > 0 && to < format.size() &&
+        ((format[from - 1] == QLatin1Char('(') && format[to] == QLatin1Char(')')) ||
+         (format[from - 1] == QLatin1Char('[') && format[to] == QLatin1Char(']')))) {
+      --from;
+      ++to;
+    }
+    const qsizetype start = from;
+    while (from > 0 && parts(format[from - 1])) --from;
+    if (from == start)
+      while (to < format.size() && parts(format[to])) ++to;
+    format.remove(from, to - from);
+  }
+  return format.trimmed();
 }
 
 // Windows reads two-digit years into 1930 to 2029; Qt into the 1900s.
@@ -72,11 +97,12 @@ QString FullYearShortDate(const QLocale& locale) {
   return format;
 }
 
-// One form an older date may take in a locale, as Qt writes formats.
+// One form an older date may take in a locale, as Qt writes formats: a date, then a blank and a
+// time where it has one.
 struct LocaleForm {
-  QString format;
-  bool hasTime = false;
+  QString date, time;         // time empty: the date alone
   bool twoDigitYear = false;  // read into 1930 to 2029
+  QString Format() const { return time.isEmpty() ? date : date + QLatin1Char(' ') + time; }
 };
 
 // The forms of a locale in the order they are tried: the short date (first with a four-digit
@@ -95,33 +121,81 @@ std::vector<LocaleForm> LocaleForms(const QLocale& locale) {
   for (int i = 0; i < dates.size(); ++i) {
     const bool fixYear = twoDigitYear && i == dates.size() - 1;
     for (const QString& t : times)
-      forms.push_back({dates[i] + QLatin1Char(' ') + t, true, fixYear});
-    forms.push_back({dates[i], false, fixYear});
+      forms.push_back({dates[i], t, fixYear});
+    forms.push_back({dates[i], QString(), fixYear});
   }
   return forms;
 }
 
+// The date and the time are read apart, each by Qt on its own: the stamp has no zone, and Qt's
+// reading of a date with a time converts through the local zone (the C library's, under its lock,
+// on every load thread) and refuses a time in a daylight-saving gap. The date ends at one of the
+// text's blanks, the first after which the rest reads as the time.
 DateStamp ReadLocaleForm(const QString& text, const QLocale& locale,
                          const std::vector<LocaleForm>& forms) {
-  // Read as UTC: the stamp has no zone, and a local reading would refuse a time in a
-  // daylight-saving gap and convert every date through the C library's zone, under its lock.
-  const QString zoned = text + QLatin1String(" UTC");
   for (const LocaleForm& f : forms) {
-    const QDateTime dt = locale.toDateTime(zoned, f.format + QLatin1String(" t"));
-    if (!dt.isValid()) continue;
-    const QDate d = f.twoDigitYear ? TwoDigitYearWindow(dt.date()) : dt.date();
-    return DateStamp(d, f.hasTime ? dt.time() : QTime(0, 0));
+    QDate d;
+    QTime t(0, 0);
+    if (f.time.isEmpty()) {
+      d = locale.toDate(text, f.date);
+    } else {
+      for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0 && !d.isValid();
+           at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const QDate date = locale.toDate(text.left(at), f.date);
+        if (!date.isValid()) continue;
+        t = locale.toTime(text.mid(at + 1), f.time);
+        if (t.isValid()) d = date;
+      }
+    }
+    if (d.isValid()) return DateStamp(f.twoDigitYear ? TwoDigitYearWindow(d) : d, t);
   }
   return DateStamp::Unreadable();
 }
+
+// The locale's own digits as UTF-8, where they are not ASCII: the ten share every byte but the
+// last, which counts up from `zero` (Unicode places each set of ten where that holds).
+struct NativeDigits {
+  char lead[3] = {};
+  int leadSize = 0;  // 0: ASCII digits only
+  uchar zero = 0;
+
+  explicit NativeDigits(const QLocale& locale) {
+    const QByteArray z = locale.zeroDigit().toUtf8();
+    if (z.size() < 2 || z.size() > 4) return;
+    const int last = static_cast<uchar>(z.back());
+    if (last < 0x80 || last + 9 > 0xBF) return;
+    leadSize = static_cast<int>(z.size()) - 1;
+    std::memcpy(lead, z.constData(), static_cast<size_t>(leadSize));
+    zero = static_cast<uchar>(last);
+  }
+  // The digit at p (n bytes left), ASCII or the locale's: its value and length in bytes; false
+  // where none starts there. Inline: every byte of a million dates passes here.
+  bool At(const char* p, qsizetype n, int& value, int& bytes) const {
+    if (n <= 0) return false;
+    if (p[0] >= '0' && p[0] <= '9') {
+      value = p[0] - '0';
+      bytes = 1;
+      return true;
+    }
+    if (leadSize == 0 || n <= leadSize || p[0] != lead[0]) return false;
+    for (int i = 1; i < leadSize; ++i)
+      if (p[i] != lead[i]) return false;
+    const int v = static_cast<uchar>(p[leadSize]) - zero;
+    if (v < 0 || v > 9) return false;
+    value = v;
+    bytes = leadSize + 1;
+    return true;
+  }
+};
 
 // A locale form worked out into the fields a text of it holds, to read UTF-8 bytes without Qt's
 // date parser. Only the plain forms are worked out (numbers, AM/PM, literal text); a form with
 // month or day names, zones or fractions of seconds is left to Qt.
 class CompiledForm {
  public:
-  CompiledForm(const LocaleForm& form, const QLocale& locale) : twoDigitYear_(form.twoDigitYear) {
-    const QString& f = form.format;
+  CompiledForm(const LocaleForm& form, const QLocale& locale, const NativeDigits& digits)
+      : digits_(digits), twoDigitYear_(form.twoDigitYear) {
+    const QString f = form.Format();
     const bool twelveHours = f.contains(QLatin1Char('A')) || f.contains(QLatin1Char('a'));
     int seen = 0;  // the fields met, one bit each
     for (qsizetype i = 0; i < f.size() && usable_;) {
@@ -150,8 +224,10 @@ class CompiledForm {
         if (letter == 'H' && n <= 2) field = Field::Hour24;
         if (letter == 'm' && n <= 2) field = Field::Minute;
         if (letter == 's' && n <= 2) field = Field::Second;
-        if (field == Field::Literal) {
-          usable_ = false;
+        if (field == Field::Literal && std::strchr("dMyhHmszaAt", letter)) {
+          usable_ = false;  // names, fractions, zones: left to Qt
+        } else if (field == Field::Literal) {
+          Literal(QString(n, c));  // a letter Qt gives no meaning to stands for itself
         } else {
           // "d" takes one or two digits, "dd" two, "yy" two and "yyyy" four.
           const int most = letter == 'y' ? static_cast<int>(n) : 2;
@@ -187,20 +263,24 @@ class CompiledForm {
         continue;
       }
       if (t.field == Field::AmPm) {
+        // The longest that matches: a locale's AM may begin its PM.
+        qsizetype longest = 0;
         pm = -1;
-        for (int half = 0; half < 2 && pm < 0; ++half)
+        for (int half = 0; half < 2; ++half)
           for (const QByteArray& v : half ? pm_ : am_)
-            if (n - at >= v.size() && QByteArrayView(p + at, v.size()) == v) {
+            if (v.size() > longest && n - at >= v.size() &&
+                QByteArrayView(p + at, v.size()) == v) {
               pm = half;
-              at += v.size();
-              break;
+              longest = v.size();
             }
         if (pm < 0) return false;
+        at += longest;
         continue;
       }
-      int v = 0, used = 0;
-      while (used < t.most && at < n && p[at] >= '0' && p[at] <= '9') {
-        v = v * 10 + (p[at++] - '0');
+      int v = 0, used = 0, digit = 0, bytes = 0;
+      while (used < t.most && digits_.At(p + at, n - at, digit, bytes)) {
+        v = v * 10 + digit;
+        at += bytes;
         ++used;
       }
       if (used < t.fewest) return false;
@@ -284,12 +364,40 @@ class CompiledForm {
 
   std::vector<Token> tokens_;
   std::vector<QByteArray> am_, pm_;
+  NativeDigits digits_;
   bool twoDigitYear_ = false;
   bool usable_ = true;
 };
 
+// A locale's forms, as Qt reads them and worked out.
+struct LocaleReading {
+  explicit LocaleReading(const QLocale& l) : locale(l), forms(LocaleForms(l)), digits(l) {
+    for (const LocaleForm& f : forms) compiled.emplace_back(f, l, digits);
+  }
+  // The first worked-out form that reads `text` (UTF-8), and its stamp; compiled.size() where
+  // none does.
+  std::size_t ReadWorkedOut(QByteArrayView text, DateStamp& out) const {
+    std::size_t i = 0;
+    while (i < compiled.size() && !compiled[i].Read(text, out)) ++i;
+    return i;
+  }
+  // Qt's reading; where Qt reads none of the forms, the worked-out forms' own, as Qt reads no
+  // digits beyond the first 65,536 characters and not every locale's day-part words.
+  DateStamp ReadForms(const QString& text) const {
+    const DateStamp byQt = ReadLocaleForm(text, locale, forms);
+    DateStamp out;
+    if (!byQt.IsUnreadable() || ReadWorkedOut(text.toUtf8(), out) == compiled.size()) return byQt;
+    return out;
+  }
+
+  QLocale locale;
+  std::vector<LocaleForm> forms;
+  NativeDigits digits;
+  std::vector<CompiledForm> compiled;
+};
+
 // Reads the written form, else the locale's forms.
-DateStamp ReadText(QStringView text, const QLocale& locale, const std::vector<LocaleForm>& forms) {
+DateStamp ReadText(QStringView text, const LocaleReading& reading) {
   const QStringView t = text.trimmed();
   if (t.isEmpty()) return DateStamp();
   if (t.size() == 10 || t.size() == 19) {
@@ -302,27 +410,35 @@ DateStamp ReadText(QStringView text, const QLocale& locale, const std::vector<Lo
     DateStamp out;
     if (plain && ReadWrittenForm(ascii, t.size(), out)) return out;
   }
-  return ReadLocaleForm(t.toString(), locale, forms);
+  return reading.ReadForms(t.toString());
 }
 
-// The shape of a date text: each run of ASCII digits as a zero byte and its length, every other
-// byte as it is. Empty for a text too long to be a date the worked-out forms read.
-QByteArray ShapeOf(QByteArrayView text) {
-  constexpr qsizetype kLongest = 160;
-  if (text.size() > kLongest) return {};
-  char shape[2 * kLongest];
+// The shape of a date text: each run of ASCII digits as a zero byte and its length, each run of
+// the locale's own digits as a zero byte and its length plus 64, every other byte as it is.
+// Written into `shape`, which holds kLongestShape bytes, with no allocation: a million dates
+// pass here. Empty for a text too long to be a date the worked-out forms read.
+constexpr qsizetype kLongestDate = 160;
+constexpr qsizetype kLongestShape = 2 * kLongestDate;
+QByteArrayView ShapeOf(QByteArrayView text, const NativeDigits& digits, char* shape) {
+  if (text.size() > kLongestDate) return {};
   qsizetype n = 0;
+  const char* p = text.data();
   for (qsizetype i = 0; i < text.size();) {
-    if (text[i] < '0' || text[i] > '9') {
-      shape[n++] = text[i++];
+    int value = 0, bytes = 0;
+    if (!digits.At(p + i, text.size() - i, value, bytes)) {
+      shape[n++] = p[i++];
       continue;
     }
-    const qsizetype from = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    const bool ascii = bytes == 1;
+    int run = 0;
+    while (digits.At(p + i, text.size() - i, value, bytes) && (bytes == 1) == ascii) {
+      i += bytes;
+      ++run;
+    }
     shape[n++] = '\0';
-    shape[n++] = static_cast<char>(i - from);
+    shape[n++] = static_cast<char>(ascii ? run : run + 64);
   }
-  return QByteArray(shape, n);
+  return QByteArrayView(shape, n);
 }
 
 }  // namespace
@@ -335,23 +451,19 @@ struct DateReader::Forms {
   // A file holds a few shapes (one or two digits of a month, a day, an hour; AM or PM).
   static constexpr std::size_t kMostShapes = 256;
 
-  explicit Forms(const QLocale& l) : locale(l), forms(LocaleForms(l)) {
-    for (const LocaleForm& f : forms) compiled.emplace_back(f, l);
-  }
+  explicit Forms(const QLocale& l) : reading(l) {}
   DateStamp ReadByQt(QByteArrayView text) const {
-    return ReadText(QString::fromUtf8(text), locale, forms);
+    return ReadText(QString::fromUtf8(text), reading);
   }
   // The shape's place in `shapes`, starting at `last`; shapes.size() where it is new.
-  std::size_t Find(const QByteArray& shape) const {
+  std::size_t Find(QByteArrayView shape) const {
     if (last < shapes.size() && shapes[last].key == shape) return last;
     std::size_t at = 0;
     while (at < shapes.size() && shapes[at].key != shape) ++at;
     return at;
   }
 
-  QLocale locale;
-  std::vector<LocaleForm> forms;
-  std::vector<CompiledForm> compiled;
+  LocaleReading reading;
   std::vector<Shape> shapes;
   std::size_t last = 0;  // the shape found last: the next line's is usually the same
 };
@@ -364,32 +476,33 @@ DateStamp DateReader::Read(QByteArrayView text) {
   DateStamp out;
   if (ReadWrittenForm(text.data(), text.size(), out)) return out;
   Forms& f = *forms_;
-  const QByteArray shape = ShapeOf(text);
+  const std::vector<CompiledForm>& compiled = f.reading.compiled;
+  char buffer[kLongestShape];
+  const QByteArrayView shape = ShapeOf(text, f.reading.digits, buffer);
   if (shape.isEmpty()) return f.ReadByQt(text);
   f.last = f.Find(shape);
   if (f.last < f.shapes.size()) {
     // A value out of range is left to Qt, which may read it by another form or not at all.
-    if (f.compiled[f.shapes[f.last].form].Read(text, out)) return out;
+    if (compiled[f.shapes[f.last].form].Read(text, out)) return out;
     return f.ReadByQt(text);
   }
   // A new shape: read by Qt, and by the first worked-out form that reads it; where the two
   // agree, that form reads the shape from now on.
   const DateStamp byQt = f.ReadByQt(text);
-  for (std::size_t i = 0; i < f.compiled.size(); ++i) {
-    if (!f.compiled[i].Read(text, out)) continue;
-    if (out == byQt && f.shapes.size() < Forms::kMostShapes) f.shapes.push_back({shape, i});
-    break;
-  }
+  const std::size_t form = f.reading.ReadWorkedOut(text, out);
+  if (form < compiled.size() && out == byQt && f.shapes.size() < Forms::kMostShapes)
+    f.shapes.push_back({shape.toByteArray(), form});
   return byQt;
 }
 
 bool DateReader::ReadsWithoutQt(QByteArrayView text) const {
   DateStamp out;
   if (ReadWrittenForm(text.data(), text.size(), out)) return true;
-  const QByteArray shape = ShapeOf(text);
+  char buffer[kLongestShape];
+  const QByteArrayView shape = ShapeOf(text, forms_->reading.digits, buffer);
   const std::size_t at = forms_->Find(shape);
   return !shape.isEmpty() && at < forms_->shapes.size() &&
-         forms_->compiled[forms_->shapes[at].form].Read(text, out);
+         forms_->reading.compiled[forms_->shapes[at].form].Read(text, out);
 }
 
 DateStamp::DateStamp(const QDate& date, const QTime& time) {
@@ -435,7 +548,7 @@ QString DateText(const DateStamp& stamp) { return DateText(stamp.ToDateTime()); 
 QString NowText() { return DateText(platform::Now()); }
 
 DateStamp ReadDate(QStringView text, const QLocale& locale) {
-  return ReadText(text, locale, LocaleForms(locale));
+  return ReadText(text, LocaleReading(locale));
 }
 
 QDateTime ReadDateTime(const QString& text, const QLocale& locale) {

@@ -1,5 +1,6 @@
 #include "platform/freedmemory.h"
 
+#include <atomic>
 #include <cstdlib>  // names the C library, so that __GLIBC__ is known below
 
 #if defined(__GLIBC__)
@@ -7,8 +8,14 @@
 #endif
 
 namespace platform {
+namespace {
+std::atomic<int> gReturns{0};
+}  // namespace
+
+int FreedMemoryReturns() { return gReturns.load(); }
 
 void ReturnFreedMemory() {
+  ++gReturns;
 #if defined(__GLIBC__)
   // glibc keeps freed pages inside its heaps for later allocations; trimming releases every
   // whole free page, not only those at a heap's end.

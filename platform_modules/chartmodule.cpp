@@ -37,18 +37,35 @@ QString RowText(const std::vector<QString>& rowLabels, int r) {
   return rowLabels.empty() ? QString::number(r) : rowLabels[static_cast<size_t>(r - 1)];
 }
 
-// How many row labels fit across the chart side by side, at most ten: a long game number
-// takes more room than a row's number.
-int RowLabelsThatFit(const std::vector<QString>& rowLabels, int rows, const QFont& font,
-                     int width) {
-  QString longest = QString::number(rows);
-  for (const QString& l : rowLabels)
-    if (l.size() > longest.size()) longest = l;
+// The widest of the texts in `font`.
+int WidestText(const QFontMetrics& metrics, const std::vector<QString>& texts) {
+  int widest = 0;
+  for (const QString& t : texts) widest = std::max(widest, metrics.horizontalAdvance(t));
+  return widest;
+}
+
+int WidestTick(const QFontMetrics& metrics, const platform::ValueAxis& axis) {
+  int widest = 0;
+  for (const platform::AxisTick& t : axis.Ticks)
+    widest = std::max(widest, metrics.horizontalAdvance(t.Text));
+  return widest;
+}
+
+// How many row labels fit across the plot side by side, each with two blanks of room, at most
+// ten. The plot is the chart's width less the value axes' texts beside it (the seconds' axis on
+// the right too) and their room, so a small chart with two axes takes fewer.
+int RowLabelsThatFit(const std::vector<QString>& rowLabels, int rows, const QFont& font, int width,
+                     const platform::ChartPlot& plot) {
   const QFontMetrics metrics(font);
-  const int room =
-      metrics.horizontalAdvance(longest) + metrics.horizontalAdvance(QStringLiteral("  "));
-  // The plot takes most of the chart's width; the value axis's texts the rest.
-  return std::clamp(width * 4 / 5 / std::max(room, 1), 1, 10);
+  const int label = std::max(WidestText(metrics, rowLabels),
+                             metrics.horizontalAdvance(QString::number(rows)));
+  const int room = label + metrics.horizontalAdvance(QStringLiteral("  "));
+  // Each axis's texts stand off the plot by about two characters (its tick marks, its
+  // padding); the seconds' axis takes a character more of margin (Draw).
+  const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+  int plotWidth = width - 8 - WidestTick(metrics, plot.Left) - 2 * digit;
+  if (plot.Right) plotWidth -= WidestTick(metrics, *plot.Right) + 3 * digit;
+  return std::clamp(plotWidth / std::max(room, 1), 1, 10);
 }
 
 // A text of its own for each n that shows nothing: n in binary as two zero-width characters.
@@ -135,7 +152,7 @@ void QtChartRenderer::Draw(const ChartTable& table, const platform::ChartPlot& p
   };
   const int rows = static_cast<int>(table.size());
   const int columns = static_cast<int>(labels.size());
-  const int step = RowStep(rows, RowLabelsThatFit(rowLabels, rows, font, sized->width()));
+  const int step = RowStep(rows, RowLabelsThatFit(rowLabels, rows, font, sized->width(), plot));
   labelled_.assign(static_cast<size_t>(columns), {});
   // Where a cell is drawn on the value axis.
   auto at = [&plot](int r, int c) -> ChartCell {

@@ -46,6 +46,9 @@ class cScore : public core::ScoreLink {
   // results, writes the report whole and drops the results again; a message tells the outcome.
   // Cancel ends it silently.
   void ExportStat();
+  // The same report of the results loaded now (the game statistics window's), which stay as
+  // they are: nothing is read again.
+  void ExportLoadedStat();
 
   int ScoreTop() const { return static_cast<int>(ScoreList.size()); }
   int SesTop() const { return static_cast<int>(SessionList.size()); }
@@ -155,6 +158,8 @@ class cScore : public core::ScoreLink {
   ScoreRecord Expand(const Stored& s) const;
   // Writes the report of the loaded records to path, whole or not at all; false with the reason.
   bool WriteReport(const QString& path, QString* why) const;
+  // The export: asks for the file, loads every result first where `load`, writes and tells.
+  void Export(bool load);
 
   // In declaration order as the store's data is described; ScoreTop and SesTop are the
   // sizes of their lists.

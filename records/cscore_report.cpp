@@ -22,18 +22,24 @@ QString OfferedReportPath() {
 
 }  // namespace
 
-void cScore::ExportStat() {
+void cScore::ExportStat() { Export(true); }
+
+void cScore::ExportLoadedStat() { Export(false); }
+
+void cScore::Export(bool load) {
   const QString& title = core::oData->ProdName();
   // Qt reads the pattern from the brackets; no default suffix, so "Scoreboard" stays as it is.
   const std::optional<QString> path = core::Data().cd1.ShowSave(
       QString(), OfferedReportPath(), QStringLiteral("Text File (*.txt)"), true);
   if (!path || path->isEmpty()) return;
 
-  OpenAllScore();
-  ShowLoadProblems();
+  if (load) {
+    OpenAllScore();
+    ShowLoadProblems();
+  }
   QString why;
   const bool written = WriteReport(*path, &why);
-  CloseScore();
+  if (load) CloseScore();
   if (written) {
     platform::ShowMessage(title, QStringLiteral("Statistics Successfully Exported to ") + *path,
                           platform::MessageIcon::Information);

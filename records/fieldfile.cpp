@@ -26,8 +26,14 @@ bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(const unsigned char* p, qsizetype n) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   qsizetype i = 0;
   while (i < n) {
+    std::uint64_t word;
+    if (i + 8 <= n && (std::memcpy(&word, p + i, sizeof word), (word & kHigh) == 0)) {
+      i += 8;  // eight ASCII bytes at once
+      continue;
+    }
     const unsigned char c = p[i];
     if (c < 0x80) {
       ++i;
@@ -65,6 +71,15 @@ bool IsPlainWord(std::uint64_t x) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const std::uint64_t del = x ^ (kOnes * 0x7F);
   return ((x | (x - kOnes * 0x20) | ((del - kOnes) & ~del)) & kHigh) == 0;
+}
+
+// Whether no byte of a word is below ' ' or DEL, bytes from 0x80 allowed: a line in another
+// script (a locale's own digits in its dates) passes a word at a time too. As above, a borrow
+// only marks bytes above one that fails.
+bool HasNoControls(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const std::uint64_t del = x ^ (kOnes * 0x7F);
+  return ((((x - kOnes * 0x20) & ~x) | ((del - kOnes) & ~del)) & kHigh) == 0;
 }
 
 }  // namespace
@@ -114,7 +129,12 @@ bool SplitFields(QByteArrayView line, std::vector<Field>& out, std::size_t most)
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, sizeof word);
-    if (!IsPlainWord(word) && !bytesFit(i, i + 8)) return false;
+    if (IsPlainWord(word)) continue;
+    if (HasNoControls(word)) {
+      highBytes = true;
+      continue;
+    }
+    if (!bytesFit(i, i + 8)) return false;
   }
   if (!bytesFit(i, n)) return false;
   if (highBytes && !IsUtf8(reinterpret_cast<const unsigned char*>(p), n)) return false;
@@ -188,7 +208,6 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
   };
   auto handle = [&](QByteArrayView line, bool overlong) {
     ++lineNo;
-    if (!overlong && !line.isEmpty() && line.back() == '\r') line.chop(1);
     if (overlong || line.size() > kMaxLineBytes) return skip();
     if (std::all_of(line.begin(), line.end(), IsBlank)) return;
     if (!SplitFields(line, fields, static_cast<std::size_t>(fieldCount)) ||
@@ -204,6 +223,7 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
   QByteArray chunk(chunkSize, Qt::Uninitialized);
   QByteArray pending;  // the start of a line the last chunk did not finish
   bool overlong = false;
+  bool afterCR = false;  // the last line ended in CR: an LF next is the rest of its CR LF
   while (true) {
     const qint64 got = file.read(chunk.data(), chunkSize);
     if (got < 0) {
@@ -214,8 +234,18 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
     const char* p = chunk.constData();
     qsizetype at = 0;
     while (at < got) {
+      if (afterCR) {
+        afterCR = false;
+        if (p[at] == '\n' && ++at == got) break;
+      }
+      // A line ends at LF, at CR LF, and at a lone CR.
       const void* nl = std::memchr(p + at, '\n', static_cast<size_t>(got - at));
-      const qsizetype end = nl ? static_cast<const char*>(nl) - p : got;
+      qsizetype end = nl ? static_cast<const char*>(nl) - p : got;
+      if (const void* cr = std::memchr(p + at, '\r', static_cast<size_t>(end - at))) {
+        end = static_cast<const char*>(cr) - p;
+        nl = cr;
+        afterCR = true;
+      }
       const QByteArrayView piece(p + at, end - at);
       if (!nl) {
         // An endless line is never gathered whole: past the limit only its end is awaited.

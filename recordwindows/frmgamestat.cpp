@@ -15,6 +15,7 @@
 #include "core/gamenameorder.h"
 #include "core/listedplayers.h"
 #include "core/onelinetext.h"
+#include "core/playeritems.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
@@ -25,7 +26,6 @@
 #include "records/gamestat_figures.h"
 #include "recordwindows/statwidgets.h"
 #include "recordwindows/storewindow.h"
-#include "recordwindows/playeritems.h"
 
 namespace recordwindows {
 
@@ -253,12 +253,12 @@ void frmGameStat::FillPlayerList() {
   const QSignalBlocker quiet(imcPlayer_);
   const QIcon picture = platform::ListPicture(kPlayerPicture);
   for (const QString& name : core::ListedPlayers()) {
-    AddPlayerItem(*imcPlayer_, picture, name);
+    core::AddPlayerItem(*imcPlayer_, picture, name);
     const TotalsRecord t = oScore->TotalsByPlayer(name);
     AddReportRow(lvPlayer_, TotalsColumns(core::OneLineText(name), t, PlayerPercText(t)),
                  kPlayerPicture);
   }
-  imcPlayer_->setCurrentIndex(PlayerItemOf(*imcPlayer_, current));
+  imcPlayer_->setCurrentIndex(core::PlayerItemOf(*imcPlayer_, current));
   FitColumns(lvPlayer_);
   ShowPlayerStats(current);
 }
@@ -274,10 +274,7 @@ void frmGameStat::cmdClose_Click() { close(); }
 void frmGameStat::cmdClear_Click() { oScore->ClearStat(); }
 
 void frmGameStat::cmdExport_Click() {
-  if (!exportStat_) return;
-  exportStat_();
-  // The export loads and drops the results itself; the choices here still need them.
-  oScore->OpenAllScore();
+  if (exportStat_) exportStat_();
 }
 
 void frmGameStat::done(int result) {
@@ -287,7 +284,8 @@ void frmGameStat::done(int result) {
 
 void ShowGameStat(QWidget* owner) {
   RunStoreWindow<frmGameStat>(owner, [](frmGameStat& form) {
-    form.SetExportStat([] { oScore->ExportStat(); });
+    // From the results this window has loaded, which its choices still need.
+    form.SetExportStat([] { oScore->ExportLoadedStat(); });
   });
 }
 

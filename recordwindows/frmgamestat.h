@@ -22,7 +22,8 @@ class frmGameStat : public QDialog {
   explicit frmGameStat(QWidget* owner = nullptr);
   ~frmGameStat() override;
 
-  // What "Export Statistics" runs before loading the results again; unset, the button is off.
+  // What "Export Statistics" runs: the report of the results this window has loaded, which stay
+  // loaded for its choices; unset, the button is off.
   void SetExportStat(std::function<void()> exportStat);
 
   void cmdClose_Click();

@@ -18,6 +18,7 @@
 #include "core/durationtext.h"
 #include "core/listedplayers.h"
 #include "core/onelinetext.h"
+#include "core/playeritems.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
@@ -25,7 +26,6 @@
 #include "platform/twips.h"
 #include "records/cscore.h"
 #include "recordwindows/storewindow.h"
-#include "recordwindows/playeritems.h"
 
 namespace recordwindows {
 
@@ -311,12 +311,12 @@ void frmHighScore::FillPlayerCombo() {
   filling_ = true;
   imcPlayer_->clear();
   const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
-  for (const QString& name : core::ListedPlayers()) AddPlayerItem(*imcPlayer_, picture, name);
+  for (const QString& name : core::ListedPlayers()) core::AddPlayerItem(*imcPlayer_, picture, name);
   // An unlisted current player (or none) leaves nothing chosen.
   imcPlayer_->setCurrentIndex(
       d.CurPlayer().isEmpty()
           ? -1
-          : PlayerItemOf(*imcPlayer_, d.CurPlayer()));
+          : core::PlayerItemOf(*imcPlayer_, d.CurPlayer()));
   filling_ = false;
   ShowPlayerScores(d.CurPlayer());
 }

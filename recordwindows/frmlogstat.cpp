@@ -17,6 +17,7 @@
 #include "core/gamenameorder.h"
 #include "core/listedplayers.h"
 #include "core/onelinetext.h"
+#include "core/playeritems.h"
 #include "platform/clock.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
@@ -26,7 +27,6 @@
 #include "records/logfilter.h"
 #include "records/logmodel.h"
 #include "recordwindows/storewindow.h"
-#include "recordwindows/playeritems.h"
 
 namespace recordwindows {
 
@@ -214,7 +214,7 @@ void frmLogStat::FillPlayerCombo() {
   imcPlayer_->clear();
   imcPlayer_->addItem(QStringLiteral("All Players"));
   const QIcon player = platform::ListPicture(platform::ListPic::kPlayer);
-  for (const QString& name : core::ListedPlayers()) AddPlayerItem(*imcPlayer_, player, name);
+  for (const QString& name : core::ListedPlayers()) core::AddPlayerItem(*imcPlayer_, player, name);
   imcPlayer_->setCurrentIndex(0);
 }
 

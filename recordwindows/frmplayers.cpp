@@ -9,6 +9,7 @@
 
 #include "core/cdata.h"
 #include "core/listedplayers.h"
+#include "core/playeritems.h"
 #include "platform/dialogframe.h"
 #include "platform/listpictures.h"
 #include "platform/messagebox.h"
@@ -126,7 +127,8 @@ void frmPlayers::FillPlayers() {
   const QIcon picture = platform::ListPicture(platform::ListPic::kPlayer);
   QListWidgetItem* chosen = nullptr;
   for (const QString& name : core::ListedPlayers()) {
-    auto* item = new QListWidgetItem(picture, name, lvPlayer_);
+    auto* item = new QListWidgetItem(picture, core::OneLineText(name), lvPlayer_);
+    item->setData(core::kPlayerRole, name);
     if (name == current) chosen = item;
   }
   if (chosen) {
@@ -136,12 +138,12 @@ void frmPlayers::FillPlayers() {
 }
 
 void frmPlayers::lvPlayer_ItemClick(const QListWidgetItem* item) {
-  cmdDelete_->setEnabled(item && item->text() != core::oData->CurPlayer());
+  cmdDelete_->setEnabled(item && core::PlayerOfItem(*item) != core::oData->CurPlayer());
 }
 
 QString frmPlayers::Selected() const {
   const QListWidgetItem* item = lvPlayer_->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
+  return item && item->isSelected() ? core::PlayerOfItem(*item) : QString();
 }
 
 void frmPlayers::cmdAdd_Click() {

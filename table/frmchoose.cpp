@@ -11,6 +11,7 @@
 #include "core/gamenameorder.h"
 #include "core/gamenumberreader.h"
 #include "core/listedplayers.h"
+#include "core/playeritems.h"
 #include "core/wiredhook.h"
 #include "platform/messagebox.h"
 #include "platform/dialogframe.h"
@@ -95,10 +96,9 @@ void frmChoose::FillGames() {
 
 void frmChoose::FillPlayers() {
   cmPlayer_->clear();
-  const QStringList players = core::ListedPlayers();
-  cmPlayer_->addItems(players);
+  for (const QString& name : core::ListedPlayers()) core::AddPlayerItem(*cmPlayer_, QIcon(), name);
   // A current player who is not listed leaves the box without a choice.
-  cmPlayer_->setCurrentIndex(static_cast<int>(players.indexOf(core::oData->CurPlayer())));
+  cmPlayer_->setCurrentIndex(core::PlayerItemOf(*cmPlayer_, core::oData->CurPlayer()));
 }
 
 void frmChoose::cmdSelect_Click() {

@@ -10,6 +10,7 @@
 
 #include "core/cdata.h"
 #include "core/durationtext.h"
+#include "core/onelinetext.h"
 #include "core/wiredhook.h"
 #include "platform/chart.h"
 #include "platform/dialogframe.h"
@@ -97,7 +98,7 @@ void frmFinish::Load() {
                                              : QString::number(d.CurTime());
   listView1_->clear();
   listView1_->addItems({QStringLiteral(" Game : ") + d.CurGNo().Text(),
-                        QStringLiteral(" Player : ") + d.CurPlayer(),
+                        QStringLiteral(" Player : ") + core::OneLineText(d.CurPlayer()),
                         QStringLiteral(" Time : ") + time,
                         QStringLiteral(" Moves : ") + QString::number(d.CurMoves()),
                         QStringLiteral(" Score : ") + QString::number(d.CurScore())});

@@ -18,6 +18,7 @@
 #include "core/cdata.h"
 #include "core/gamenameorder.h"
 #include "core/listedplayers.h"
+#include "core/playeritems.h"
 #include "core/wiredhook.h"
 #include "platform/picturelibrary.h"
 #include "platform/dialogframe.h"
@@ -206,7 +207,7 @@ void frmSelect::FillPlayers() {
   const QString current = core::oData->CurPlayer();
   int chosen = -1;
   for (const QString& name : core::ListedPlayers()) {
-    imcPlayer_->addItem(picture, name);
+    core::AddPlayerItem(*imcPlayer_, picture, name);
     if (chosen < 0) chosen = 0;
     if (name == current) chosen = imcPlayer_->count() - 1;
   }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/cdata.h"
+#include "core/playeritems.h"
 #include "core/wiredhook.h"
 
 namespace table::chooser {
@@ -11,9 +12,9 @@ namespace table::chooser {
 QString ChosenPlayer(const QComboBox& box) {
   const int index = box.currentIndex();
   if (index < 0) return QString();
-  const QString item = box.itemText(index);
-  if (box.isEditable() && box.lineEdit() && box.lineEdit()->text() != item) return QString();
-  return item;
+  if (box.isEditable() && box.lineEdit() && box.lineEdit()->text() != box.itemText(index))
+    return QString();
+  return core::PlayerOfItem(box, index);
 }
 
 void TakePlayer(const QString& player, const core::GameStartHooks& hooks) {

@@ -13,8 +13,8 @@ using core::GameStartHooks;
 
 namespace chooser {
 
-// The item chosen in a player box, or a null text when none is: a text typed over the box
-// is no player, even when it spells one.
+// The stored name of the item chosen in a player box (filled by core::AddPlayerItem), or a null
+// text when none is: a text typed over the box is no player, even when it spells one.
 QString ChosenPlayer(const QComboBox& box);
 
 // Makes `player` the current player for the next game. A game still running is first ended as

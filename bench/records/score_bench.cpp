@@ -1,10 +1,12 @@
 // The score store over a large history: 1,000,000 results of 20 players, written once, and the
-// same results with the older files' dates (the general date of "en_US") for the load.
+// same results with the older files' dates (the general date of "en_US", and of "ar_EG" in its
+// own digits) for the load.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include "core/cdata.h"
 #include "core/datetext.h"
@@ -31,26 +33,29 @@ records::cScore& Loaded() {
   return *records::oScore;
 }
 
-// The older files' players, "Older1" to "Older20", written on first use.
-QString OlderFiles() {
-  static const bool written = [] {
-    const QLocale us(QStringLiteral("en_US"));
-    history().WriteFiles(QStringLiteral("Older"),
-                         [&us](const QDateTime& when) { return core::GeneralDateText(when, us); });
-    return true;
-  }();
-  (void)written;
-  return QStringLiteral("Older");
+// The older files of a locale's players ("en_US1" to "en_US20"), their dates in its general
+// date, written on first use.
+QString OlderFiles(const QString& localeName) {
+  static QStringList written;
+  if (!written.contains(localeName)) {
+    const QLocale locale(localeName);
+    history().WriteFiles(localeName, [&locale](const QDateTime& when) {
+      return core::GeneralDateText(when, locale);
+    });
+    written << localeName;
+  }
+  return localeName;
 }
 
 // Each load after the first also drops the one before, as a second opening of a window does.
 // Beside the peak: the resident size before the first load and after CloseScore. `older`: the
-// dates in the older files' form ("12/17/2021 9:45:12 PM"), read in that locale.
-void BM_OpenAllScore(benchmark::State& state, bool older) {
+// locale whose general date the files hold ("12/17/2021 9:45:12 PM" in "en_US",
+// "١٧‏/١٢‏/٢٠٢١ ٩:٤٥:١٢ م" in "ar_EG"), read in that locale; none: the written form.
+void BM_OpenAllScore(benchmark::State& state, const char* older) {
   history();
-  const QString players = older ? OlderFiles() : QStringLiteral("Player");
+  const QString players = older ? OlderFiles(QString::fromLatin1(older)) : QStringLiteral("Player");
   history().UsePlayers(players);
-  records::oScore->SetLocale(QLocale(older ? QStringLiteral("en_US") : QStringLiteral("C")));
+  records::oScore->SetLocale(QLocale(older ? QString::fromLatin1(older) : QStringLiteral("C")));
   records::oScore->CloseScore();
   const double before = bench::ResidentMB();
   for (auto _ : state) {
@@ -65,8 +70,26 @@ void BM_OpenAllScore(benchmark::State& state, bool older) {
   history().UsePlayers(QStringLiteral("Player"));
   records::oScore->SetLocale(QLocale());
 }
-BENCHMARK_CAPTURE(BM_OpenAllScore, written_form, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenAllScore, older_form, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAllScore, written_form, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAllScore, older_form, "en_US")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAllScore, older_form_native_digits, "ar_EG")
+    ->Unit(benchmark::kMillisecond);
+
+// 100,000 dates of a locale's general date over ten years, read by one reader on one thread.
+void BM_ReadOlderDates(benchmark::State& state, const char* name) {
+  const QLocale locale(QString::fromLatin1(name));
+  std::vector<QByteArray> texts;
+  const QDateTime start(QDate(2021, 12, 18), QTime(0, 0, 1), Qt::UTC);
+  for (int i = 0; i < 100000; ++i)
+    texts.push_back(core::GeneralDateText(start.addSecs(i * 3163LL), locale).toUtf8());
+  for (auto _ : state) {
+    core::DateReader reader(locale);
+    for (const QByteArray& t : texts) benchmark::DoNotOptimize(reader.Read(t));
+  }
+}
+BENCHMARK_CAPTURE(BM_ReadOlderDates, en_US, "en_US")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadOlderDates, ar_EG, "ar_EG")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadOlderDates, fa_IR, "fa_IR")->Unit(benchmark::kMillisecond);
 
 void BM_TotalsAll(benchmark::State& state) {
   records::cScore& s = Loaded();

@@ -90,6 +90,14 @@ TEST(ChartAxis, EachTableGetsTheScaleAndTicksItsFiguresCallFor) {
 }
 
 // A chart of score, moves and time a row: the time against its own axis, on the same plot.
+// Columns exactly a hundred times apart in size take the Log scale, below or above 0; a little
+// closer, they share a linear axis.
+TEST(ChartAxis, TheLogScaleStartsAtExactlyAHundredTimesApart) {
+  EXPECT_EQ(platform::PlanAxis({{3}, {300}}, ChartScale::Log, 6).Scale, ChartScale::Log);
+  EXPECT_EQ(platform::PlanAxis({{-3}, {300}}, ChartScale::Log, 6).Scale, ChartScale::Log);
+  EXPECT_EQ(platform::PlanAxis({{3}, {299.5}}, ChartScale::Log, 6).Scale, ChartScale::Linear);
+}
+
 TEST(ChartAxis, SecondsTakeTheirOwnAxisOnTheSamePlot) {
   const platform::ChartTable table = {{18.0, 2.0, 5.0}, {-2.0, 0.0, 2.0}, {28.0, 3.0, std::nullopt}};
   const platform::ChartPlot plot = platform::PlanChart(table, ChartScale::Log, 6, {3}, Hms);

@@ -1,6 +1,7 @@
 // The chart adapter the won dialog and the statistics windows draw with.
 #include "platform/chart.h"
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -13,6 +14,7 @@
 #include <QPieSeries>
 #include <gtest/gtest.h>
 
+#include "platform/dialogframe.h"
 #include "tests/support/qtprint.h"
 
 namespace {
@@ -204,6 +206,56 @@ TEST(Chart, TheRowsAxisShowsTheRowsLabelsWhereTheyFit) {
   lines.SetData(table);
   for (QAbstractAxis* a : DrawnChart(lines)->axes(Qt::Horizontal))
     EXPECT_EQ(qobject_cast<QCategoryAxis*>(a), nullptr);
+}
+
+// The date-wise charts of the statistics, as small as the window makes them, in its small
+// Tahoma: five days' labels, or five months', each stand clear of the next once the chart is
+// laid out (the figures' chart beside two value axes, the seconds' on the right).
+TEST(Chart, TheDaysLabelsStandApartInTheSmallDateWiseCharts) {
+  const std::vector<QString> days = {"Dec 13", "Dec 14", "Dec 15", "Dec 16", "Dec 17"};
+  const std::vector<QString> months = {"Aug 26", "Sep 26", "Oct 26", "Nov 26", "Dec 26"};
+  const platform::ChartStyle figures{ChartKind::Lines, {}, true, true, Qt::AlignBottom,
+                                     platform::ChartScale::Log, {3},
+                                     [](double s) { return QString::number(s / 3600, 'f', 0) + ":00:00"; }};
+  const platform::ChartStyle counts{ChartKind::Bars, {}, true, true, Qt::AlignBottom};
+  struct Case {
+    const char* what;
+    platform::ChartStyle style;
+    QSize size;
+    std::vector<QString> labels;
+  };
+  for (const Case& c : {Case{"figures by day", figures, {225, 153}, days},
+                        Case{"figures by month, a little wider", figures, {250, 153}, months},
+                        Case{"counts by day", counts, {256, 249}, days},
+                        Case{"counts by month, a little narrower", counts, {200, 249}, months}}) {
+    Chart chart(nullptr, c.style);
+    chart.setFont(platform::Tahoma(7));
+    chart.resize(c.size);
+    // A player's days: scores in the thousands, moves in the hundred thousands, hundreds of hours.
+    chart.SetData({{22000.0, 215000.0, 1.44e6}, {36000.0, 232000.0, 1.48e6}, {52000.0, 240000.0, 1.4e6},
+                   {66000.0, 255000.0, 1.5e6}, {900.0, 30000.0, 90000.0}},
+                  c.labels);
+    chart.show();
+    QApplication::processEvents();
+    QChart* drawn = DrawnChart(chart);
+    QStringList shown;
+    double perRow = drawn->plotArea().width() / 5;
+    for (QAbstractAxis* a : drawn->axes(Qt::Horizontal)) {
+      if (auto* bars = qobject_cast<QBarCategoryAxis*>(a)) shown = Shown(bars->categories());
+      if (auto* lines = qobject_cast<QCategoryAxis*>(a)) shown = Shown(lines->categoriesLabels());
+    }
+    shown.removeAll(QString());
+    ASSERT_FALSE(shown.isEmpty()) << c.what;
+    EXPECT_EQ(shown.front(), c.labels.front()) << c.what;
+    // Labels every `step` rows, a blank's room between them at least.
+    const int step = static_cast<int>((c.labels.size() + shown.size() - 1) / shown.size());
+    const QFontMetrics metrics(platform::Tahoma(7));
+    int widest = 0;
+    for (const QString& l : shown) widest = std::max(widest, metrics.horizontalAdvance(l));
+    EXPECT_GE(step * perRow, widest + metrics.horizontalAdvance(QLatin1Char(' ')))
+        << c.what << ": " << shown.join(' ').toStdString() << " on a plot "
+        << drawn->plotArea().width() << " wide";
+  }
 }
 
 }  // namespace

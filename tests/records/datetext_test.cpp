@@ -77,7 +77,7 @@ TEST(DateText, ReadsTheWrittenFormAndTheLocalesShortDate) {
 // two-digit days and months, the years the two-digit window turns at and midnight, in locales
 // with AM/PM before or after the time, quoted words, non-Latin letters and a blank before a
 // word: each is read by a worked-out form in the end, to ReadDate's stamp. Month names
-// ("C") and other digits ("ar_EG") are left to Qt.
+// ("C") are left to Qt; a locale's own digits ("ar_EG") are worked out too.
 TEST(DateText, AReaderReadsEveryLocaleFormAsReadDateDoes) {
   const QDate days[] = {QDate(2021, 1, 7),  QDate(2021, 12, 17), QDate(1999, 10, 3),
                         QDate(2029, 2, 28), QDate(2030, 11, 30), QDate(2024, 2, 29)};
@@ -88,7 +88,7 @@ TEST(DateText, AReaderReadsEveryLocaleFormAsReadDateDoes) {
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
     const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
     core::DateReader reader(locale);
-    const bool plain = qstrcmp(name, "C") != 0 && qstrcmp(name, "ar_EG") != 0;
+    const bool plain = qstrcmp(name, "C") != 0;
     std::vector<std::pair<QByteArray, DateStamp>> read;
     for (const QDate& day : days) {
       for (int hour = 0; hour < 24; ++hour) {
@@ -173,6 +173,77 @@ TEST(DateText, TheWrittenFormStampsEachDayAsTheCalendarDoes) {
                             "2024-00-10", "2024-13-01", "2024-01-00", "2024-01-32 00:00:00",
                             "2024-01-01 24:00:00", "2024-01-01 23:60:00", "2024-01-01 23:59:60"})
     EXPECT_TRUE(core::DateReader().Read(QByteArrayView(wrong)).IsUnreadable()) << wrong;
+}
+
+}  // namespace
+
+namespace {
+
+// Every locale Qt knows reads its own general date back to the second, by ReadDate and by a
+// reader, which reads each text twice: the second time by the form it worked out. The times
+// are a morning, an afternoon and the seconds either side of midnight, in the 1990s and 2030s.
+// Qt reads some of them in no form (digits beyond the first 65,536 characters, as Adlam's, and
+// some day-part words): there the worked-out form reads alone.
+TEST(DateText, EveryLocaleReadsItsOwnGeneralDateBack) {
+  const QDateTime times[] = {QDateTime(QDate(1999, 3, 4), QTime(9, 2, 3)),
+                             QDateTime(QDate(2031, 11, 28), QTime(15, 42, 7)),
+                             QDateTime(QDate(1996, 1, 1), QTime(0, 0, 1)),
+                             QDateTime(QDate(2034, 12, 31), QTime(23, 59, 59))};
+  QStringList failed;
+  const QList<QLocale> locales =
+      QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+  for (const QLocale& locale : locales) {
+    core::DateReader reader(locale);
+    bool good = true;
+    for (const QDateTime& at : times) {
+      const QString text = core::GeneralDateText(at, locale);
+      const DateStamp expected = DateStamp::FromDateTime(at);
+      const DateStamp read = core::ReadDate(QStringView(text), locale);
+      const DateStamp first = reader.Read(text.toUtf8());
+      const DateStamp second = reader.Read(text.toUtf8());
+      // Only a date with month names ("C") is left to Qt; every locale's own digits and
+      // day-part words are read by the form worked out.
+      const bool named = locale.dateFormat(QLocale::ShortFormat).contains(QLatin1String("MMM"));
+      if (reader.ReadsWithoutQt(text.toUtf8()) == named) {
+        good = false;
+        ADD_FAILURE() << locale.name().toStdString() << " " << text.toStdString()
+                      << (named ? " read without Qt" : " left to Qt");
+      }
+      if (read != expected || first != expected || second != expected) {
+        good = false;
+        ADD_FAILURE() << locale.name().toStdString() << " " << text.toStdString();
+      }
+    }
+    if (!good) failed << locale.name();
+  }
+  EXPECT_TRUE(failed.isEmpty()) << failed.size() << " of " << locales.size() << " locales: "
+                                << failed.join(' ').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A zone taken out of a locale's time takes its brackets and what parts it from the time with
+// it: no "()" (fa_IR, "H:mm:ss (t)"), no "[]", no comma left at the end (sq_AL, "h:mm:ss AP, t"),
+// no blank before the time ("t HH:mm:ss"); a quoted word keeps its letters ("'Klock' H.mm:ss (t)").
+TEST(DateText, TheGeneralDateShowsNoTraceOfTheZone) {
+  const QDateTime at(QDate(2026, 12, 17), QTime(12, 31, 35));
+  auto general = [&at](const char* name) {
+    return core::GeneralDateText(at, QLocale(QString::fromLatin1(name)));
+  };
+  EXPECT_EQ(general("fa_IR"), u"۲۰۲۶/۱۲/۱۷ ۱۲:۳۱:۳۵"_qs);
+  EXPECT_EQ(general("sq_AL"), "17.12.2026 12:31:35 E PASDITES");
+  EXPECT_EQ(general("en_US"), "12/17/2026 12:31:35 PM");
+  EXPECT_TRUE(general("nds_DE").contains(QLatin1String("Klock 12.31:35"))) << general("nds_DE").toStdString();
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const QString text = core::GeneralDateText(at, locale);
+    EXPECT_FALSE(text.contains(QLatin1String("()")) || text.contains(QLatin1String("[]")) ||
+                 text.endsWith(QLatin1Char(',')) || text.contains(QLatin1String("  ")) ||
+                 text != text.trimmed())
+        << locale.name().toStdString() << " " << text.toStdString();
+  }
 }
 
 }  // namespace

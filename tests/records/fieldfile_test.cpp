@@ -53,6 +53,8 @@ TEST_F(ReaderTest, KeepsEveryGoodLineAndCountsEachBadOne) {
       {"endless line in the middle", Lines({kGood, endless, kGood}), 2, {2}},
       {"endless last line", Lines({kGood}) + endless, 1, {2}},
       {"blank lines", Lines({kGood, "", "  ", kGood}), 2, {}},
+      // A lone CR ends its line: the good record after it loads, the damaged one is named.
+      {"lone CR", kGood + "\r" + kGood + "\r" + "junk\r\r\n" + kGood + "\r\n", 3, {3}},
   };
   for (const DamageCase& c : cases) {
     WriteBytes("Alice", c.file);
@@ -83,10 +85,12 @@ TEST_F(ReaderTest, LineEndsOfEveryKindAndLargeFilesLoadWithoutReport) {
       {"CR LF", Lines({kGood, kGood, kGood})},
       {"LF", Lines({kGood, kGood, kGood}, "\n")},
       {"mixed", kGood + "\r\n" + kGood + "\n" + kGood},
+      {"CR", Lines({kGood, kGood, kGood}, "\r")},
+      {"CR, CR LF and LF", kGood + "\r" + kGood + "\r\n" + kGood + "\n"},
       {"empty", QByteArray()},
       {"200,000 lines", big},
   };
-  const int expected[] = {3, 3, 3, 0, 200000};
+  const int expected[] = {3, 3, 3, 3, 3, 0, 200000};
   for (size_t i = 0; i < std::size(cases); ++i) {
     WriteBytes("Alice", cases[i].second);
     score().OpenAllScore();
@@ -95,6 +99,14 @@ TEST_F(ReaderTest, LineEndsOfEveryKindAndLargeFilesLoadWithoutReport) {
     EXPECT_EQ(score().LoadProblemsText(), "") << cases[i].first;
   }
   EXPECT_EQ(score().RecordAt(200000).GameNo, core::GameNumber(199999));
+  // A CR LF that a read chunk parts between its CR and its LF is one line end.
+  records::SetReadChunkBytes(kGood.size() + 1);
+  WriteBytes("Alice", Lines({kGood, kGood, kGood, "junk", kGood}));
+  score().OpenAllScore();
+  records::SetReadChunkBytes(0);
+  EXPECT_EQ(score().ScoreTop(), 4);
+  ASSERT_EQ(score().LoadReports().size(), 1u);
+  EXPECT_EQ(score().LoadReports()[0].SkippedLines, std::vector<int>{4});
 }
 
 TEST_F(ReaderTest, TheSameDamagedLinesAreReportedOnceARunAndAChangedFileAgain) {

@@ -110,6 +110,26 @@ TEST_F(ReportTest, TheExportWritesTheReportWrittenByHandByteForByte) {
   EXPECT_EQ(score().ScoreTop(), 0);
 }
 
+// The game statistics window's export writes the results it has loaded, reads no file and
+// leaves them loaded: the same report, though the files changed since.
+TEST_F(ReportTest, TheLoadedResultsExportWithoutReadingAFile) {
+  HandMadeHistory();
+  score().OpenAllScore();
+  const int loaded = score().ScoreTop();
+  WriteBytes("Alice", QByteArray());
+  WriteBytes("Zoë", "\"broken\r\n");
+  chosen = documents + "/Scoreboard";
+  score().ExportLoadedStat();
+  EXPECT_EQ(FileBytes(*chosen), Golden());
+  EXPECT_EQ(score().ScoreTop(), loaded);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].icon, platform::MessageIcon::Information);
+  chosen.reset();
+  score().ExportLoadedStat();  // cancelled
+  EXPECT_EQ(score().ScoreTop(), loaded);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 // The hand-made file itself, read against the column rules it was written from.
 TEST_F(ReportTest, TheHandMadeReportKeepsTheColumnRules) {
   const QStringList lines = Lines(Golden());

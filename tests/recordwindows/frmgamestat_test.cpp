@@ -2,15 +2,19 @@
 #include "recordwindows/frmgamestat.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "platform/chart.h"
+#include "platform/freedmemory.h"
 #include "platform/messagebox.h"
 #include "records/gamestat_figures.h"
+#include "recordwindows/storewindow.h"
 #include "tests/records/score_fixture.h"
 #include "tests/recordwindows/rowtexts.h"
 
@@ -280,18 +284,16 @@ TEST_F(GameStatTest, CloseEscAndTheCloseBoxDropTheLoadedResults) {
   }
 }
 
-TEST_F(GameStatTest, AfterExportTheChoicesStillWorkOnEveryStoredResult) {
+// The export writes the results the window has loaded and reads no file again: a file changed
+// meanwhile changes neither the report nor the window's choices.
+TEST_F(GameStatTest, TheExportUsesTheLoadedResultsAndTheChoicesStillWorkOnThem) {
   frmGameStat form;
-  int exports = 0;
-  // The export loads and drops the results itself.
-  form.SetExportStat([&] {
-    ++exports;
-    score().OpenAllScore();
-    score().CloseScore();
-  });
+  std::vector<int> exported;
+  form.SetExportStat([&] { exported.push_back(score().ScoreTop()); });
+  WriteBytes("Bob", QByteArray());
   ASSERT_TRUE(form.cmdExport()->isEnabled());
   form.cmdExport()->click();
-  EXPECT_EQ(exports, 1);
+  EXPECT_EQ(exported, std::vector<int>{5});
   EXPECT_EQ(score().ScoreTop(), 5);
   form.cmGames()->setCurrentIndex(form.cmGames()->findText("Spider"));
   EXPECT_EQ(ChartLabels(form.chGames()), (QStringList{"Won : 1", "Lost : 1"}));
@@ -333,8 +335,30 @@ TEST_F(GameStatTest, DamagedLinesAreToldOnceAndTheGoodOnesCount) {
   // A negative time or move count is summed as stored.
   EXPECT_EQ(form.lvGeneral()->topLevelItem(3)->text(0), "Total Moves : 207");
   form.SetExportStat([] {});
-  form.cmdExport()->click();  // loading again tells nothing a second time
+  form.cmdExport()->click();  // an export tells nothing a second time
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// A records window run by RunStoreWindow that closes as soon as it runs, and notes how often
+// freed memory had been handed back when it was gone.
+class ClosingWindow : public QDialog {
+ public:
+  explicit ClosingWindow(QWidget* owner) : QDialog(owner) {
+    QTimer::singleShot(0, this, &QDialog::accept);
+  }
+  ~ClosingWindow() override { returnsWhenGone = platform::FreedMemoryReturns(); }
+  static inline int returnsWhenGone = -1;
+};
+
+// The window's memory is handed back once the window is gone, so every close leaves the
+// program as large as it was.
+TEST_F(GameStatTest, AStoreWindowHandsItsMemoryBackOnceItIsGone) {
+  const int before = platform::FreedMemoryReturns();
+  bool prepared = false;
+  recordwindows::RunStoreWindow<ClosingWindow>(nullptr, [&](ClosingWindow&) { prepared = true; });
+  EXPECT_TRUE(prepared);
+  EXPECT_EQ(ClosingWindow::returnsWhenGone, before);
+  EXPECT_EQ(platform::FreedMemoryReturns(), before + 1);
 }
 
 }  // namespace

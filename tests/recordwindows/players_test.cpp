@@ -89,6 +89,21 @@ TEST_F(PlayersTest, TheWindowListsTheSlotsPlayersWithTheCurrentOneChosen) {
   EXPECT_FALSE(w.cmdDelete()->isEnabled());
 }
 
+// A hand-edited name with a line feed (or a C1 control) shows on its one line; chosen, the
+// stored name becomes the current player, and Delete knows the current one by it.
+TEST_F(PlayersTest, ANameWithAControlCharacterShowsOnItsLineAndIsChosenAsStored) {
+  SetSlots({"A", "Back\nslash", u"C\u0085one"_qs}, "Back\nslash");
+  recordwindows::frmPlayers w;
+  w.Form_Load();
+  EXPECT_EQ(Listed(w), (QStringList{"A", R"(Back\nslash)", R"(C\x85one)"}));
+  EXPECT_EQ(w.lvPlayer()->currentItem()->text(), R"(Back\nslash)");
+  EXPECT_FALSE(w.cmdDelete()->isEnabled());
+  Choose(w, R"(C\x85one)");
+  EXPECT_TRUE(w.cmdDelete()->isEnabled());
+  w.cmdSelect_Click();
+  EXPECT_EQ(data().CurPlayer(), u"C\u0085one"_qs);
+}
+
 TEST_F(PlayersTest, DeletingClosesTheGapAndRemovesTheResults) {
   for (bool yes : {true, false}) {
     SetSlots({"A", "B", "C", "D", "E"}, "A");

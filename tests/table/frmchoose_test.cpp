@@ -137,6 +137,20 @@ class ChooseTest : public DataTest {
   std::vector<QString> steps;
 };
 
+// A hand-edited name with a line feed shows on its one line, chosen by the stored name on
+// opening, and the stored name plays.
+TEST_F(ChooseTest, ANameWithALineFeedShowsOnItsLineAndPlaysAsStored) {
+  data().SetPlayer(2, "Back\nslash");
+  data().SetCurPlayer("Back\nslash");
+  auto f = Open();
+  EXPECT_EQ(f->cmPlayer()->currentText(), R"(Back\nslash)");
+  f->cmPlayer()->setCurrentIndex(0);
+  f->cmPlayer()->setCurrentIndex(1);
+  f->cmdSelect_Click();
+  EXPECT_EQ(data().CurPlayer(), "Back\nslash");
+  EXPECT_TRUE(steps.back().endsWith("as Back\nslash")) << steps.back().toStdString();
+}
+
 TEST_F(ChooseTest, OpensWithTheLastGameTheCurrentPlayerAndAProposedNumberSelected) {
   data().SetRangeIndex(15);
   proposed = GameNumber(core::MaxGameNumber(15));

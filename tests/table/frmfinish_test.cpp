@@ -70,6 +70,13 @@ TEST_F(FinishTest, LoadShowsTheStoredFiguresAndStoresNothingItself) {
   EXPECT_TRUE(steps.empty());
 }
 
+TEST_F(FinishTest, APlayersNameWithALineFeedShowsOnItsLine) {
+  data().SetCurPlayer("Back\nslash");
+  table::frmFinish f(hooks);
+  f.Load();
+  EXPECT_EQ(f.ListView1()->item(1)->text(), R"( Player : Back\nslash)");
+}
+
 TEST_F(FinishTest, EachButtonUnloadsFirstThenStartsItsNextStep) {
   data().SetCurGName("Spider");  // LastGName follows CurGName
   data().SetCurGNo(GameNumber(QString("778")));

@@ -313,6 +313,17 @@ TEST_F(SelectTest, PlayerListSkipsEmptyAndRepeatedSlotsAndTypedTextIsNoPlayer) {
   EXPECT_EQ(data().TotalPlayers(), 4);
 }
 
+// A hand-edited name with a line feed shows on its one line; chosen, the stored name plays.
+TEST_F(SelectTest, ANameWithALineFeedShowsOnItsLineAndPlaysAsStored) {
+  data().SetPlayer(2, "Back\nslash");
+  auto f = Open();
+  ASSERT_EQ(f->imcPlayer()->itemText(1), R"(Back\nslash)");
+  f->imcPlayer()->setCurrentIndex(1);
+  EXPECT_EQ(f->imcPlayer()->lineEdit()->text(), R"(Back\nslash)");
+  f->cmdPlay_Click();
+  EXPECT_EQ(data().CurPlayer(), "Back\nslash");
+}
+
 TEST_F(SelectTest, EnterPlaysAlsoFromATreeAndEscapeCancels) {
   data().SetTvIndex(0);
   {
