@@ -3,20 +3,25 @@
 # of the script's own (a private runtime folder, a null sink, anonymous access), whose output is
 # recorded from the sink's monitor; every sound asked for must be in the recording whole, from its
 # first sample, in order (sound_match.py, beside this script, finds them by correlation with the
-# built recordings). Three runs of the program, each its first sounds:
-#   1. Klondike with the card sounds on and Autoplay off: the chooser's Play and seven F2 deals,
-#      six stock presses and a drag, twenty undo and redo steps; then the server goes away (a
-#      deal asked for meanwhile is silent) and comes back: two more deals are heard.
-#   2. Treasure Island 418273042 (every card goes home by itself) with Autoplay off and the win
-#      sound off: F7 starts the cascade, whose first auto-played card is heard (those that follow
-#      while it plays are dropped, by the rule that a playing sound is never cut off).
-#   3. The same deal with the auto-play sound off: F7, and the win is heard.
+# built recordings). Two runs of the program, each its first sounds:
+#   1. Klondike with the card sounds on and Autoplay off: the chooser's Play and seven F2 deals;
+#      game 22 by its number and F7, which sends its four cards that may go home there at once
+#      (one sound: the others come while it plays and are dropped, as a playing sound is never
+#      cut off), F7 again; six stock presses and a drag, twenty undo and redo steps; then
+#      the server goes away (a deal asked for meanwhile is silent) and comes back: two more deals
+#      are heard, from the same program.
+#   2. Treasure Island 418273042 (every card goes home by itself) with Autoplay off: F7, and the
+#      win is heard (a cascade that wins asks for no auto-play sound: the game has ended by the
+#      time its cards' sounds would be asked for).
 # Every request waits for the table at rest after the last and for that sound's length with room,
 # so none is dropped by that rule on a loaded machine; every wait is for a condition, bounded.
-# usage: sound_e2e.sh PROGRAM WAVDIR
+# KEEP, when given, is a folder that gets the recordings (raw 16-bit mono at 22050 Hz) to listen to,
+# and a picture of the screen should a step fail.
+# usage: sound_e2e.sh PROGRAM WAVDIR [KEEP]
 set -euo pipefail
-program=${1:?usage: sound_e2e.sh PROGRAM WAVDIR}
-wavdir=${2:?usage: sound_e2e.sh PROGRAM WAVDIR}
+program=${1:?usage: sound_e2e.sh PROGRAM WAVDIR [KEEP]}
+wavdir=${2:?usage: sound_e2e.sh PROGRAM WAVDIR [KEEP]}
+keep=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb openbox xdotool xprop import convert pulseaudio pactl parec python3; do
   command -v $tool >/dev/null || { echo "missing $tool (tools/packages.txt)"; exit 1; }
@@ -35,6 +40,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
+  [ -z "$keep" ] || { mkdir -p "$keep"; import -window root "$keep/failure.png" || true; }
   [ -n "$pid" ] && echo "program's errors: $(tail -n 5 "$tmp/stderr" 2>/dev/null)"
   echo "server's log: $(tail -n 5 "$tmp/pulse.log" 2>/dev/null)"
   exit 1
@@ -59,10 +65,12 @@ start_server() {
   papid=$!
   wait_for 30 pactl info || fail "the sound server did not start"
 }
+# The server goes away; the recording ends with it.
 stop_server() {
   kill "$papid"
   wait "$papid" 2>/dev/null || true
   papid=""
+  wait_for 30 sh -c "! kill -0 $recpid" || kill "$recpid" 2>/dev/null || true
 }
 recording=0
 asked=""  # the sounds asked for in the current recording, in order
@@ -93,19 +101,19 @@ finish_recording() {
   python3 "$here/sound_match.py" "$wavdir" "$tmp/rec$recording.raw" "$asked" >"$tmp/match" ||
     failed="$failed $recording"
   cat "$tmp/match"
+  [ -z "$keep" ] || { mkdir -p "$keep"; cp "$tmp/rec$recording.raw" "$tmp/match" "$keep/"; mv "$keep/match" "$keep/match$recording"; }
   read -r _ a _ h _ w <<<"$(tail -n1 "$tmp/match")"
   total_asked=$((total_asked + a)) total_heard=$((total_heard + h)) total_whole=$((total_whole + w))
 }
 total_asked=0 total_heard=0 total_whole=0 failed=""
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 ready_at=0
 # After a request the table has come to rest on: the sound NAME is asked for, and the next
 # request waits for its length and room for the server's latency (pace).
 asked_for() {
   local name=$1 ms
   asked="$asked $name"
-  ms=$(python3 -c "import wave, sys; w = wave.open(sys.argv[1]); print(w.getnframes() * 1000 // w.getframerate())" "$wavdir/${name%+}.wav")
+  ms=$(python3 -c "import wave, sys; w = wave.open(sys.argv[1]); print(w.getnframes() * 1000 // w.getframerate())" "$wavdir/$name.wav")
   ready_at=$(($(now_ms) + ms + 700))
 }
 pace() { while [ "$(now_ms)" -lt "$ready_at" ]; do sleep 0.05; done; }
@@ -154,9 +162,26 @@ stop_program() {
   pid=""
 }
 
+# Deals game number $1 of the running game by the number chooser.
+deal_number() {
+  pace
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  press_until "--window $win ctrl+F12" shown '^Select a Game Number$' ||
+    fail "Ctrl+F12 opened no Select a Game Number"
+  local number
+  number=$(wait_window '^Select a Game Number$' 10) || fail "Select a Game Number went away"
+  wait_focus "$number" 10 || fail "Select a Game Number did not take the keyboard"
+  xdotool type "$1"
+  xdotool key Return
+  win=$(wait_window "^Deckmoor 2004 11\.0 \[$game\] \[Player1\] \[$1\]\$" 20) ||
+    fail "the number did not deal $game $1"
+  settled 30 || fail "$game $1 did not come to rest"
+  asked_for START
+}
+
 start_server
 
-# 1. Klondike: deals, stock presses, a drag, undo and redo; the server away and back.
+# 1. Klondike: deals, a cascade, stock presses, a drag, undo and redo; the server away and back.
 game=Klondike
 caption='^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[[0-9]+\]$'
 record
@@ -165,6 +190,11 @@ for i in 1 2 3 4 5 6 7; do
   new_deal
   asked_for START
 done
+deal_number 22  # F7 sends four cards home
+table_key F7
+asked_for AUTOPLAY
+pace
+xdotool key --window "$win" F7  # Autoplay off again: the presses below send nothing home
 table_surface || fail "table surface not found"
 stock_x=$((left + 279)) stock_y=$((top + 61)) waste_x=$((left + 367)) waste_y=$((top + 61))
 for i in 1 2 3 4 5 6; do
@@ -207,38 +237,26 @@ asked_for START
 pace
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key alt+F4
-wait_for 30 sh -c "! kill -0 $pid" || fail "the program did not end after the close"
+wait_for 30 program_ended || fail "the program did not end after the close"
 wait "$pid" && rc=0 || rc=$?
 pid=""
 [ "$rc" = 0 ] || fail "exit status $rc: $(tail -n 5 "$tmp/stderr")"
 finish_recording
 
-# 2. and 3. Treasure Island 418273042 with Autoplay off: F7 sends every card home.
+# 2. Treasure Island 418273042 with Autoplay off: F7 sends every card home, and the game is won.
 game="Treasure Island"
 caption='^Deckmoor 2004 11\.0 \[Treasure Island\] \[Player1\] \[[0-9]+\]$'
-for off in SoundWin SoundAutoPlay; do
-  record
-  start_program "LastGName=Treasure Island" Autoplay=0 "$off=0"
-  pace
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  xdotool key --window "$win" ctrl+F12
-  number=$(wait_window '^Select a Game Number$' 10) || fail "Ctrl+F12 opened no Select a Game Number"
-  wait_focus "$number" 10 || fail "Select a Game Number did not take the keyboard"
-  xdotool type 418273042
-  xdotool key Return
-  win=$(wait_window '^Deckmoor 2004 11\.0 \[Treasure Island\] \[Player1\] \[418273042\]$' 20) ||
-    fail "the number did not deal Treasure Island 418273042"
-  settled 30 || fail "the deal did not come to rest"
-  asked_for START
-  pace
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  xdotool key --window "$win" F7
-  wait_window '^Congrats$' 60 >/dev/null || fail "F7 did not win the game"
-  if [ $off = SoundWin ]; then asked_for AUTOPLAY+; else asked_for WIN; fi
-  pace
-  stop_program
-  finish_recording
-done
+record
+start_program "LastGName=Treasure Island" Autoplay=0
+deal_number 418273042
+pace
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool key --window "$win" F7
+wait_window '^Congrats$' 60 >/dev/null || fail "F7 did not win the game"
+asked_for WIN
+pace
+stop_program
+finish_recording
 
 echo "all recordings: asked $total_asked heard $total_heard whole $total_whole"
 [ -z "$failed" ] || fail "recordings$failed do not hold every sound asked for, whole and in order"

@@ -4,8 +4,7 @@
 usage: sound_match.py WAVDIR RECORDING EXPECTED
 
 WAVDIR holds the built recordings (NAME.wav); RECORDING is raw signed 16-bit mono at their rate;
-EXPECTED is the sounds asked for, in order, separated by spaces, "NAME+" for one or more in a row
-(an auto-play cascade, whose cards come faster than its sound ends). Every sound in the recording
+EXPECTED is the sounds asked for, in order, separated by spaces. Every sound in the recording
 is matched against every recording by correlation from its first sample: "whole" when the
 normalised correlation over the recording's full length is high and its energy is all there.
 Prints asked, heard and whole; exits 0 only when the sounds heard are the ones asked, in order,
@@ -106,8 +105,7 @@ def main():
     wavdir, recording, expected = sys.argv[1], sys.argv[2], sys.argv[3].split()
     templates = {}
     rate = None
-    for token in expected:
-        name = token.rstrip("+")
+    for name in expected:
         if name not in templates:
             rate, t = load_wave(os.path.join(wavdir, name + ".wav"))
             templates[name] = (t, onset(t, 0))
@@ -142,24 +140,18 @@ def main():
     i = 0
     ok = True
     asked = 0
-    for token in expected:
-        name = token.rstrip("+")
-        many = token.endswith("+")
+    for name in expected:
+        asked += 1
         if i < len(names) and names[i] == name:
             i += 1
-            asked += 1
-            while many and i < len(names) and names[i] == name:
-                i += 1
-                asked += 1
-        else:
-            asked += 1
-            ok = False
-            print(f"  missing or not whole: {name} (asked as sound {asked})")
-            # Resynchronise on the next whole one of this name, if any.
-            while i < len(names) and names[i] != name:
-                i += 1
-            if i < len(names):
-                i += 1
+            continue
+        ok = False
+        print(f"  missing or not whole: {name} (asked as sound {asked})")
+        # Resynchronise on the next whole one of this name, if any.
+        while i < len(names) and names[i] != name:
+            i += 1
+        if i < len(names):
+            i += 1
     if i < len(names):
         ok = False
         print(f"  heard but not asked for: {' '.join(names[i:])}")

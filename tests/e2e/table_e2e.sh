@@ -51,19 +51,6 @@ score_lines_are() {
   f=$(find "$XDG_DATA_HOME" -name 'Player1.sre' | head -n1)
   [ "$([ -n "$f" ] && wc -l <"$f" || echo 0)" = "$1" ]
 }
-# Presses the keys (xdotool key arguments) until COMMAND succeeds, at most 3 times 3 s apart:
-# a key that comes while a deal still runs is dropped, as it is for a person.
-# usage: press_until "KEYS" COMMAND...
-press_until() {
-  local keys=$1 try
-  shift
-  for try in 1 2 3; do
-    xdotool key $keys
-    wait_for 3 "$@" && return 0
-  done
-  return 1
-}
-program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 "$program" >"$tmp/stdout" 2>"$tmp/stderr" &
 pid=$!
@@ -90,7 +77,6 @@ shot splash
 #    keyboard as it appears (the time from the key is printed), so its Return plays the last
 #    game played, which the settings name (Klondike).
 caption='^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[[0-9]+\]$'
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # The window manager names each window it focuses on the root window; the chooser is the one
 # focused after the key that is neither the splash nor the table.
 ( xprop -root -spy _NET_ACTIVE_WINDOW | while read -r line; do echo "$(now_ms) ${line##* }"; done ) \

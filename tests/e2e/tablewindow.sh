@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts that drive the table window under X (after xsession.sh):
 # waiting for windows, the keyboard and the table at rest, and finding the table's surface. The
-# table window's id is in $win, the scratch folder in $tmp.
+# table window's id is in $win, the program's process in $pid, the scratch folder in $tmp.
 
 # Waits up to $2 seconds for a visible window whose title matches the pattern $1; prints its id.
 wait_window() {
@@ -49,6 +49,20 @@ changed_from() {
   done
   settled $((end - SECONDS + 1))
 }
+# Presses the keys (xdotool key arguments) until COMMAND succeeds, at most 3 times 3 s apart:
+# a key that comes while a deal still runs is dropped, as it is for a person.
+# usage: press_until "KEYS" COMMAND...
+press_until() {
+  local keys=$1 try
+  shift
+  for try in 1 2 3; do
+    xdotool key $keys
+    wait_for 3 "$@" && return 0
+  done
+  return 1
+}
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Sets left and top: the first column and row of the table's green at the screen's middle.
 table_surface() {
   import -window root "$tmp/probe.png"
