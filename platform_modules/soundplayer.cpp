@@ -38,7 +38,7 @@ struct SoundPlayer::Shared {
   std::map<QString, Sound> sounds;
   std::optional<QByteArray> pending;  // handed over by Start, not yet taken by the thread
   bool openWanted = false;            // a format is known: open the stream before any request
-  bool busy = false;                  // the thread is opening the stream or writing
+  bool busy = false;                  // the thread is writing a sound (opening the stream for it)
   bool stop = false;
   bool ended = false;
   std::atomic<qint64> heardBy{0};  // steady-clock microseconds: the last sound given is heard by then
@@ -62,7 +62,8 @@ struct SoundPlayer::Shared {
       pending.reset();
       openWanted = false;
       const platform::WaveInfo streamFormat = *format;
-      busy = true;
+      // Opening the stream alone keeps no request out: one that comes meanwhile plays next.
+      busy = sound.has_value();
       lock.unlock();
       if (!open) open = output->Open(streamFormat);
       if (sound && open && !Write(*sound)) {
@@ -116,7 +117,7 @@ bool SoundPlayer::Load(const QString& name, const platform::WaveInfo& info,
 void SoundPlayer::Start(const QString& name) {
   const std::lock_guard lock(shared_->mutex);
   const auto it = shared_->sounds.find(name);
-  // Never interrupts: while the thread still opens the stream or writes the last sound, the
+  // Never interrupts: while the thread still writes the last sound, or one waits for it, the
   // request is dropped.
   if (it == shared_->sounds.end() || shared_->busy || shared_->pending) return;
   shared_->pending = it->second.samples;

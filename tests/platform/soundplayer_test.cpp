@@ -15,6 +15,7 @@ struct StreamLog {
   std::condition_variable changed;
   bool serverUp = true;
   bool holdWrites = false;  // a write waits inside the stream until released
+  bool holdOpens = false;   // so does a connection
   int opens = 0;            // streams connected
   int tries = 0;            // connections tried
   std::vector<QByteArray> written;
@@ -41,8 +42,10 @@ class RecordingStream : public soundmodule::PcmOutput {
  public:
   explicit RecordingStream(std::shared_ptr<StreamLog> log) : log_(std::move(log)) {}
   bool Open(const platform::WaveInfo&) override {
-    const std::lock_guard lock(log_->mutex);
+    std::unique_lock lock(log_->mutex);
     ++log_->tries;
+    log_->changed.notify_all();
+    log_->changed.wait(lock, [this] { return !log_->holdOpens; });
     open_ = log_->serverUp;
     if (open_) ++log_->opens;
     log_->changed.notify_all();
@@ -124,6 +127,22 @@ TEST_F(PlayerTest, ARequestWhileTheLastIsStillBeingWrittenIsDropped) {
   player.Start("UNDO");
   ASSERT_TRUE(log->WaitFor([&] { return log->written.size() == 2; }));
   EXPECT_EQ(log->written[1], undo);
+}
+
+// A server slow to answer at start: the first request, made while the stream is being opened, is
+// played once it is open, whole.
+TEST(SoundPlayer, ARequestWhileTheStreamOpensPlaysOnceItIsOpen) {
+  auto log = std::make_shared<StreamLog>();
+  log->holdOpens = true;
+  soundmodule::SoundPlayer player(std::make_unique<RecordingStream>(log));
+  const QByteArray deal = Ramp(13671, 1);
+  ASSERT_TRUE(player.Load("START", Mono16(), deal));
+  ASSERT_TRUE(log->WaitFor([&] { return log->tries == 1; }));
+  player.Start("START");
+  EXPECT_GT(player.Left().count(), 0);
+  log->Set(&StreamLog::holdOpens, false);
+  ASSERT_TRUE(log->WaitFor([&] { return log->written.size() == 1; }));
+  EXPECT_EQ(log->written[0], deal);
 }
 
 TEST_F(PlayerTest, WithTheServerGoneNothingPlaysAndOnceItIsBackSoundsPlayWholeAgain) {
