@@ -149,6 +149,8 @@ class cData {
   // Plays sound `s` ("Start", "CardDown", "CardUp", "AutoPlay", "Undo", "Redo", "Win") when its
   // option is on (-1) and, except for "Start", a game runs; a sound already playing wins.
   void PlaySound(const QString& s) const;
+  // Gets every recording PlaySound plays decoded and the output ready, on a thread of its own.
+  void PrepareSounds() const;
   // Opens the rules of game gName in the help window "popup" (context id = its GameID, 0 if
   // unknown).
   void ShowRules(const QString& gName) const;

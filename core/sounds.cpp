@@ -1,5 +1,6 @@
 // cData's sounds: each SoundName plays its embedded recording when its option reads -1.
 #include <array>
+#include <vector>
 
 #include "core/cdata.h"
 #include "platform/soundoutput.h"
@@ -22,6 +23,8 @@ constexpr std::array<SoundRow, 7> kSounds{{
     {"Win", "WIN", Option::SoundWin},
 }};
 
+QString ResourcePath(const char* resource) { return QString(":/art/sounds/%1.wav").arg(resource); }
+
 }  // namespace
 
 void cData::PlaySound(const QString& s) const {
@@ -29,9 +32,15 @@ void cData::PlaySound(const QString& s) const {
   for (const SoundRow& row : kSounds) {
     if (s != QLatin1String(row.name)) continue;
     if (GetIntSetting(row.option) != -1) return;
-    platform::PlayWave(row.resource, QString(":/art/sounds/%1.wav").arg(row.resource));
+    platform::PlayWave(row.resource, ResourcePath(row.resource));
     return;
   }
+}
+
+void cData::PrepareSounds() const {
+  std::vector<platform::SoundRecording> recordings;
+  for (const SoundRow& row : kSounds) recordings.emplace_back(row.resource, ResourcePath(row.resource));
+  platform::PrepareSounds(recordings);
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/installlayout.h"
 
@@ -16,6 +17,8 @@ struct LoaderState {
   std::map<QString, QFunctionPointer> resolved;  // by "name/entry"; a miss is kept as null
   // Never unloaded: objects made by a module keep its code in use until the program ends.
   std::map<QString, std::unique_ptr<QLibrary>> files;
+  // The sound module is opened on a thread of its own, perhaps while a window opens the charts.
+  std::recursive_mutex mutex;
 };
 
 LoaderState& State() {
@@ -37,6 +40,7 @@ QFunctionPointer ResolveModuleFile(const QString& path, const char* entry, Modul
   if (!info.isAbsolute() || !info.isFile()) return Refuse(ModuleError::Missing, why);
   const QString file = info.absoluteFilePath();
   LoaderState& s = State();
+  const std::lock_guard lock(s.mutex);
   auto it = s.files.find(file);
   if (it == s.files.end()) {
     auto library = std::make_unique<QLibrary>(file);
@@ -51,6 +55,7 @@ QFunctionPointer ResolveModuleFile(const QString& path, const char* entry, Modul
 
 QFunctionPointer ResolveModule(const QString& name, const char* entry) {
   LoaderState& s = State();
+  const std::lock_guard lock(s.mutex);
   const QString key = name + QLatin1Char('/') + QLatin1String(entry);
   auto it = s.resolved.find(key);
   if (it != s.resolved.end()) return it->second;
@@ -65,7 +70,8 @@ QFunctionPointer ResolveModule(const QString& name, const char* entry) {
 }
 
 QStringList ModuleFolders() {
-  const LoaderState& s = State();
+  LoaderState& s = State();
+  const std::lock_guard lock(s.mutex);
   if (!s.folders.isEmpty()) return s.folders;
   QStringList folders;
   folders << PrivateLibraryFolders();
@@ -74,6 +80,7 @@ QStringList ModuleFolders() {
 
 void SetModuleFolders(const QStringList& folders) {
   LoaderState& s = State();
+  const std::lock_guard lock(s.mutex);
   s.folders = folders;
   s.resolved.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <map>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/moduleloader.h"
@@ -26,9 +27,9 @@ bool Refuse(QString* why, const char* text) {
 // Stands in when the sound module cannot be opened: nothing is ever playable.
 class SilentBackend : public SoundBackend {
  public:
-  bool Load(const QString&, const QString&, const QByteArray&) override { return false; }
+  bool Load(const QString&, const WaveInfo&, const QByteArray&) override { return false; }
   void Start(const QString&) override {}
-  bool AnyPlaying() const override { return false; }
+  std::chrono::milliseconds Left() const override { return {}; }
 };
 
 std::unique_ptr<SoundBackend> MakeBackend() {
@@ -47,11 +48,39 @@ struct SoundState {
   std::unique_ptr<SoundBackend> backend;
   std::map<QString, Recording> loaded;
   qint64 busyUntil = 0;  // msecs since the epoch, by platform::Now()
+  // Owns backend and loaded while it runs; everyone else waits for it first (Settle).
+  std::thread preparing;
+  ~SoundState() {
+    if (preparing.joinable()) preparing.join();
+  }
 };
 
 SoundState& State() {
   static SoundState s;
   return s;
+}
+
+void Settle(SoundState& s) {
+  if (s.preparing.joinable()) s.preparing.join();
+}
+
+// Reads, checks and hands one recording to the backend, once for the run.
+std::map<QString, Recording>::iterator LoadRecording(SoundState& s, const QString& name,
+                                                     const QString& path) {
+  auto it = s.loaded.find(name);
+  if (it != s.loaded.end()) return it;
+  if (!s.backend) s.backend = MakeBackend();
+  Recording rec;
+  QFile f(path);
+  WaveInfo info;
+  if (f.open(QIODevice::ReadOnly)) {
+    const QByteArray data = f.readAll();
+    if (ReadWaveHeader(data, info)) {
+      rec.duration = info.duration;
+      rec.playable = s.backend->Load(name, info, data.mid(info.dataOffset, info.dataBytes));
+    }
+  }
+  return s.loaded.emplace(name, rec).first;
 }
 
 }  // namespace
@@ -105,26 +134,24 @@ bool ReadWaveHeader(const QByteArray& wave, WaveInfo& info, QString* why) {
   return Refuse(why, haveFmt ? "no data chunk" : "no format chunk");
 }
 
+void PrepareSounds(const std::vector<SoundRecording>& recordings) {
+  SoundState& s = State();
+  Settle(s);
+  s.preparing = std::thread([recordings, &s] {
+    for (const auto& [name, path] : recordings) LoadRecording(s, name, path);
+  });
+}
+
 bool PlayWave(const QString& name, const QString& resourcePath) {
   SoundState& s = State();
-  if (!s.backend) s.backend = MakeBackend();
-  auto it = s.loaded.find(name);
-  if (it == s.loaded.end()) {
-    Recording rec;
-    QFile f(resourcePath);
-    WaveInfo info;
-    if (f.open(QIODevice::ReadOnly)) {
-      const QByteArray data = f.readAll();
-      if (ReadWaveHeader(data, info)) {
-        rec.duration = info.duration;
-        rec.playable = s.backend->Load(name, resourcePath, data);
-      }
-    }
-    it = s.loaded.emplace(name, rec).first;
-  }
+  Settle(s);
+  const auto it = LoadRecording(s, name, resourcePath);
   if (!it->second.playable) return false;
   const qint64 now = Now().toMSecsSinceEpoch();
-  if (now < s.busyUntil || s.backend->AnyPlaying()) return false;
+  if (now < s.busyUntil) return false;
+  // The output may lag a little behind the recording's length; past that allowance only the
+  // length counts.
+  if (now < s.busyUntil + kSoundLagAllowance.count() && s.backend->Left().count() > 0) return false;
   s.busyUntil = now + it->second.duration.count();
   s.backend->Start(name);
   return true;
@@ -132,6 +159,7 @@ bool PlayWave(const QString& name, const QString& resourcePath) {
 
 void SetSoundBackend(std::unique_ptr<SoundBackend> backend) {
   SoundState& s = State();
+  Settle(s);
   s.loaded.clear();
   s.busyUntil = 0;
   s.backend = std::move(backend);

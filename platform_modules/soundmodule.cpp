@@ -1,48 +1,71 @@
-// The sound module: plays recordings through Qt Multimedia, one QSoundEffect per recording.
-#include <QAudioDevice>
+// The sound module: the player's stream is one PulseAudio playback stream through the server's
+// simple client library (a PipeWire desktop serves it too). Without a server it is silent and
+// says nothing; the server is found as every client finds it (its usual socket, PULSE_SERVER).
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
-#include <map>
+#include <pulse/simple.h>
 #include <type_traits>
 
-#include "platform/soundoutput.h"
+#include "platform_modules/soundplayer.h"
 
 namespace {
 
-// One QSoundEffect per recording, made once; silent when there is no output device.
-class QtSoundBackend : public platform::SoundBackend {
+// How far ahead of the speaker a sound is written: room for a thread kept waiting on a loaded
+// machine, little enough that a sound asked for is heard at once.
+constexpr pa_usec_t kAheadUs = 200000;
+
+class PulseOutput : public soundmodule::PcmOutput {
  public:
-  bool Load(const QString& name, const QString& resourcePath, const QByteArray&) override {
-    if (QMediaDevices::defaultAudioOutput().isNull()) return false;
-    auto* effect = new QSoundEffect(QCoreApplication::instance());
-    effect->setSource(QUrl("qrc" + resourcePath));
-    effects_[name] = effect;
-    return true;
+  ~PulseOutput() override { Close(); }
+  bool Open(const platform::WaveInfo& format) override {
+    Close();
+    pa_sample_spec spec{};
+    switch (format.bitsPerSample) {
+      case 8: spec.format = PA_SAMPLE_U8; break;
+      case 16: spec.format = PA_SAMPLE_S16LE; break;
+      case 24: spec.format = PA_SAMPLE_S24LE; break;
+      default: spec.format = PA_SAMPLE_S32LE; break;
+    }
+    spec.rate = static_cast<uint32_t>(format.sampleRate);
+    spec.channels = static_cast<uint8_t>(format.channels);
+    if (!pa_sample_spec_valid(&spec)) return false;
+    // Playback starts with the first 10 ms written, so a sound shorter than the buffer is never
+    // kept waiting for more; once a sound has played out the stream waits for the next one.
+    const uint32_t frame = static_cast<uint32_t>(pa_frame_size(&spec));
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kAheadUs, &spec));
+    attr.prebuf = std::max<uint32_t>(frame, frame * (spec.rate / 100));
+    attr.minreq = static_cast<uint32_t>(-1);
+    attr.fragsize = static_cast<uint32_t>(-1);
+    const QByteArray client = QCoreApplication::applicationName().toUtf8();
+    int error = 0;
+    stream_ = pa_simple_new(nullptr, client.isEmpty() ? "Deckmoor" : client.constData(),
+                            PA_STREAM_PLAYBACK, nullptr, "Sounds", &spec, nullptr, &attr, &error);
+    return stream_ != nullptr;
   }
-  void Start(const QString& name) override {
-    auto it = effects_.find(name);
-    if (it != effects_.end() && it->second) it->second->play();
+  bool Write(const QByteArray& samples) override {
+    int error = 0;
+    return stream_ &&
+           pa_simple_write(stream_, samples.constData(), static_cast<size_t>(samples.size()), &error) == 0;
   }
-  bool AnyPlaying() const override {
-    for (const auto& [name, e] : effects_)
-      if (e && e->isPlaying()) return true;
-    return false;
+  std::chrono::microseconds Latency() override {
+    int error = 0;
+    const pa_usec_t latency = stream_ ? pa_simple_get_latency(stream_, &error) : static_cast<pa_usec_t>(-1);
+    if (latency == static_cast<pa_usec_t>(-1)) return std::chrono::microseconds(-1);
+    return std::chrono::microseconds(static_cast<qint64>(latency));
   }
-  ~QtSoundBackend() override {
-    for (auto& [name, e] : effects_) delete e;
+  void Close() override {
+    if (stream_) pa_simple_free(stream_);
+    stream_ = nullptr;
   }
 
  private:
-  // The application object owns the effects; one that is gone has already been deleted.
-  std::map<QString, QPointer<QSoundEffect>> effects_;
+  pa_simple* stream_ = nullptr;
 };
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) platform::SoundBackend* deckmoor_make_sound_backend() {
-  return new QtSoundBackend;
+  return new soundmodule::SoundPlayer(std::make_unique<PulseOutput>());
 }
 static_assert(std::is_same_v<decltype(&deckmoor_make_sound_backend), platform::MakeSoundBackendFn>);

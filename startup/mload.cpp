@@ -10,6 +10,7 @@
 #include "core/cdata.h"
 #include "core/frmdata.h"
 #include "platform/keyhandover.h"
+#include "platform/soundoutput.h"
 #include "startup/frmabout.h"
 #include "startup/frmsplash.h"
 
@@ -57,8 +58,12 @@ void Main() {
     if (gKeys && gKeys->Expecting()) gKeys->Abandon();
   });
   // Registering the fonts reads and parses two font files; done on the first turn of the event
-  // loop it no longer holds the splash back. Every window takes the fonts when they arrive.
-  QTimer::singleShot(0, [] { LoadTahoma(); });
+  // loop it no longer holds the splash back. Every window takes the fonts when they arrive. The
+  // sounds get ready on a thread of their own from then on, long before a deal can ask for one.
+  QTimer::singleShot(0, [] {
+    if (oData) oData->PrepareSounds();
+    LoadTahoma();
+  });
 }
 
 void ShowMain() {
@@ -91,6 +96,7 @@ void Shutdown() {
   UnloadSplash();
   platform::SetDialogKeyHandOver(nullptr);
   gKeys.reset();
+  platform::ReleaseSound();
   core::ReleaseData();
 }
 

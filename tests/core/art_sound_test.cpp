@@ -2,6 +2,7 @@
 // header check that keeps a broken recording away from the player.
 #include <QFile>
 #include <gmock/gmock.h>
+#include <map>
 
 #include "art/artresources.h"
 #include "platform/clock.h"
@@ -10,15 +11,19 @@
 
 namespace {
 
+// The recordings it was asked to start; its output says it still plays for `left` whatever
+// happened, as a device whose "playing" never clears would.
 class FakeBackend : public platform::SoundBackend {
  public:
-  explicit FakeBackend(std::vector<QString>* started) : started_(started) {}
-  bool Load(const QString&, const QString&, const QByteArray&) override { return true; }
+  explicit FakeBackend(std::vector<QString>* started, std::chrono::milliseconds left = {})
+      : started_(started), left_(left) {}
+  bool Load(const QString&, const platform::WaveInfo&, const QByteArray&) override { return true; }
   void Start(const QString& name) override { started_->push_back(name); }
-  bool AnyPlaying() const override { return false; }
+  std::chrono::milliseconds Left() const override { return left_; }
 
  private:
   std::vector<QString>* started_;
+  std::chrono::milliseconds left_;
 };
 
 class SoundTest : public DataTest {
@@ -90,6 +95,60 @@ TEST_F(SoundTest, RequestsWhileOnePlaysAreDroppedNotQueued) {
   Later(1000);  // long past the short autoplay recording
   data().PlaySound("AutoPlay");
   EXPECT_THAT(started, ElementsAre("AUTOPLAY", "AUTOPLAY"));
+}
+
+// An output stuck at "playing" holds a request back no longer than the recording's length and the
+// allowance for its latency: the twentieth sound plays like the first.
+TEST_F(SoundTest, AnOutputThatNeverEndsItsSoundSilencesNoLaterOne) {
+  platform::SetSoundBackend(std::make_unique<FakeBackend>(&started, std::chrono::hours(1)));
+  data().SetGameRunning(true);
+  QFile undo(":/art/sounds/UNDO.wav");
+  ASSERT_TRUE(undo.open(QIODevice::ReadOnly));
+  platform::WaveInfo info;
+  ASSERT_TRUE(platform::ReadWaveHeader(undo.readAll(), info));
+  const int length = static_cast<int>(info.duration.count());
+  for (int i = 0; i < 20; ++i) {
+    data().PlaySound(i % 2 ? "Redo" : "Undo");
+    Later(length);  // the recording has ended; the output says it still plays
+    data().PlaySound("Undo");
+    Later(static_cast<int>(platform::kSoundLagAllowance.count()));
+  }
+  EXPECT_EQ(started.size(), 20u);
+}
+
+// The program's own recordings reach the backend once each, from their first sample, before any
+// request; a request then plays without loading anything.
+TEST(SoundPreparation, EveryRecordingIsDecodedOnceBeforeTheFirstRequest) {
+  class Counting : public platform::SoundBackend {
+   public:
+    explicit Counting(std::map<QString, QByteArray>* loaded) : loaded_(loaded) {}
+    bool Load(const QString& name, const platform::WaveInfo&, const QByteArray& samples) override {
+      EXPECT_FALSE(loaded_->count(name)) << name.toStdString() << " decoded twice";
+      (*loaded_)[name] = samples;
+      return true;
+    }
+    void Start(const QString&) override {}
+    std::chrono::milliseconds Left() const override { return {}; }
+
+   private:
+    std::map<QString, QByteArray>* loaded_;
+  };
+  art::InitResources();
+  std::map<QString, QByteArray> loaded;
+  platform::SetSoundBackend(std::make_unique<Counting>(&loaded));
+  std::vector<platform::SoundRecording> recordings;
+  for (const char* name : {"START", "UNDO", "WIN", "UNDO"})
+    recordings.emplace_back(name, QString(":/art/sounds/%1.wav").arg(name));
+  platform::PrepareSounds(recordings);
+  EXPECT_TRUE(platform::PlayWave("WIN", ":/art/sounds/WIN.wav"));  // waits for the preparation
+  ASSERT_EQ(loaded.size(), 3u);
+  QFile win(":/art/sounds/WIN.wav");
+  ASSERT_TRUE(win.open(QIODevice::ReadOnly));
+  const QByteArray wave = win.readAll();
+  platform::WaveInfo info;
+  ASSERT_TRUE(platform::ReadWaveHeader(wave, info));
+  EXPECT_EQ(loaded["WIN"], wave.mid(info.dataOffset, info.dataBytes));
+  platform::SetSoundBackend(nullptr);
 }
 
 TEST(SoundRecordings, EveryEmbeddedRecordingIsValidAudibleAndUnclipped) {

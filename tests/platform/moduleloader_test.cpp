@@ -64,7 +64,7 @@ TEST_F(ModuleTest, TheBuiltModulesAreFoundAndMakeTheirObjects) {
   ASSERT_NE(makeSound, nullptr);
   std::unique_ptr<platform::SoundBackend> sound(makeSound());
   ASSERT_NE(sound, nullptr);
-  EXPECT_FALSE(sound->AnyPlaying());
+  EXPECT_EQ(sound->Left().count(), 0);
 
   auto makeChart = reinterpret_cast<platform::MakeChartRendererFn>(
       platform::ResolveModule(platform::kChartModule, platform::kChartEntry));

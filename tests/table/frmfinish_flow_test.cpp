@@ -40,9 +40,9 @@ class QuietView : public engine::View {
 class HeardSounds : public platform::SoundBackend {
  public:
   explicit HeardSounds(QStringList* heard) : heard_(heard) {}
-  bool Load(const QString&, const QString&, const QByteArray&) override { return true; }
+  bool Load(const QString&, const platform::WaveInfo&, const QByteArray&) override { return true; }
   void Start(const QString& name) override { *heard_ << name; }
-  bool AnyPlaying() const override { return false; }
+  std::chrono::milliseconds Left() const override { return {}; }
 
  private:
   QStringList* heard_;
