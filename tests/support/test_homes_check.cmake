@@ -2,7 +2,17 @@
 # each XDG folder inside that home and the runtime folder private, so no test reaches the real
 # home folder, the session's runtime folder or /tmp/pulse-*.
 # usage: cmake -DBUILD=DIR -DCTEST=CTEST_COMMAND -P test_homes_check.cmake
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
+# ctest rewrites the log in its Testing folder even when it only lists, so it lists from a copy
+# of the tree's test files (they name the rest of the tree by its full path), and the log of the
+# run that holds this check stays whole.
+set(copy ${BUILD}/testhome/test_homes/tree)
+file(REMOVE_RECURSE ${copy})
+file(GLOB_RECURSE lists RELATIVE ${BUILD} ${BUILD}/CTestTestfile.cmake)
+foreach(list ${lists})
+  get_filename_component(dir ${copy}/${list} DIRECTORY)
+  file(COPY ${BUILD}/${list} DESTINATION ${dir})
+endforeach()
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${copy}
                 OUTPUT_VARIABLE json RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ctest --show-only failed (${rc})")
