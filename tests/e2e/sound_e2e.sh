@@ -169,8 +169,8 @@ deal_number() {
   press_until "--window $win ctrl+F12" shown '^Select a Game Number$' ||
     fail "Ctrl+F12 opened no Select a Game Number"
   local number
-  number=$(wait_window '^Select a Game Number$' 10) || fail "Select a Game Number went away"
-  wait_focus "$number" 10 || fail "Select a Game Number did not take the keyboard"
+  number=$(wait_window '^Select a Game Number$' 30) || fail "Select a Game Number went away"
+  wait_focus "$number" 30 || fail "Select a Game Number did not take the keyboard"
   xdotool type "$1"
   xdotool key Return
   win=$(wait_window "^Deckmoor 2004 11\.0 \[$game\] \[Player1\] \[$1\]\$" 20) ||

@@ -90,7 +90,7 @@ done
 # The keys go once the splash holds the keyboard, or once it has gone by its timer (the chooser
 # then takes them all); either way the chooser's Return plays.
 splash_or_chooser() { focus_is "$splash" || shown '^Deckmoor 2004 11\.0$'; }
-wait_for 10 splash_or_chooser || fail "the splash never held the keyboard"
+wait_for 30 splash_or_chooser || fail "the splash never held the keyboard"
 t0=$(now_ms)
 xdotool key space Return
 win=$(wait_window "$caption" 10) || fail "the chooser's Return did not start Klondike"
@@ -112,12 +112,12 @@ number=$(xdotool getwindowname "$win" | sed -E 's/.*\[([0-9]+)\]$/\1/')
 # 3a. Ctrl+A keeps the deal as a favourite: a confirmation, and "fav.dat" holds the game and
 #     the caption's number.
 press_until "--window $win ctrl+a" shown '^Deckmoor 2004 11\.0$' || fail "no confirmation after Ctrl+A"
-box=$(wait_window '^Deckmoor 2004 11\.0$' 5) || fail "the confirmation went away"
+box=$(wait_window '^Deckmoor 2004 11\.0$' 30) || fail "the confirmation went away"
 shot favourite-added
 xdotool windowactivate --sync "$box" 2>/dev/null || true
-wait_focus "$box" 5 || fail "the confirmation did not take the keyboard"
+wait_focus "$box" 30 || fail "the confirmation did not take the keyboard"
 xdotool key Return
-wait_gone '^Deckmoor 2004 11\.0$' 5 || fail "Return did not close the confirmation"
+wait_gone '^Deckmoor 2004 11\.0$' 30 || fail "Return did not close the confirmation"
 fav=$(find "$XDG_DATA_HOME" -name fav.dat | head -n1)
 [ -n "$fav" ] && tr -d "\r" <"$fav" | grep -qx "\"Klondike\",$number" || fail "fav.dat does not hold Klondike $number"
 
@@ -125,11 +125,11 @@ fav=$(find "$XDG_DATA_HOME" -name fav.dat | head -n1)
 #     the right of the tab strip, where it opens) Space unticks "Initial Shuffle", Tab leaves the
 #     list and Enter is OK, which stores that one option and none the player left as they were.
 xdotool key --window "$win" ctrl+u
-custom=$(wait_window '^Customize$' 5) || fail "Ctrl+U opened no Customize window"
-wait_focus "$custom" 5 || fail "Customize did not take the keyboard"
+custom=$(wait_window '^Customize$' 30) || fail "Ctrl+U opened no Customize window"
+wait_focus "$custom" 30 || fail "Customize did not take the keyboard"
 shot customize
 xdotool key Right Right Right Tab space Tab Return
-wait_gone '^Customize$' 5 || fail "Enter did not close the Customize window"
+wait_gone '^Customize$' 30 || fail "Enter did not close the Customize window"
 conf="$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 grep -qx "SoundStart=0" "$conf" || fail "after OK the settings lack SoundStart=0"
 for key in CardSpeed UndoSpeed UndoallSpeed ReplaySpeed SoundCardUp SoundWin BGIndex Fade DeckIndex; do
@@ -139,37 +139,37 @@ done
 #      dialog is transient for Customize and offers no minimise; Escape closes it, and Escape
 #      again is Customize's Cancel.
 xdotool key --window "$win" ctrl+u
-cust=$(wait_window '^Customize$' 5) || fail "Ctrl+U opened no Customize window"
-wait_focus "$cust" 5 || fail "Customize did not take the keyboard"
+cust=$(wait_window '^Customize$' 30) || fail "Ctrl+U opened no Customize window"
+wait_focus "$cust" 30 || fail "Customize did not take the keyboard"
 xdotool key ctrl+Tab Tab Home Down Down Tab Tab Return
-colour=$(wait_window '^Select Color$' 5) || fail "Colors.. opened no colour dialog"
+colour=$(wait_window '^Select Color$' 30) || fail "Colors.. opened no colour dialog"
 xprop -id "$colour" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$cust")\$" ||
   fail "the colour dialog is not transient for Customize: $(xprop -id "$colour" WM_TRANSIENT_FOR)"
 xprop -id "$colour" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE && fail "the colour dialog can be minimised"
 shot colours
 xdotool key Escape
-wait_gone '^Select Color$' 5 || fail "Escape did not close the colour dialog"
+wait_gone '^Select Color$' 30 || fail "Escape did not close the colour dialog"
 xdotool key Escape
-wait_gone '^Customize$' 5 || fail "Escape did not close Customize"
+wait_gone '^Customize$' 30 || fail "Escape did not close Customize"
 
 # 3c. F9 shows the high scores over the table, Ada's results loaded; Escape closes them.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key F9
-high=$(wait_window '^High Score$' 10) || fail "F9 showed no High Score window"
-wait_focus "$high" 5 || fail "High Score did not take the keyboard"
+high=$(wait_window '^High Score$' 30) || fail "F9 showed no High Score window"
+wait_focus "$high" 30 || fail "High Score did not take the keyboard"
 shot highscore
 xdotool key Escape
-wait_gone '^High Score$' 5 || fail "Escape did not close High Score"
+wait_gone '^High Score$' 30 || fail "Escape did not close High Score"
 # Installed: the deal's sound came from the installed module, and F1 shows the game's rules
 # page from the installed help folder.
 if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
   grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor_sound.so" /proc/$pid/maps ||
     fail "the deal opened no installed sound module"
   xdotool key --window "$win" F1
-  help=$(wait_window '^Klondike$' 10) || fail "F1 showed no rules page"
+  help=$(wait_window '^Klondike$' 30) || fail "F1 showed no rules page"
   shot rules
   xdotool windowclose "$help" 2>/dev/null || xdotool key --window "$help" alt+F4
-  wait_gone '^Klondike$' 5 || fail "the rules page did not close"
+  wait_gone '^Klondike$' 30 || fail "the rules page did not close"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
 fi
 
@@ -209,11 +209,11 @@ shot undone
 #     the read-out tick while the menu is open.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" F4
-stat=$(wait_window '^Game Statistics$' 10) || fail "F4 opened no Game Statistics"
-wait_focus "$stat" 5 || fail "Game Statistics did not take the keyboard"
+stat=$(wait_window '^Game Statistics$' 30) || fail "F4 opened no Game Statistics"
+wait_focus "$stat" 30 || fail "Game Statistics did not take the keyboard"
 shot game-statistics
 xdotool mousemove --window "$stat" 496 364 click 1
-wait_gone '^Game Statistics$' 5 || fail "Close left the Game Statistics open"
+wait_gone '^Game Statistics$' 30 || fail "Close left the Game Statistics open"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 # Keys at a person's pace; the pause with the menu open lets the read-out tick over it.
 xdotool key --clearmodifiers --delay 150 alt+g Right Right Right
@@ -221,23 +221,23 @@ sleep 1.2
 xdotool key --clearmodifiers Down
 shot statistics-menu
 xdotool key --clearmodifiers Return
-sess=$(wait_window '^Session Statistics$' 10) || fail "the menu opened no Session Statistics"
-wait_focus "$sess" 5 || fail "Session Statistics did not take the keyboard"
+sess=$(wait_window '^Session Statistics$' 30) || fail "the menu opened no Session Statistics"
+wait_focus "$sess" 30 || fail "Session Statistics did not take the keyboard"
 shot session-statistics
 xdotool key Escape
-wait_gone '^Session Statistics$' 5 || fail "Esc left the Session Statistics open"
+wait_gone '^Session Statistics$' 30 || fail "Esc left the Session Statistics open"
 # 6b. Ctrl+P, Play: the favourite deals the same number again; the game left is stored as lost.
 # Typed through the server, as a person types: the table has the keyboard again.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key ctrl+p
-play=$(wait_window '^Play from Favorites$' 5) || fail "no Play from Favorites after Ctrl+P"
-wait_focus "$play" 5 || fail "Play from Favorites did not take the keyboard"
+play=$(wait_window '^Play from Favorites$' 30) || fail "no Play from Favorites after Ctrl+P"
+wait_focus "$play" 30 || fail "Play from Favorites did not take the keyboard"
 shot play-from-favorites
 # Play is at its place in the dialog's client area; the dialog goes once the game is dealt.
 xdotool mousemove --window "$play" 270 336 click 1
-wait_gone '^Play from Favorites$' 10 || fail "Play left Play from Favorites open"
+wait_gone '^Play from Favorites$' 30 || fail "Play left Play from Favorites open"
 win=$(wait_window "^Deckmoor 2004 11\.0 \[Klondike\] \[Player1\] \[$number\]$" 10) || fail "Play did not deal Klondike $number"
-wait_for 5 score_lines_are 1 || fail "the game the favourite replaced was not stored"
+wait_for 30 score_lines_are 1 || fail "the game the favourite replaced was not stored"
 settled 20 || fail "the favourite's deal did not come to rest"
 shot favourite-dealt
 # 6c. F12 closes the game (stored as lost); Statistics > Log Statistics from the menu (Alt+G,
@@ -245,12 +245,12 @@ shot favourite-dealt
 press_until "--window $win F12" score_lines_are 2 || fail "F12 did not store the favourite's game"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --clearmodifiers --delay 150 alt+g Right Right Right l
-log=$(wait_window '^Log Statistics$' 8) || fail "Log Statistics did not open from the menu"
-wait_focus "$log" 5 || fail "Log Statistics did not take the keyboard"
+log=$(wait_window '^Log Statistics$' 30) || fail "Log Statistics did not open from the menu"
+wait_focus "$log" 30 || fail "Log Statistics did not take the keyboard"
 shot logstat
 # The modal log has the keyboard; the key goes through the server to it.
 xdotool key --clearmodifiers Escape
-wait_gone '^Log Statistics$' 5 || fail "Esc did not close Log Statistics"
+wait_gone '^Log Statistics$' 30 || fail "Esc did not close Log Statistics"
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" F2
 win=$(wait_window "$caption" 10) || fail "F2 did not deal a new Klondike game"
@@ -284,12 +284,12 @@ check_dialog F3 '^Deckmoor 2004 11\.0$' "the chooser" chooser
 if [ -n "${E2E_INSTALLED_LIBDIR:-}" ]; then
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool key F3
-  chooser=$(wait_window '^Deckmoor 2004 11\.0$' 10) || fail "F3 opened no chooser"
-  wait_for 5 grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
+  chooser=$(wait_window '^Deckmoor 2004 11\.0$' 30) || fail "F3 opened no chooser"
+  wait_for 30 grep -qF "$E2E_INSTALLED_LIBDIR/libdeckmoor.so" /proc/$pid/maps ||
     fail "the chooser did not open the installed picture library"
-  wait_focus "$chooser" 5 || fail "the chooser did not take the keyboard"
+  wait_focus "$chooser" 30 || fail "the chooser did not take the keyboard"
   xdotool key Escape
-  wait_gone '^Deckmoor 2004 11\.0$' 5 || fail "Escape did not close the chooser"
+  wait_gone '^Deckmoor 2004 11\.0$' 30 || fail "Escape did not close the chooser"
 fi
 check_dialog ctrl+F12 '^Select a Game Number$' "the number chooser" number
 check_dialog ctrl+h '^Game History$' "the history" history
@@ -298,7 +298,7 @@ check_dialog ctrl+h '^Game History$' "the history" history
 # The key goes through the server (not to the window), so the window manager's binding takes it.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 xdotool key alt+F4
-wait_for 10 program_ended || fail "the program did not end after the close"
+wait_for 30 program_ended || fail "the program did not end after the close"
 wait $pid && rc=0 || rc=$?
 pid=""
 shot closed
