@@ -269,7 +269,7 @@ void SetAppendOpenHook(std::function<void(const QString&)> hook) {
   gAppendOpenHook = std::move(hook);
 }
 
-bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
+bool AppendLine(const QString& path, const QByteArray& line, QString* error, bool create) {
   auto fail = [error, &path](const QString& what, int why) {
     if (error) {
       *error = what.arg(path);
@@ -302,6 +302,10 @@ bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
     if (closer.fd >= 0) ::close(std::exchange(closer.fd, -1));
     made = false;
     int fd = ::open(name.constData(), kFlags);
+    if (fd < 0 && errno == ENOENT && !create) {
+      if (error) error->clear();
+      return false;
+    }
     if (fd < 0 && errno == ENOENT) {
       fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0644);
       made = fd >= 0;
