@@ -71,7 +71,8 @@ bool IsPlainWord(std::uint64_t x) {
 
 QString FileReport::ProblemText() const {
   switch (FileState) {
-    case State::NotAFile: return platform::NotAFileText(Path);
+    case State::NotAFile:
+      return platform::NotAFileText(Path);
     case State::Unreadable:
       if (GoodLines == 0) return QStringLiteral("%1 could not be read.").arg(Path);
       return QStringLiteral("%1 could not be read to its end; %2 results were read.")
@@ -168,7 +169,8 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
     case platform::OpenedToRead::State::Unreadable:
       report.FileState = FileReport::State::Unreadable;
       return report;
-    case platform::OpenedToRead::State::Opened: break;
+    case platform::OpenedToRead::State::Opened:
+      break;
   }
   QFile file;
   if (!file.open(opened.Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

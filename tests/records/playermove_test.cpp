@@ -98,7 +98,8 @@ TEST_F(PlayerMoveTest, AResultStoredByAnotherCopyDuringARenameLandsUnderTheNewNa
   platform::ReopenSettings();
   EXPECT_EQ(Slots(), (QStringList{"Carol", "Bob", "Dan"}));
   EXPECT_EQ(data().CurPlayer(), "Carol");
-  EXPECT_EQ(Files(), (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
+  EXPECT_EQ(Files(),
+            (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
 }
 
 // Where the lock cannot come between (the renaming copy ended after storing the new name, or
@@ -111,7 +112,8 @@ TEST_F(PlayerMoveTest, AResultForANameWhoseMoveIsPendingJoinsTheFileTheMoveTakes
   data().WriteSetting("Users", "MoveTo", "Carol");
   ASSERT_TRUE(score().AddScore(1, ended));
   EXPECT_EQ(records::SettlePlayerMove(), "");
-  EXPECT_EQ(Files(), (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
+  EXPECT_EQ(Files(),
+            (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
 
   // A copy that holds the lock past the other's wait, between its steps: the other stores at once.
   int go[2];
@@ -140,8 +142,8 @@ TEST_F(PlayerMoveTest, AResultForANameWhoseMoveIsPendingJoinsTheFileTheMoveTakes
   EXPECT_TRUE(change.Done) << change.Refusal.toStdString();
   platform::ReopenSettings();
   EXPECT_EQ(Slots(), (QStringList{"Eve", "Bob", "Dan"}));
-  EXPECT_EQ(Files(),
-            (QStringList{"Bob:b\r\n", "Eve:" + QString::fromUtf8(kAliceLines + kStored + kStored)}));
+  EXPECT_EQ(Files(), (QStringList{"Bob:b\r\n",
+                                  "Eve:" + QString::fromUtf8(kAliceLines + kStored + kStored)}));
 }
 
 // The move is the system's rename that never replaces: a failed one leaves both names and both
@@ -151,7 +153,7 @@ TEST_F(PlayerMoveTest, AMoveOrRemovalThatFailsLeavesTheFilesAndTheSlotsAsTheyWer
   struct Case {
     const char* what;
     QString from, to;
-    int error;          // the errno the hook fails the call with, 0 to let it run
+    int error;           // the errno the hook fails the call with, 0 to let it run
     QByteArray appears;  // written under the new name just before the move
   };
   const Case cases[] = {
@@ -176,8 +178,8 @@ TEST_F(PlayerMoveTest, AMoveOrRemovalThatFailsLeavesTheFilesAndTheSlotsAsTheyWer
         c.to.isEmpty() ? records::DeletePlayer(c.from) : records::RenamePlayer(c.from, c.to);
     records::SetPlayerMoveHook({});
     EXPECT_FALSE(change.Done);
-    const QString why = c.error ? QString::fromLocal8Bit(std::strerror(c.error))
-                                : FileOf(c.to) + " already exists";
+    const QString why =
+        c.error ? QString::fromLocal8Bit(std::strerror(c.error)) : FileOf(c.to) + " already exists";
     EXPECT_TRUE(change.Refusal.contains(why)) << change.Refusal.toStdString();
     platform::ReopenSettings();
     EXPECT_EQ(Slots(), (QStringList{"Alice", "Bob", "Dan"}));
