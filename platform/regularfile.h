@@ -12,8 +12,8 @@ namespace platform {
 struct OpenedToRead {
   enum class State { Opened, Missing, NotAFile, Unreadable };
   State FileState = State::Missing;
-  int Fd = -1;        // when Opened: the caller closes it
-  int Error = 0;      // when Unreadable: the errno
+  int Fd = -1;          // when Opened: the caller closes it
+  int Error = 0;        // when Unreadable: the errno
   struct stat Stat {};  // when Opened: the file as it was opened
 };
 

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -85,10 +85,14 @@ int ReadWhole(const QByteArray& path, QByteArray& text, FileIdentity& identity) 
   identity = {};
   const OpenedToRead opened = OpenRegularFile(path);
   switch (opened.FileState) {
-    case OpenedToRead::State::Missing: return 0;
-    case OpenedToRead::State::NotAFile: return kNotAFile;
-    case OpenedToRead::State::Unreadable: return opened.Error;
-    case OpenedToRead::State::Opened: break;
+    case OpenedToRead::State::Missing:
+      return 0;
+    case OpenedToRead::State::NotAFile:
+      return kNotAFile;
+    case OpenedToRead::State::Unreadable:
+      return opened.Error;
+    case OpenedToRead::State::Opened:
+      break;
   }
   struct Closer {
     int fd;
@@ -304,13 +308,15 @@ QString FailureMessage(const IniFile& file, int error) {
     case kNotAFile:
       return QStringLiteral("The settings could not be stored: ") + NotAFileText(quoted);
     case kTooLarge:
-      return QStringLiteral("The settings could not be stored: %1 is larger than %2 MB, more than "
-                            "settings ever take; nothing was read from it.")
+      return QStringLiteral(
+                 "The settings could not be stored: %1 is larger than %2 MB, more than "
+                 "settings ever take; nothing was read from it.")
           .arg(quoted)
           .arg(kMaxSettingsBytes >> 20);
     case kLockHeld:
-      return QStringLiteral("The settings could not be stored in %1: another copy of the program "
-                            "holds them; try again.")
+      return QStringLiteral(
+                 "The settings could not be stored in %1: another copy of the program "
+                 "holds them; try again.")
           .arg(quoted);
     default:
       return QStringLiteral("The settings could not be stored in %1: %2.")

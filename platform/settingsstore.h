@@ -11,7 +11,9 @@
 namespace platform {
 
 // Reads the value as the file holds it now (or as written in the batch or update around the
-// call); a missing file, section or key gives `fallback`.
+// call); a missing file, section or key gives `fallback`. A file that cannot be read (not a
+// regular file, larger than 4 MB, or refused by the system) gives what was last read from it, and
+// is never replaced: a write fails and says why.
 QString ReadSetting(const QString& application, const QString& section, const QString& key,
                     const QString& fallback);
 // Writes the value and syncs the file before returning. A failure to store is reported with

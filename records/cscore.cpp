@@ -17,6 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "records/playerfile.h"
+#include "records/playerslots.h"
 
 namespace records {
 
@@ -157,6 +158,13 @@ core::StoreResult cScore::AddScore(std::int16_t mWon, const core::GameFigures& f
   line += ',' + QByteArray::number(figures.Time) + ',' + QByteArray::number(figures.Moves) + ',' +
           QByteArray::number(figures.Score) + ',' + QByteArray::number(mWon);
   QString why;
+  // A rename to this player stored but not moved yet: the line joins the file the move takes
+  // (opened only if it is still there, so it follows the file when the move comes between).
+  if (const std::optional<QString> moving = PlayerFilePath(MovingFrom(player))) {
+    if (AppendLine(*moving, line, &why, false)) return {};
+    if (!why.isEmpty())
+      return {false, QStringLiteral("The result of this game was not stored: %1.").arg(why)};
+  }
   if (!AppendLine(*path, line, &why))
     return {false, QStringLiteral("The result of this game was not stored: %1.").arg(why)};
   return {};

@@ -86,7 +86,8 @@ bool HasNoControls(std::uint64_t x) {
 
 QString FileReport::ProblemText() const {
   switch (FileState) {
-    case State::NotAFile: return platform::NotAFileText(Path);
+    case State::NotAFile:
+      return platform::NotAFileText(Path);
     case State::Unreadable:
       if (GoodLines == 0) return QStringLiteral("%1 could not be read.").arg(Path);
       return QStringLiteral("%1 could not be read to its end; %2 results were read.")
@@ -188,7 +189,8 @@ FileReport ReadFieldFile(const QString& path, int fieldCount,
     case platform::OpenedToRead::State::Unreadable:
       report.FileState = FileReport::State::Unreadable;
       return report;
-    case platform::OpenedToRead::State::Opened: break;
+    case platform::OpenedToRead::State::Opened:
+      break;
   }
   QFile file;
   if (!file.open(opened.Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -299,7 +301,7 @@ void SetAppendOpenHook(std::function<void(const QString&)> hook) {
   gAppendOpenHook = std::move(hook);
 }
 
-bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
+bool AppendLine(const QString& path, const QByteArray& line, QString* error, bool create) {
   auto fail = [error, &path](const QString& what, int why) {
     if (error) {
       *error = what.arg(path);
@@ -332,6 +334,10 @@ bool AppendLine(const QString& path, const QByteArray& line, QString* error) {
     if (closer.fd >= 0) ::close(std::exchange(closer.fd, -1));
     made = false;
     int fd = ::open(name.constData(), kFlags);
+    if (fd < 0 && errno == ENOENT && !create) {
+      if (error) error->clear();
+      return false;
+    }
     if (fd < 0 && errno == ENOENT) {
       fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0644);
       made = fd >= 0;

@@ -96,8 +96,10 @@ void BlankControls(QByteArray& bytes);
 // (only LF after a final lone CR). The file is created when missing. On failure returns false
 // and sets error to a reason a person can read, naming the file. A link is never followed and
 // nothing but a regular file is written: a link, a pipe or a device is refused untouched.
-// A write that fails part way is cut back, so the file is byte for byte as it was.
-bool AppendLine(const QString& path, const QByteArray& line, QString* error);
+// A write that fails part way is cut back, so the file is byte for byte as it was, and a file
+// the append made is removed again. With `create` false a missing file is not made: false,
+// with error empty.
+bool AppendLine(const QString& path, const QByteArray& line, QString* error, bool create = true);
 // For tests: runs inside AppendLine between its look at the path and its open, where another
 // process could swap the file for a link; an empty hook (the default) does nothing.
 void SetAppendOpenHook(std::function<void(const QString& path)> hook);

@@ -189,6 +189,12 @@ SlotChange DeletePlayer(const QString& name) {
 
 QString SettlePlayerMove() { return Settle(nullptr).Refusal; }
 
+QString MovingFrom(const QString& player) {
+  const core::cData& d = *core::oData;
+  const QString from = d.ReadSetting(kUsers, kMoveFrom, QString());
+  return !from.isEmpty() && d.ReadSetting(kUsers, kMoveTo, QString()) == player ? from : QString();
+}
+
 void SetPlayerMoveHook(std::function<int(const QString& from, const QString& to)> hook) {
   gMoveHook = std::move(hook);
 }

@@ -35,6 +35,11 @@ SlotChange DeletePlayer(const QString& name);
 // Closes the one gap a deletion leaves in slots 1 to 20, the order kept.
 void CompactPlayers();
 
+// The player whose score file a rename to `player` has stored but not yet moved (its marker
+// stands: the renaming copy was ended, or holds the settings lock past another's wait); empty
+// when there is none. A result for `player` belongs in that file, which the move will take.
+QString MovingFrom(const QString& player);
+
 // Finishes the move of a score file that a marker left behind names, or undoes it when the file
 // cannot follow; returns the reason it was undone or could not be stored, empty when there was
 // nothing to tell.

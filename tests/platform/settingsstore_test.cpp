@@ -336,7 +336,8 @@ TEST_F(SettingsStoreTest, AFileThatIsNoRegularFileOrTooLargeIsNeitherReadNorWrit
       QString("The settings could not be stored: \"%1\" is not a file; nothing was read from it.")
           .arg(path);
   const Case cases[] = {
-      {"a FIFO", [](const QString& at) { ASSERT_EQ(mkfifo(QFile::encodeName(at).constData(), 0644), 0); },
+      {"a FIFO",
+       [](const QString& at) { ASSERT_EQ(mkfifo(QFile::encodeName(at).constData(), 0644), 0); },
        notAFile},
       {"a link to /dev/zero", [](const QString& at) { ASSERT_TRUE(QFile::link("/dev/zero", at)); },
        notAFile},

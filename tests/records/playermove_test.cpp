@@ -98,7 +98,52 @@ TEST_F(PlayerMoveTest, AResultStoredByAnotherCopyDuringARenameLandsUnderTheNewNa
   platform::ReopenSettings();
   EXPECT_EQ(Slots(), (QStringList{"Carol", "Bob", "Dan"}));
   EXPECT_EQ(data().CurPlayer(), "Carol");
-  EXPECT_EQ(Files(), (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
+  EXPECT_EQ(Files(),
+            (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
+}
+
+// Where the lock cannot come between (the renaming copy ended after storing the new name, or
+// holds the lock past the other's wait), the move's marker tells where the player's results are
+// now: the result joins the file the move will take, and is under the new name once it has.
+TEST_F(PlayerMoveTest, AResultForANameWhoseMoveIsPendingJoinsTheFileTheMoveTakes) {
+  // A copy ended between the two steps: the new name stored with its marker, the file not moved.
+  data().SetPlayer(1, "Carol", true);
+  data().WriteSetting("Users", "MoveFrom", "Alice");
+  data().WriteSetting("Users", "MoveTo", "Carol");
+  ASSERT_TRUE(score().AddScore(1, ended));
+  EXPECT_EQ(records::SettlePlayerMove(), "");
+  EXPECT_EQ(Files(),
+            (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
+
+  // A copy that holds the lock past the other's wait, between its steps: the other stores at once.
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ::close(go[1]);
+    char c;
+    if (::read(go[0], &c, 1) != 1) ::_exit(2);
+    platform::SetSettingsFault(
+        [](platform::SettingsStep s) { return s == platform::SettingsStep::Lock ? EAGAIN : 0; });
+    ::_exit(score().AddScore(1, ended).Stored ? 0 : 1);
+  }
+  ::close(go[0]);
+  records::SetPlayerMoveHook([&](const QString&, const QString&) {
+    EXPECT_EQ(::write(go[1], "g", 1), 1);
+    int status = 0;
+    EXPECT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return 0;
+  });
+  const records::SlotChange change = records::RenamePlayer("Carol", "Eve");
+  records::SetPlayerMoveHook({});
+  ::close(go[1]);
+  EXPECT_TRUE(change.Done) << change.Refusal.toStdString();
+  platform::ReopenSettings();
+  EXPECT_EQ(Slots(), (QStringList{"Eve", "Bob", "Dan"}));
+  EXPECT_EQ(Files(), (QStringList{"Bob:b\r\n",
+                                  "Eve:" + QString::fromUtf8(kAliceLines + kStored + kStored)}));
 }
 
 // The move is the system's rename that never replaces: a failed one leaves both names and both
@@ -108,7 +153,7 @@ TEST_F(PlayerMoveTest, AMoveOrRemovalThatFailsLeavesTheFilesAndTheSlotsAsTheyWer
   struct Case {
     const char* what;
     QString from, to;
-    int error;          // the errno the hook fails the call with, 0 to let it run
+    int error;           // the errno the hook fails the call with, 0 to let it run
     QByteArray appears;  // written under the new name just before the move
   };
   const Case cases[] = {
@@ -133,8 +178,8 @@ TEST_F(PlayerMoveTest, AMoveOrRemovalThatFailsLeavesTheFilesAndTheSlotsAsTheyWer
         c.to.isEmpty() ? records::DeletePlayer(c.from) : records::RenamePlayer(c.from, c.to);
     records::SetPlayerMoveHook({});
     EXPECT_FALSE(change.Done);
-    const QString why = c.error ? QString::fromLocal8Bit(std::strerror(c.error))
-                                : FileOf(c.to) + " already exists";
+    const QString why =
+        c.error ? QString::fromLocal8Bit(std::strerror(c.error)) : FileOf(c.to) + " already exists";
     EXPECT_TRUE(change.Refusal.contains(why)) << change.Refusal.toStdString();
     platform::ReopenSettings();
     EXPECT_EQ(Slots(), (QStringList{"Alice", "Bob", "Dan"}));
