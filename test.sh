@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps
+./tools/install-deps tests/e2e/wayland_packages.txt  # the compositors of the Wayland runs
 jobs=${JOBS:-$(nproc)}  # JOBS=n builds and tests with n at once
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON

@@ -1,6 +1,8 @@
 #include "platform/waylandwindows.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
@@ -33,6 +35,23 @@ void LetNativeWindowTakeAnySize(QWidget& window) {
     native->setMaximumSize(kAnySize);
 }
 
+// Qt's own title bar centres the caption across the whole bar and cuts it at the three buttons on
+// the right, 77 pixels from the edge: a caption fits in a window this much wider than it.
+constexpr int kTitleBarRoom = 2 * 77;
+
+// A fixed window placed by hand (a framed dialog, its controls where its layout puts them) too
+// narrow for its caption is widened to fit it, its controls kept in the middle.
+void FitCaption(QWidget& window) {
+  if (!HasFixedSize(window) || window.layout() || window.windowTitle().isEmpty()) return;
+  const int needed =
+      QFontMetrics(QGuiApplication::font()).horizontalAdvance(window.windowTitle()) + kTitleBarRoom;
+  const int grow = needed - window.width();
+  if (grow <= 0) return;
+  window.setFixedWidth(needed);
+  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!child->isWindow()) child->move(child->pos() + QPoint(grow / 2, 0));
+}
+
 }  // namespace
 
 WaylandWindowRules::WaylandWindowRules(QObject* parent) : QObject(parent) {
@@ -49,6 +68,9 @@ bool WaylandWindowRules::eventFilter(QObject* watched, QEvent* event) {
   if (!window.isWindow()) return false;
   switch (type) {
     case QEvent::Show:
+      FitCaption(window);
+      LetNativeWindowTakeAnySize(window);
+      break;
     case QEvent::ShowToParent:
       LetNativeWindowTakeAnySize(window);
       break;

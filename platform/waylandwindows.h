@@ -17,6 +17,9 @@ namespace platform {
 //   size, so the window goes back to it; an edge drag is undone.
 // - A dialog or a window of fixed size, which no X11 window manager offers to maximise, asks to
 //   be normal again once the compositor's size is on the screen.
+// - A fixed window whose controls stand where it puts them (a framed dialog) and whose caption
+//   Qt's title bar would cut is widened as it shows until the caption fits, its controls kept in
+//   the middle ("Select a Game Number" was cut to "Select a Game Nu").
 class WaylandWindowRules : public QObject {
  public:
   explicit WaylandWindowRules(QObject* parent = nullptr);

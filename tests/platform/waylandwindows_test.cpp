@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
 #include <QWindow>
@@ -109,5 +111,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, WaylandWindowRulesTest, ::testing::ValuesIn(kK
                              if (c == ' ') c = '_';
                            return name;
                          });
+
+TEST(WaylandWindowRules, AFramedDialogIsWidenedToItsCaptionItsControlsKeptInTheMiddle) {
+  platform::WaylandWindowRules rules;
+  QDialog dialog;
+  dialog.setWindowTitle("Select a Game Number");
+  platform::FrameDialog(dialog, nullptr, QSize(227, 212), QIcon());
+  auto* frame = new QWidget(&dialog);
+  frame->setGeometry(8, 0, 209, 201);
+  dialog.show();
+  const int caption = QFontMetrics(QGuiApplication::font()).horizontalAdvance(dialog.windowTitle());
+  EXPECT_GE(dialog.width(), caption + 150);
+  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+  EXPECT_EQ(frame->x(), 8 + (dialog.width() - 227) / 2);
+  // A caption that fits leaves the size as it is.
+  QDialog wide;
+  wide.setWindowTitle("Congrats");
+  platform::FrameDialog(wide, nullptr, QSize(360, 287), QIcon());
+  wide.show();
+  EXPECT_EQ(wide.size(), QSize(360, 287));
+}
 
 }  // namespace
