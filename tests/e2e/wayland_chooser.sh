@@ -8,9 +8,9 @@
 #     at its size and place. Then it plays, maximises the "Add to Favorites" message box the same
 #     way, minimises the chooser of F3 by its title bar and brings it back by a click on the
 #     table, and closes the table: the game is stored as lost once, when the table closes.
-#   mutter, kwin: checks that the chooser after the splash has the keyboard (its title drawn
-#     active), then Down and Return play the game listed below the one the settings name, and
-#     closing the table stores that game as lost.
+#   mutter, kwin: checks that the chooser after the splash has the keyboard (under mutter the
+#     table's title drawn inactive), then Down and Return play the game listed below the one the
+#     settings name, and closing the table stores that game as lost.
 # Installs what wayland_packages.txt lists when it is missing; exits 77 (skipped) only when a
 # compositor or tool is still missing after that.
 # usage: wayland_chooser.sh PROGRAM [SHOTS] [weston|mutter|kwin]
@@ -191,9 +191,10 @@ close_table() {  # closes the table, then sets `lines` to the player's score fil
 
 if [ "$compositor" != weston ]; then
   # Qt draws the table's caption in black while the table has the keyboard, in grey once the
-  # chooser has it; keys are sent only then, as a player would type them.
+  # chooser has it; keys are sent only then, as a player would type them. KWin draws the title
+  # bars itself (none without its decoration package), so there only the keys tell.
   end=$((SECONDS + 30))
-  while :; do
+  while [ "$compositor" = mutter ]; do
     dark=$(convert "$shot" -crop 480x24+400+2 +repage -colorspace Gray \
              -format '%[fx:minima.intensity < 0.25 ? 1 : 0]' info:)
     [ "$dark" = 0 ] && break
@@ -201,7 +202,7 @@ if [ "$compositor" != weston ]; then
     sleep 1
     snap chooser-active
   done
-  echo "the chooser after the splash has the keyboard (shot $shot)"
+  [ "$compositor" = mutter ] && echo "the chooser after the splash has the keyboard (shot $shot)"
   # The settings name Klondike; the list shows it selected, Klondike AK below it.
   xdotool key Down sleep 0.5 key Return
   end=$((SECONDS + 30))
