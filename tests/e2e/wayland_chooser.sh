@@ -189,6 +189,24 @@ close_table() {  # closes the table, then sets `lines` to the player's score fil
   lines=$(cat "$XDG_DATA_HOME/Quorin/Deckmoor 2004 11.0/Player1.sre" 2>/dev/null || true)
 }
 
+played() {  # name: waits until the chooser is gone and the deal has come to rest
+  local end=$((SECONDS + 30))
+  while :; do
+    sleep 1
+    snap "$1"
+    read -r w h x y < <(light_box "$shot")
+    [ "$w $h $x $y" != "$w0 $h0 $x0 $y0" ] && break
+    [ $SECONDS -lt $end ] || fail "$1: the chooser did not play (shot $shot)"
+  done
+  settle "$1"
+}
+stored_lost_once() {  # game: closes the table; the score file holds that game, lost, once
+  close_table
+  echo "score file: $lines"
+  [ "$(echo "$lines" | grep -c .)" = 1 ] && echo "$lines" | grep -q "^\"[^\"]*\",\"$1\"," ||
+    fail "expected $1 stored lost once, when the table closed; found: $lines"
+}
+
 if [ "$compositor" != weston ]; then
   # Qt draws the table's caption in black while the table has the keyboard, in grey once the
   # chooser has it; keys are sent only then, as a player would type them. KWin draws the title
@@ -205,19 +223,8 @@ if [ "$compositor" != weston ]; then
   [ "$compositor" = mutter ] && echo "the chooser after the splash has the keyboard (shot $shot)"
   # The settings name Klondike; the list shows it selected, Klondike AK below it.
   xdotool key Down sleep 0.5 key Return
-  end=$((SECONDS + 30))
-  while :; do
-    sleep 1
-    snap played
-    read -r w h x y < <(light_box "$shot")
-    [ "$w $h $x $y" != "$w0 $h0 $x0 $y0" ] && break
-    [ $SECONDS -lt $end ] || fail "Down and Return did not play (shot $shot)"
-  done
-  settle played
-  close_table
-  echo "score file: $lines"
-  [ "$(echo "$lines" | grep -c .)" = 1 ] && echo "$lines" | grep -q '^"[^"]*","Klondike AK",' ||
-    fail "expected Klondike AK stored lost once, found: $lines"
+  played played
+  stored_lost_once "Klondike AK"
   echo "Down and Return in the chooser played Klondike AK, stored lost at exit"
   exit 0
 fi
@@ -254,15 +261,7 @@ still_there fullscreen-key
 # Klondike plays; the table as dealt is the reference the dialogs are found against.
 park
 xdotool key Return
-end=$((SECONDS + 30))
-while :; do
-  sleep 1
-  snap dealt
-  read -r w h x y < <(light_box "$shot")
-  [ "$w $h $x $y" != "$w0 $h0 $x0 $y0" ] && break
-  [ $SECONDS -lt $end ] || fail "Return in the chooser did not play (shot $shot)"
-done
-settle dealt
+played dealt
 reference dealt
 
 # Ctrl+A stores the game in the favourites and says so in a message box, which weston maximises.
@@ -293,8 +292,5 @@ echo "the minimised chooser came back with a click on the table (shot $shot)"
 xdotool key Escape
 wait_changed select-closed '[ "$w" -lt 300 ]'
 
-close_table
-echo "score file: $lines"
-[ "$(echo "$lines" | grep -c .)" = 1 ] && echo "$lines" | grep -q '^"[^"]*","Klondike",' ||
-  fail "expected Klondike stored lost once, at exit; found: $lines"
+stored_lost_once Klondike
 echo "the game lived through the message box and was stored lost at exit"
