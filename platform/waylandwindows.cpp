@@ -1,6 +1,7 @@
 #include "platform/waylandwindows.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QGuiApplication>
@@ -35,16 +36,26 @@ void LetNativeWindowTakeAnySize(QWidget& window) {
     native->setMaximumSize(kAnySize);
 }
 
-// Qt's own title bar centres the caption across the whole bar and cuts it at the three buttons on
-// the right, 77 pixels from the edge: a caption fits in a window this much wider than it.
-constexpr int kTitleBarRoom = 2 * 77;
+// Qt's own title bar draws the caption in a 14-pixel font from where the application's font would
+// centre it across the bar, and cuts it at the three buttons on the right, 77 pixels from the
+// edge.
+constexpr int kTitlePixels = 14;
+constexpr int kTitleButtons = 77;
+
+int CaptionWidth(const QString& title) {
+  QFont drawn = QGuiApplication::font();
+  drawn.setPixelSize(kTitlePixels);
+  const int centred = QFontMetrics(QGuiApplication::font()).horizontalAdvance(title);
+  const int wide = QFontMetrics(drawn).horizontalAdvance(title);
+  // From (width - centred) / 2 to there + wide, before width - kTitleButtons.
+  return 2 * (wide + kTitleButtons) - centred;
+}
 
 // A fixed window placed by hand (a framed dialog, its controls where its layout puts them) too
 // narrow for its caption is widened to fit it, its controls kept in the middle.
 void FitCaption(QWidget& window) {
   if (!HasFixedSize(window) || window.layout() || window.windowTitle().isEmpty()) return;
-  const int needed =
-      QFontMetrics(QGuiApplication::font()).horizontalAdvance(window.windowTitle()) + kTitleBarRoom;
+  const int needed = CaptionWidth(window.windowTitle());
   const int grow = needed - window.width();
   if (grow <= 0) return;
   window.setFixedWidth(needed);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -120,8 +121,10 @@ TEST(WaylandWindowRules, AFramedDialogIsWidenedToItsCaptionItsControlsKeptInTheM
   auto* frame = new QWidget(&dialog);
   frame->setGeometry(8, 0, 209, 201);
   dialog.show();
-  const int caption = QFontMetrics(QGuiApplication::font()).horizontalAdvance(dialog.windowTitle());
-  EXPECT_GE(dialog.width(), caption + 150);
+  QFont drawn = QGuiApplication::font();
+  drawn.setPixelSize(14);  // as Qt's title bar draws it, cut 77 pixels from the right edge
+  const int caption = QFontMetrics(drawn).horizontalAdvance(dialog.windowTitle());
+  EXPECT_GE(dialog.width(), caption + 2 * 77);
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
   EXPECT_EQ(frame->x(), 8 + (dialog.width() - 227) / 2);
   // A caption that fits leaves the size as it is.
