@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <QLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
@@ -51,8 +51,8 @@ int CaptionWidth(const QString& title) {
   return 2 * (wide + kTitleButtons) - centred;
 }
 
-// A fixed window placed by hand (a framed dialog, its controls where its layout puts them) too
-// narrow for its caption is widened to fit it, its controls kept in the middle.
+// A fixed window whose controls it places itself (a framed dialog, laid out in twips, no Qt
+// layout) too narrow for its caption is widened to fit it, its controls kept in the middle.
 void FitCaption(QWidget& window) {
   if (!HasFixedSize(window) || window.layout() || window.windowTitle().isEmpty()) return;
   const int needed = CaptionWidth(window.windowTitle());
