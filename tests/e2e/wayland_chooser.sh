@@ -56,6 +56,10 @@ for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$tmp/display")
 export XDG_RUNTIME_DIR=$tmp/run WAYLAND_DISPLAY=deckmoor-e2e
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A fresh home for the compositor and the program alike.
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
+mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
+printf '[Data]\nLastGName=Klondike\n' >"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 # No window manager: the compositor's window fills the X screen at its top left, so X and the
 # compositor share their coordinates. `top` is the first row below the table's toolbar.
 case $compositor in
@@ -84,9 +88,6 @@ wpid=$!
 for _ in $(seq 1 300); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "the compositor did not start: $(tail -n 5 "$tmp/compositor.log")"
 
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
-mkdir -p "$XDG_CONFIG_HOME/Quorin" "$XDG_DATA_HOME"
-printf '[Data]\nLastGName=Klondike\n' >"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11.0.conf"
 unset QT_SCALE_FACTOR
 QT_QPA_PLATFORM=wayland "$program" >"$tmp/stdout" 2>"$tmp/stderr" &
 pid=$!
