@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps
+./tools/install-deps tests/e2e/wayland_packages.txt  # the compositors of the Wayland runs
 # The normal tree's suite runs in German, the sanitizer tree's in the caller's own language, so a
 # test that leans on English texts or number forms fails here and not on a player's machine.
 lang=de_DE.UTF-8

@@ -3,6 +3,7 @@
 #include "app/programhost.h"
 #include "art/artresources.h"
 #include "platform/freedmemory.h"
+#include "platform/waylandwindows.h"
 #include "platform/widgetstyle.h"
 #include "startup/mload.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Deckmoor"));
   QApplication::setDesktopFileName(QStringLiteral("com.quorin.deckmoor"));
   platform::InstallWidgetStyle();
+  platform::InstallWaylandWindowRules();
   art::InitResources();
   app::ProgramHost host;
   startup::mLoad::SetHost(&host);

@@ -1,10 +1,13 @@
 #include "app/programhost.h"
 
+#include <QPointer>
+
 #include "catalogue/catalogue.h"
 #include "core/cdata.h"
 #include "core/wiredhook.h"
 #include "engine/context.h"
 #include "engine/mplay.h"
+#include "platform/activationwait.h"
 #include "platform/dialogframe.h"
 #include "platform/messagebox.h"
 #include "records/cscore.h"
@@ -71,8 +74,12 @@ void ProgramHost::ShowMainWindow() {
 }
 
 void ProgramHost::ShowChooser() {
-  // The menu's own command: the chooser owned by the table, its Statistics as from the menu.
-  if (main_) main_->mFile_Click(table::frmMain::kSelectGame);
+  // The menu's own command: the chooser owned by the table, its Statistics as from the menu. It
+  // shows once the table has the keyboard, so that the compositor hands it on to the chooser.
+  if (!main_) return;
+  const QPointer<table::frmMain> main = main_;  // the wait runs the event loop
+  platform::AwaitKeyboard(*main);
+  if (main) main->mFile_Click(table::frmMain::kSelectGame);
 }
 
 void ProgramHost::ReleaseEngine() {

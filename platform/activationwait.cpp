@@ -1,7 +1,9 @@
 #include "platform/activationwait.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -37,6 +39,18 @@ void ActivationWait::End(bool run) {
   disconnect(qGuiApp, nullptr, this, nullptr);
   deleteLater();
   done(run);
+}
+
+void AwaitKeyboard(QWidget& window) {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+      !window.isVisible() || window.isActiveWindow())
+    return;
+  QEventLoop loop;
+  QPointer<QEventLoop> running = &loop;
+  new ActivationWait(window, ActivationWait::Until::ItIsActive, kFocusWaitMs, [running](bool) {
+    if (running) running->quit();
+  });
+  loop.exec();
 }
 
 }  // namespace platform

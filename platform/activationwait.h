@@ -39,4 +39,11 @@ class ActivationWait : public QObject {
   Done done_;
 };
 
+// Under Wayland, where a compositor focuses a window as it first draws it and gives the keyboard
+// to a dialog only when its owner is already on the screen (mutter takes it back for an owner
+// that comes up after the dialog), runs the event loop until `window` has the keyboard or
+// kFocusWaitMs have gone by, so a dialog shown next over it takes the keyboard. At once off
+// Wayland, or when `window` is hidden or already active.
+void AwaitKeyboard(QWidget& window);
+
 }  // namespace platform

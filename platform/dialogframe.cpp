@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "platform/dialogwindow_wayland.h"
 #include "platform/dialogwindow_x11.h"
 #include "platform/keyhandover.h"
 
@@ -50,7 +49,7 @@ QAbstractButton* FocusedButton(QWidget& dialog) {
   return nullptr;
 }
 
-// Rides on a framed dialog: prepares its native window as it is about to map, undoes a
+// Rides on a framed dialog: prepares its native window for X11 as it is about to map, undoes a
 // minimise that a window manager offered in spite of the hints (a modal dialog minimised away
 // would leave the program answering nothing), and keeps the one rule for Enter: the focused
 // push or picture button, else the dialog's own default button. No push button is an
@@ -81,7 +80,6 @@ class DialogManners : public QObject {
       for (QLabel* label : dialog->findChildren<QLabel*>())
         if (label->window() == dialog) label->setTextFormat(Qt::PlainText);
       PrepareDialogWindow(*dialog);
-      PrepareWaylandDialogWindow(*dialog);
       if (KeyHandOver* keys = DialogKeyHandOver()) keys->DialogShown(*dialog);
       // At every show, so a framed dialog shown again opens in the middle again.
       if (dialog->property(kCentred).toBool()) CentreOnScreen(*dialog);

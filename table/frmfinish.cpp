@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QToolBar>
 #include <algorithm>
@@ -86,6 +85,10 @@ frmFinish::frmFinish(FinishHooks hooks, QWidget* owner) : QDialog(owner), hooks_
       ->setEnabled(bool(hooks_.ShowStatistics));
   toolbar1_->findChild<QAction*>(QStringLiteral("Highscore"))
       ->setEnabled(bool(hooks_.ShowHighScore));
+  // The focus opens on "New Game", which Enter presses; the style draws no focus mark on a
+  // toolbar's buttons, so the one focused gets a dotted frame of its own.
+  toolbar1_->setStyleSheet(
+      QStringLiteral("QToolButton:focus { border: 1px dotted palette(window-text); }"));
   toolbar1_->setFixedWidth(1320 / kTwipsPerPixel);
   toolbar1_->adjustSize();
 }
@@ -132,17 +135,6 @@ void frmFinish::ButtonClick(const QString& key) {
   } else if (key == QLatin1String("Close")) {
     done(QDialog::Rejected);
   }
-}
-
-void frmFinish::keyPressEvent(QKeyEvent* event) {
-  // The buttons stand in a column: Down and Up walk it as Tab and Shift+Tab do.
-  const int key = event->key();
-  if ((key == Qt::Key_Down || key == Qt::Key_Up) &&
-      !(event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
-    focusNextPrevChild(key == Qt::Key_Down);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void ShowFinish(FinishHooks hooks, QWidget* owner) {

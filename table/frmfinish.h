@@ -44,9 +44,6 @@ class frmFinish : public QDialog {
   platform::Chart* chFin() const { return chFin_; }
   QToolBar* Toolbar1() const { return toolbar1_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   FinishHooks hooks_;
   QGroupBox* frame1_ = nullptr;

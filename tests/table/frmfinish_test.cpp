@@ -133,6 +133,13 @@ TEST_F(FinishTest, TheSixButtonsAreReachedAndPressedByKeys) {
   };
   const QStringList column{"New Game",   "Select Game", "Restart Game",
                            "Statistics", "High Score",  "Close"};
+  // The first button shows its focus mark from the start, before any key moved the focus.
+  auto* newGame = qobject_cast<QToolButton*>(f.focusWidget());
+  ASSERT_NE(newGame, nullptr);
+  const QImage marked = newGame->grab().toImage();
+  newGame->clearFocus();
+  EXPECT_NE(marked, newGame->grab().toImage()) << "no focus mark on the focused button";
+  newGame->setFocus(Qt::OtherFocusReason);
   const auto walk = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QStringList seen{focused()};
     for (int i = 0; i < column.size(); ++i) {
