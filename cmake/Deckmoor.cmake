@@ -39,6 +39,10 @@ endfunction()
 function(deckmoor_use_pch target group)
   if(DECKMOOR_PCH AND TARGET ${group})
     target_precompile_headers(${target} REUSE_FROM ${group})
+    # The moc output of most targets is empty: loading the headers would cost more than it.
+    get_target_property(dir ${target} BINARY_DIR)
+    set_source_files_properties(${dir}/${target}_autogen/mocs_compilation.cpp
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
