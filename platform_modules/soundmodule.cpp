@@ -18,29 +18,29 @@ class PulseOutput : public soundmodule::PcmOutput {
   ~PulseOutput() override { Close(); }
   bool Open(const platform::WaveInfo& format) override {
     Close();
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
     switch (format.bitsPerSample) {
-      case 8: spec.format = PA_SAMPLE_U8; break;
-      case 16: spec.format = PA_SAMPLE_S16LE; break;
-      case 24: spec.format = PA_SAMPLE_S24LE; break;
-      default: spec.format = PA_SAMPLE_S32LE; break;
+      case 8: sampleFormat.format = PA_SAMPLE_U8; break;
+      case 16: sampleFormat.format = PA_SAMPLE_S16LE; break;
+      case 24: sampleFormat.format = PA_SAMPLE_S24LE; break;
+      default: sampleFormat.format = PA_SAMPLE_S32LE; break;
     }
-    spec.rate = static_cast<uint32_t>(format.sampleRate);
-    spec.channels = static_cast<uint8_t>(format.channels);
-    if (!pa_sample_spec_valid(&spec)) return false;
+    sampleFormat.rate = static_cast<uint32_t>(format.sampleRate);
+    sampleFormat.channels = static_cast<uint8_t>(format.channels);
+    if (!pa_sample_spec_valid(&sampleFormat)) return false;
     // Playback starts with the first 10 ms written, so a sound shorter than the buffer is never
     // kept waiting for more; once a sound has played out the stream waits for the next one.
-    const uint32_t frame = static_cast<uint32_t>(pa_frame_size(&spec));
+    const uint32_t frame = static_cast<uint32_t>(pa_frame_size(&sampleFormat));
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
-    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kAheadUs, &spec));
-    attr.prebuf = std::max<uint32_t>(frame, frame * (spec.rate / 100));
+    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kAheadUs, &sampleFormat));
+    attr.prebuf = std::max<uint32_t>(frame, frame * (sampleFormat.rate / 100));
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);
     const QByteArray client = QCoreApplication::applicationName().toUtf8();
     int error = 0;
     stream_ = pa_simple_new(nullptr, client.isEmpty() ? "Deckmoor" : client.constData(),
-                            PA_STREAM_PLAYBACK, nullptr, "Sounds", &spec, nullptr, &attr, &error);
+                            PA_STREAM_PLAYBACK, nullptr, "Sounds", &sampleFormat, nullptr, &attr, &error);
     return stream_ != nullptr;
   }
   bool Write(const QByteArray& samples) override {
