@@ -75,16 +75,16 @@ inline std::optional<std::vector<PlainField>> SplitGoodLine(QByteArray line) {
   return Fields(line);
 }
 
-// The records of a file's text: each line that is not blank handed to good, which returns the
-// record or nothing.
+// The records of a file's text: each line (ended by LF, CR LF or a lone CR) that is not blank
+// handed to good, which returns the record or nothing.
 template <class Record, class Good>
 std::vector<Record> GoodRecords(const QByteArray& text, Good good) {
   std::vector<Record> out;
-  QList<QByteArray> lines = text.split('\n');
-  if (text.endsWith('\n')) lines.removeLast();
+  const QByteArray ended = QByteArray(text).replace("\r\n", "\n").replace('\r', '\n');
+  QList<QByteArray> lines = ended.split('\n');
+  if (ended.endsWith('\n')) lines.removeLast();
   for (const QByteArray& l : lines) {
-    const QByteArray content = l.endsWith('\r') ? l.left(l.size() - 1) : l;
-    if (Trim(content).isEmpty()) continue;
+    if (Trim(l).isEmpty()) continue;
     if (std::optional<Record> r = good(l)) out.push_back(*r);
   }
   return out;

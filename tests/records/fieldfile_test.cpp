@@ -368,8 +368,6 @@ TEST(FieldFile, EveryByteOfALineIsLookedAt) {
   }
 }
 
-}  // namespace
-
 // An append that waits for another writer's lock starts where that writer left the file: the
 // line end a cut-off last line lacks is added then, so both lines stay whole. The other writer
 // here holds the lock until the append is seen waiting for it (the kernel lists the waiter).
@@ -402,3 +400,5 @@ TEST_F(ReaderTest, AnAppendThatWaitedForTheLockStartsAtTheEndTheOtherLeft) {
   EXPECT_TRUE(stored) << why.toStdString();
   EXPECT_EQ(ReadBytes("Alice"), Lines({kGood, kGood, kGood}));
 }
+
+}  // namespace
