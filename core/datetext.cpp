@@ -97,11 +97,33 @@ QString FullYearShortDate(const QLocale& locale) {
   return format;
 }
 
+// Whether Qt 6.4 may read past the end of its own day-part word in `time`: a day part (an
+// unquoted a or A) with more of the form after it, where the locale's morning and afternoon
+// words differ in length, makes its parser copy as many characters as the longer word has from
+// the shorter one. Such a form is left to the worked-out forms.
+bool QtMisreadsDayPart(const QString& time, const QLocale& locale) {
+  qsizetype dayPart = -1;
+  bool quoted = false;
+  for (qsizetype i = 0; i < time.size() && dayPart < 0; ++i) {
+    const QChar c = time[i];
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    else if (!quoted && (c == QLatin1Char('a') || c == QLatin1Char('A'))) dayPart = i;
+  }
+  if (dayPart < 0) return false;
+  qsizetype end = dayPart + 1;
+  while (end < time.size() && QStringLiteral("aApP").contains(time[end])) ++end;
+  if (end == time.size()) return false;
+  const QString am = locale.amText(), pm = locale.pmText();
+  return am.size() != pm.size() || am.toUpper().size() != pm.toUpper().size() ||
+         am.toLower().size() != pm.toLower().size();
+}
+
 // One form an older date may take in a locale, as Qt writes formats: a date, then a blank and a
 // time where it has one.
 struct LocaleForm {
   QString date, time;         // time empty: the date alone
   bool twoDigitYear = false;  // read into 1930 to 2029
+  bool timeByQt = true;       // Qt reads the time safely (QtMisreadsDayPart)
   QString Format() const { return time.isEmpty() ? date : date + QLatin1Char(' ') + time; }
 };
 
@@ -121,7 +143,7 @@ std::vector<LocaleForm> LocaleForms(const QLocale& locale) {
   for (int i = 0; i < dates.size(); ++i) {
     const bool fixYear = twoDigitYear && i == dates.size() - 1;
     for (const QString& t : times)
-      forms.push_back({dates[i], t, fixYear});
+      forms.push_back({dates[i], t, fixYear, !QtMisreadsDayPart(t, locale)});
     forms.push_back({dates[i], QString(), fixYear});
   }
   return forms;
@@ -138,7 +160,7 @@ DateStamp ReadLocaleForm(const QString& text, const QLocale& locale,
     QTime t(0, 0);
     if (f.time.isEmpty()) {
       d = locale.toDate(text, f.date);
-    } else {
+    } else if (f.timeByQt) {
       for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0 && !d.isValid();
            at = text.indexOf(QLatin1Char(' '), at + 1)) {
         const QDate date = locale.toDate(text.left(at), f.date);
