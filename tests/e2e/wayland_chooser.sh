@@ -111,13 +111,14 @@ light_box() {  # shot: prints "w h x y" of the light pixels below the table's to
 felt_at() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
 # What changes by itself is masked out where shots are compared: weston's panel with its clock,
 # the table's title bar (drawn grey while a dialog has the keyboard) and the read-out's time. A
-# dialog is then found by its sides and foot. The pointer waits in the table's dark margin.
+# dialog is then found by its sides and foot. The pointer waits in the table's dark margin, in
+# the corner masked too: the nested compositors draw it into the shots, in the shape Qt last gave
+# it (a resize arrow from the table's edge, or a plain one).
 mask_readout() {
-  convert "$1" -fill black -draw "rectangle 0,0 $width,$((top - 48))" -draw "rectangle 330,0 720,$((top - 30))" "$2"
+  convert "$1" -fill black -draw "rectangle 0,0 $width,$((top - 48))" -draw "rectangle 330,0 720,$((top - 30))" \
+          -draw "rectangle $((width - 50)),$((height - 50)) $width,$height" "$2"
 }
-# Away from the table's edge, where Qt shows a resize pointer (the nested compositors draw the
-# pointer into the shots).
-park() { xdotool mousemove $((width - 60)) $((height - 60)); }
+park() { xdotool mousemove $((width - 20)) $((height - 20)); }
 changed_box() {  # shot: prints "w h x y" of what differs from the reference shot (0 0 0 0: nothing)
   mask_readout "$1" "$tmp/now.png"
   # (the same two shots have no bounding box, and convert says so)
@@ -258,7 +259,6 @@ if [ "$compositor" != weston ]; then
   xdotool key Down sleep 0.5 key Return
   played played
   park
-  settle parked
   reference dealt
   minimised_comes_back click
   minimised_comes_back key
