@@ -60,7 +60,8 @@ const wl_pointer_listener kPointer = {
     .motion = [](void*, wl_pointer*, uint32_t, wl_fixed_t, wl_fixed_t) {},
     .button =
         [](void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t, uint32_t state) {
-          if (state == WL_POINTER_BUTTON_STATE_PRESSED) Of(data).Pressed(Of(data).pointerOver, serial);
+          if (state == WL_POINTER_BUTTON_STATE_PRESSED)
+            Of(data).Pressed(Of(data).pointerOver, serial);
         },
     .axis = [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
     .frame = [](void*, wl_pointer*) {},
@@ -180,8 +181,8 @@ Connection::~Connection() {
 
 ModalDialogReturn::ModalDialogReturn() {
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-  auto* display =
-      static_cast<wl_display*>(Native()->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+  auto* display = static_cast<wl_display*>(
+      Native()->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
   if (!display) return;
   connection_ = std::make_unique<Connection>();
   connection_->display = display;
