@@ -3,6 +3,7 @@
 #include "app/programhost.h"
 #include "art/artresources.h"
 #include "platform/freedmemory.h"
+#include "platform/waylandactivation.h"
 #include "platform/waylandwindows.h"
 #include "platform/widgetstyle.h"
 #include "startup/mload.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("com.quorin.deckmoor"));
   platform::InstallWidgetStyle();
   platform::InstallWaylandWindowRules();
+  const platform::ModalDialogReturn modalDialogReturn;
   art::InitResources();
   app::ProgramHost host;
   startup::mLoad::SetHost(&host);

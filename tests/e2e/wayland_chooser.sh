@@ -10,7 +10,9 @@
 #     table, and closes the table: the game is stored as lost once, when the table closes.
 #   mutter, kwin: checks that the chooser after the splash has the keyboard (under mutter the
 #     table's title drawn inactive), then Down and Return play the game listed below the one the
-#     settings name, and closing the table stores that game as lost.
+#     settings name; the chooser of F3 minimised (mutter: its title bar, KWin: Meta+PgDn) comes
+#     back with a click on the table, and again with F3 pressed there, and closing the table
+#     stores that game as lost.
 # Installs what wayland_packages.txt lists when it is missing; exits 77 (skipped) only when a
 # compositor or tool is still missing after that.
 # usage: wayland_chooser.sh PROGRAM [SHOTS] [weston|mutter|kwin]
@@ -108,9 +110,12 @@ light_box() {  # shot: prints "w h x y" of the light pixels below the table's to
 felt_at() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
 # What changes by itself is masked out where shots are compared: weston's panel with its clock,
 # the table's title bar (drawn grey while a dialog has the keyboard) and the read-out's time. A
-# dialog is then found by its sides and foot. The pointer waits in the table's dark margin.
+# dialog is then found by its sides and foot. The pointer waits in the table's dark margin, in
+# the corner masked too: the nested compositors draw it into the shots, in the shape Qt last gave
+# it (a resize arrow from the table's edge, or a plain one).
 mask_readout() {
-  convert "$1" -fill black -draw "rectangle 0,0 $width,$((top - 48))" -draw "rectangle 330,0 720,$((top - 30))" "$2"
+  convert "$1" -fill black -draw "rectangle 0,0 $width,$((top - 48))" -draw "rectangle 330,0 720,$((top - 30))" \
+          -draw "rectangle $((width - 50)),$((height - 50)) $width,$height" "$2"
 }
 park() { xdotool mousemove $((width - 20)) $((height - 20)); }
 changed_box() {  # shot: prints "w h x y" of what differs from the reference shot (0 0 0 0: nothing)
@@ -207,6 +212,34 @@ stored_lost_once() {  # game: closes the table; the score file holds that game, 
     fail "expected $1 stored lost once, when the table closed; found: $lines"
 }
 
+minimised_comes_back() {  # click|key: F3's chooser, minimised, comes back active with a click on
+  # the table it blocks, or F3 pressed again there
+  xdotool key F3
+  wait_changed select-chooser '[ "$w" -ge 300 ] && [ "$h" -ge 200 ]'
+  read -r cw ch cx cy <<<"$w $h $x $y"
+  local foot=$((cy + ch))
+  # Its title bar may lie under the masked rows: it is then as tall as the first chooser.
+  [ "$cy" -gt $((top - 47)) ] || cy=$((foot - h0))
+  # Qt's title bar has the minimise button; KWin draws none here and minimises on Meta+PgDn.
+  case $compositor in
+    kwin) xdotool key super+Next ;;
+    *) xdotool mousemove $((cx + cw - 63)) $((cy + 15)) click 1 ;;
+  esac
+  park
+  wait_changed select-minimised '[ "$w" -lt 300 ]'
+  if [ "$1" = click ]; then
+    xdotool mousemove 60 $((height - 60)) click 1
+    park
+  else
+    xdotool key F3
+  fi
+  wait_changed select-back '[ "$w $h $x $((y + h))" = "$cw $ch $cx $foot" ]'
+  echo "the minimised chooser came back with a $1 on the table (shot $shot)"
+  # Escape reaches it: it is active again.
+  xdotool key Escape
+  wait_changed select-closed '[ "$w" -lt 300 ]'
+}
+
 if [ "$compositor" != weston ]; then
   # Qt draws the table's caption in black while the table has the keyboard, in grey once the
   # chooser has it; keys are sent only then, as a player would type them. KWin draws the title
@@ -224,6 +257,10 @@ if [ "$compositor" != weston ]; then
   # The settings name Klondike; the list shows it selected, Klondike AK below it.
   xdotool key Down sleep 0.5 key Return
   played played
+  park
+  reference dealt
+  minimised_comes_back click
+  minimised_comes_back key
   stored_lost_once "Klondike AK"
   echo "Down and Return in the chooser played Klondike AK, stored lost at exit"
   exit 0
@@ -277,20 +314,7 @@ echo "the message box maximised by weston is back and the program runs (shot $sh
 xdotool key Return
 wait_changed favourite-box-closed '[ "$w" -lt 300 ]'
 
-# F3's chooser minimised by its title bar comes back with a click on the table it blocks.
-xdotool key F3
-wait_changed select-chooser '[ "$w" -ge 300 ] && [ "$h" -ge 200 ]'
-read -r cw ch cx cy <<<"$w $h $x $y"
-cy=$((cy + ch - h0))  # its title bar may lie under the masked rows: it is as tall as the first
-xdotool mousemove $((cx + cw - 63)) $((cy + 15)) click 1
-park
-wait_changed select-minimised '[ "$w" -lt 300 ]'
-xdotool mousemove 60 $((height - 60)) click 1
-park
-wait_changed select-back '[ "$w $h $x $((y + h - h0))" = "$cw $ch $cx $cy" ]'
-echo "the minimised chooser came back with a click on the table (shot $shot)"
-xdotool key Escape
-wait_changed select-closed '[ "$w" -lt 300 ]'
+minimised_comes_back click
 
 stored_lost_once Klondike
 echo "the game lived through the message box and was stored lost at exit"
