@@ -65,6 +65,9 @@ printf '[Data]\nLastGName=Klondike\n' >"$XDG_CONFIG_HOME/Quorin/Deckmoor 2004 11
 # compositor share their coordinates. `top` is the first row below the table's toolbar.
 case $compositor in
   weston)
+    # The panel's one launcher does nothing: weston's own, a terminal, was seen to open over the
+    # chooser and spoil its pictures.
+    printf '[launcher]\nicon=/usr/share/weston/home.png\npath=/bin/true\n' >"$XDG_CONFIG_HOME/weston.ini"
     setsid weston --backend=x11-backend.so --use-pixman --width=$width --height=$height \
            --idle-time=0 --socket=$WAYLAND_DISPLAY >"$tmp/compositor.log" 2>&1 &
     top=110 ;;
