@@ -104,9 +104,10 @@ snap() {  # name: a shot of the whole screen into SHOTS
 # The table fills the screen below the compositor's panel: its felt is green and its margins
 # are dark, so the light pixels below its toolbar are the chooser's (before any card is dealt).
 # An unowned window would lie at the top left; an owned one is placed over its owner.
+# The pointer, which weston draws into the shots wherever it last saw it, is too thin to count.
 light_box() {  # shot: prints "w h x y" of the light pixels below the table's toolbar
   convert "$1" -crop $((width - 20))x$((height - top - 20))+10+$top +repage -channel RGB -threshold 80% \
-          -separate -evaluate-sequence min -format '%@\n' info: |
+          -separate -evaluate-sequence min -morphology Open Square:7 -format '%@\n' info: |
     sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/' |
     { read -r w h x y; echo "$w $h $((x + 10)) $((y + top))"; }
 }
