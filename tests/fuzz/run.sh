@@ -22,7 +22,7 @@ for t in "${targets[@]}"; do
   [[ " ${all[*]} " == *" $t "* ]] || { echo "unknown fuzz target: $t (${all[*]})" >&2; exit 2; }
 done
 
-CXX=clang++ cmake -S "$root/tests/fuzz" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$tree" --parallel "${FUZZ_BUILD_JOBS:-$(nproc)}"
 rm -rf "$tree/seeds"
 ASAN_OPTIONS=detect_leaks=0 "$tree/fuzz_seeds" "$tree/seeds"
