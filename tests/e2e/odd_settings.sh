@@ -131,12 +131,22 @@ for kind in fifo zero huge; do
   # A key passes the splash and the chooser's Return plays Klondike, as the settings name it;
   # keys that come before a window holds the keyboard are lost, as for a person: again then.
   table=$(press_until "space Return" "$caption") || fail "Klondike did not start"
-  make_odd $kind "$conf.odd"
-  mv -f "$conf.odd" "$conf"
-  before=$(look)
-  xdotool windowactivate --sync "$table" >/dev/null 2>&1 || true
-  # F2 while the deal still runs is dropped: again then.
-  box=$(press_until F2 "$title" transient) || fail "no message after F2"
+  # F2 while the deal still runs is dropped: again then. The chooser's last write (its tab)
+  # comes after the deal, and one under way as the odd file is swapped in renames its regular
+  # file over it, as a write does over whatever stands there: the odd file is swapped in again
+  # then, before the next F2.
+  before="" box=""
+  for try in 1 2 3 4; do
+    if [ "$(look)" != "$before" ]; then
+      make_odd $kind "$conf.odd"
+      mv -f "$conf.odd" "$conf"
+      before=$(look)
+    fi
+    xdotool windowactivate --sync "$table" >/dev/null 2>&1 || true
+    xdotool key F2
+    box=$(wait_window "$title" 10 transient) && break
+  done
+  [ -n "$box" ] || fail "no message after F2 (the settings file: $(look))"
   small
   answer "$box"
   [ "$(look)" = "$before" ] || fail "the file changed: $before -> $(look)"
