@@ -165,14 +165,24 @@ stop_program() {
 # Deals game number $1 of the running game by the number chooser.
 deal_number() {
   pace
+  # Through the keyboard, as a player presses it: a box opened by a key sent to the window alone
+  # was seen holding X's focus while the typed number went nowhere, on a loaded machine.
   xdotool windowactivate --sync "$win" 2>/dev/null || true
-  press_until "--window $win ctrl+F12" shown '^Select a Game Number$' ||
+  press_until ctrl+F12 shown '^Select a Game Number$' ||
     fail "Ctrl+F12 opened no Select a Game Number"
   local number
   number=$(wait_window '^Select a Game Number$' 30) || fail "Select a Game Number went away"
   wait_focus "$number" 30 || fail "Select a Game Number did not take the keyboard"
-  xdotool type "$1"
-  xdotool key Return
+  # Should the typed keys be lost all the same, the number is typed again over the whole field,
+  # until Return closes the box.
+  local try
+  for try in 1 2 3; do
+    shown '^Select a Game Number$' || break
+    xdotool key Home shift+End
+    xdotool type "$1"
+    xdotool key Return
+    wait_gone '^Select a Game Number$' 10 && break
+  done
   win=$(wait_window "^Deckmoor 2004 11\.0 \[$game\] \[Player1\] \[$1\]\$" 20) ||
     fail "the number did not deal $game $1"
   settled 30 || fail "$game $1 did not come to rest"
