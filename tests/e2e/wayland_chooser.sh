@@ -2,11 +2,10 @@
 # Runs the program natively under Wayland, on a compositor drawn into a private X server (so
 # clicks and keys can be sent to it) with a fresh home, and lets the splash end by its timer.
 #   weston: checks from a screenshot that the chooser it brings up is shown over the table, not at
-#     the top left where the compositor puts a window that nobody owns; presses the maximise
-#     button of the chooser's title bar and asks weston itself to maximise it (Super+Shift+M) and
-#     make it full screen, and checks each time that the program lives on and the chooser is back
-#     at its size and place. Then it plays, maximises the "Add to Favorites" message box the same
-#     way, and checks that the game still runs.
+#     the top left where the compositor puts a window that nobody owns; asks weston to maximise it
+#     (Super+Shift+M) and make it full screen, and checks each time that the program lives on and
+#     the chooser is back at its size and place. Then it plays, maximises the "Add to Favorites"
+#     message box the same way, and checks that the game still runs.
 #   mutter, kwin: checks that the chooser after the splash has the keyboard (under mutter the
 #     table's title drawn inactive), then Down and Return play the game listed below the one the
 #     settings name; the chooser of F3 minimised (mutter: its title bar, KWin: Meta+PgDn) comes
@@ -223,7 +222,9 @@ minimised_comes_back() {  # click|key: F3's chooser, minimised, comes back activ
   local foot=$((cy + ch))
   # Its title bar may lie under the masked rows: it is then as tall as the first chooser.
   [ "$cy" -gt $((top - 47)) ] || cy=$((foot - h0))
-  # Qt's title bar has the minimise button; KWin draws none here and minimises on Meta+PgDn.
+  # Qt draws mutter's title bar: minimise is its third button from the right, 63 pixels in from
+  # the frame's right edge, half-way down the 30-pixel bar. KWin draws none here and minimises on
+  # Meta+PgDn.
   case $compositor in
     kwin) xdotool key super+Next ;;
     *) xdotool mousemove $((cx + cw - 63)) $((cy + 15)) click 1 ;;
@@ -271,11 +272,11 @@ fi
 
 echo "the chooser is shown over the table"
 [ "$x0" -ge 100 ] && [ "$y0" -ge $((top + 20)) ] || fail "the chooser lies at the top left ($x0,$y0)"
-# Qt draws the title bar: its maximise button is the second from the right, 40 pixels in from the
-# frame's right edge, half-way down the 30-pixel bar; minimise the third, 63 pixels in.
+# weston's own keys maximise the chooser, not its title bar's button: weston's nested pointer does
+# not follow the X pointer (shots show it left in the corner), so a click there would miss.
 still_there() {  # what: the program lives on and the chooser is back as it was
-  # The pointer passing over the game list and the Cancel button makes the chooser paint again: a
-  # window answering the compositor wrongly is cut off at its next frame.
+  # The pointer passing over the game list and the Cancel button, where weston's follows, makes the
+  # chooser paint again: a window answering the compositor wrongly is cut off at its next frame.
   xdotool mousemove $((x0 + w0 / 5)) $((y0 + h0 / 2)) sleep 0.3 mousemove $((x0 + w0 / 5)) $((y0 + h0 / 3)) \
           sleep 0.3 mousemove $((x0 + w0 - 130)) $((y0 + h0 - 30)) sleep 1
   local end=$((SECONDS + 10))
@@ -290,8 +291,6 @@ still_there() {  # what: the program lives on and the chooser is back as it was
   kill -0 $pid 2>/dev/null || fail "the program ended after $1: $(tail -n 3 "$tmp/stderr")"
   echo "after $1 the program runs and the chooser is back (shot $shot)"
 }
-xdotool mousemove $((x0 + w0 - 40)) $((y0 + 15)) click 1
-still_there maximise-button
 # weston's own binding maximises the window that has the keyboard.
 xdotool key super+shift+m
 still_there maximise-key
