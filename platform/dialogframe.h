@@ -3,6 +3,7 @@
 // so it stays above it and comes back with it), a close box and no minimise or maximise, no
 // task-bar entry of its own, a fixed size, the program's icon and the windows' Tahoma, and a
 // place in the screen's middle each time it shows. The dialog takes the keyboard as it appears.
+// Under Wayland the compositor places it and draws or leaves its buttons (waylandwindows.h).
 // In every dialog Enter presses the focused push or picture button, else the dialog's default
 // button; Escape is its reject (Cancel or Close); its labels show plain text.
 #include <QFont>
