@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/settingsstore.h"
+#include "records/fieldfile.h"
 #include "records/playerslots.h"
 #include "tests/records/score_fixture.h"
 
@@ -98,6 +99,61 @@ TEST_F(PlayerMoveTest, AResultStoredByAnotherCopyDuringARenameLandsUnderTheNewNa
   platform::ReopenSettings();
   EXPECT_EQ(Slots(), (QStringList{"Carol", "Bob", "Dan"}));
   EXPECT_EQ(data().CurPlayer(), "Carol");
+  EXPECT_EQ(Files(),
+            (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
+}
+
+// Copy B has read its player, Alice, and is opening her file as copy A renames Alice to Carol.
+// B appends under the settings lock, so A's move waits for B's line, which then moves with the
+// file; without the lock, B would make a new Alice.sre after the move, for a player nobody has.
+TEST_F(PlayerMoveTest, AResultWhosePlayerWasReadBeforeARenameMovesWithTheFile) {
+  int opening[2], toB[2];
+  ASSERT_EQ(::pipe(opening), 0);
+  ASSERT_EQ(::pipe(toB), 0);
+  const QString alice = FileOf("Alice");
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ::close(opening[0]);
+    ::close(toB[1]);
+    records::SetAppendOpenHook([&](const QString&) {
+      char c = 0;
+      if (::write(opening[1], "o", 1) != 1 || ::read(toB[0], &c, 1) != 1) ::_exit(2);
+      // A asks for the lock now ('l'): should it get it and move the file ('m'), the line
+      // follows the move. With the lock held here, A waits (well inside its 1.5 s): no 'm'.
+      pollfd p{toB[0], POLLIN, 0};
+      while (::poll(&p, 1, 300) == 1 && ::read(toB[0], &c, 1) == 1) {
+        if (c != 'm') continue;
+        for (int i = 0; i < 500 && QFile::exists(alice); ++i) ::usleep(10000);
+        break;
+      }
+    });
+    ::_exit(score().AddScore(1, ended).Stored ? 0 : 1);
+  }
+  ::close(opening[1]);
+  char c;
+  ASSERT_EQ(::read(opening[0], &c, 1), 1);
+  // The read end stays open here too, so a write after B has ended is not a broken pipe.
+  platform::SetSettingsFault([&](platform::SettingsStep s) {
+    if (s == platform::SettingsStep::Lock) {
+      EXPECT_EQ(::write(toB[1], "l", 1), 1);
+    }
+    return 0;
+  });
+  records::SetPlayerMoveHook([&](const QString&, const QString&) {
+    EXPECT_EQ(::write(toB[1], "m", 1), 1);
+    return 0;
+  });
+  const records::SlotChange change = records::RenamePlayer("Alice", "Carol");
+  records::SetPlayerMoveHook({});
+  platform::SetSettingsFault({});
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {opening[0], toB[0], toB[1]}) ::close(fd);
+  EXPECT_TRUE(change.Done) << change.Refusal.toStdString();
+  platform::ReopenSettings();
+  EXPECT_EQ(Slots(), (QStringList{"Carol", "Bob", "Dan"}));
   EXPECT_EQ(Files(),
             (QStringList{"Bob:b\r\n", "Carol:" + QString::fromUtf8(kAliceLines + kStored)}));
 }
