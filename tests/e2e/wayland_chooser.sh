@@ -47,6 +47,10 @@ fail() {
   echo "FAIL ($compositor): $*"
   exit 1
 }
+# ImageMagick reads its format names by the caller's case rules: under Turkish ones "info:" names
+# no format but a file it writes. Its tools run in the C locale, the program in the caller's.
+convert() { LC_ALL=C command convert "$@"; }
+compare() { LC_ALL=C command compare "$@"; }
 
 width=1280 height=800
 # A fresh home for the compositor and the program alike.
