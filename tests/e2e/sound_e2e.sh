@@ -165,14 +165,8 @@ stop_program() {
 # Deals game number $1 of the running game by the number chooser.
 deal_number() {
   pace
-  # Through the keyboard, as a player presses it: a box opened by a key sent to the window alone
-  # was seen holding X's focus while the typed number went nowhere, on a loaded machine.
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  press_until ctrl+F12 shown '^Select a Game Number$' ||
-    fail "Ctrl+F12 opened no Select a Game Number"
-  local number
-  number=$(wait_window '^Select a Game Number$' 30) || fail "Select a Game Number went away"
-  wait_focus "$number" 30 || fail "Select a Game Number did not take the keyboard"
+  open_by_keys ctrl+F12 '^Select a Game Number$' >/dev/null ||
+    fail "Ctrl+F12 opened no Select a Game Number that took the keyboard"
   # Should the typed keys be lost all the same, the number is typed again over the whole field,
   # until Return closes the box.
   local try

@@ -124,9 +124,7 @@ fav=$(find "$XDG_DATA_HOME" -name fav.dat | head -n1)
 # 3b. Ctrl+U opens the customise dialog over the table; on "Animation & Sounds" (three pages to
 #     the right of the tab strip, where it opens) Space unticks "Initial Shuffle", Tab leaves the
 #     list and Enter is OK, which stores that one option and none the player left as they were.
-xdotool key --window "$win" ctrl+u
-custom=$(wait_window '^Customize$' 30) || fail "Ctrl+U opened no Customize window"
-wait_focus "$custom" 30 || fail "Customize did not take the keyboard"
+custom=$(open_by_keys ctrl+u '^Customize$') || fail "Ctrl+U opened no Customize that took the keyboard"
 shot customize
 xdotool key Right Right Right Tab space Tab Return
 wait_gone '^Customize$' 30 || fail "Enter did not close the Customize window"
@@ -138,9 +136,7 @@ done
 # 3b2. Customize, the Background page, Custom Color, "Colors.." (Tab to it, Enter): the colour
 #      dialog is transient for Customize and offers no minimise; Escape closes it, and Escape
 #      again is Customize's Cancel.
-xdotool key --window "$win" ctrl+u
-cust=$(wait_window '^Customize$' 30) || fail "Ctrl+U opened no Customize window"
-wait_focus "$cust" 30 || fail "Customize did not take the keyboard"
+cust=$(open_by_keys ctrl+u '^Customize$') || fail "Ctrl+U opened no Customize that took the keyboard"
 xdotool key ctrl+Tab Tab Home Down Down Tab Tab Return
 colour=$(wait_window '^Select Color$' 30) || fail "Colors.. opened no colour dialog"
 xprop -id "$colour" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$cust")\$" ||

@@ -61,6 +61,19 @@ press_until() {
   done
   return 1
 }
+# Presses the keys on the table through the keyboard, as a player does, until a window whose
+# title matches the pattern shows and holds the keyboard; prints its id. A key sent to the window
+# alone (--window) opened boxes that held X's focus while the keys typed to them went nowhere,
+# and a key that comes while the program still ends the last dialog is dropped, as for a person.
+# usage: open_by_keys KEYS PATTERN
+open_by_keys() {
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  press_until "$1" shown "$2" || return 1
+  local id
+  id=$(wait_window "$2" 30) || return 1
+  wait_focus "$id" 30 || return 1
+  echo "$id"
+}
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # Sets left and top: the first column and row of the table's green at the screen's middle.
